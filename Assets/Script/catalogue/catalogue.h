@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seki {
+
+enum class ProblemKind { SinglePoint, MultiPoint, Counting };
+
+// One row of the problem catalogue.
+struct Problem {
+    std::string name;  // also the behaviour class name, e.g. "AAA"
+    std::string key;   // the progress key, e.g. "aaa"
+    ProblemKind kind;
+    std::vector<std::string> shown;             // stone objects shown when solved, point order
+    std::vector<std::string> hidden;            // stone objects hidden when solved, toggle order
+    std::vector<std::string> point_operations;  // multi-point: the operation of each point
+    std::vector<float> expected;                // counting: Black, then White in two-number problems
+    char chapter = 0;
+};
+
+struct Chapter {
+    char letter;
+    std::string menu;         // the chapter menu's class name
+    std::string counter;      // the main-screen counter's class name
+    std::string denominator;  // fixed text after the count, e.g. "/14"
+    std::vector<Problem> problems;
+};
+
+// Row builders used by the per-chapter tables.
+Problem SinglePoint(std::string name, std::vector<std::string> shown, std::vector<std::string> hidden);
+// Chapter S numbers its point operations from ActionTrue, chapter X from Action1True.
+enum class PointNaming { FromActionTrue, FromAction1True };
+Problem MultiPoint(std::string name, int points, std::vector<std::string> hidden, PointNaming naming);
+Problem Counting(std::string name, std::vector<float> expected);
+
+// All chapters in catalogue order (A to T, then X).
+const std::vector<Chapter>& Chapters();
+// The row of one problem by name ("AAA") or key ("aaa"); null when none.
+const Problem* FindProblem(std::string_view name_or_key);
+// The chapter by letter, menu class name or counter class name; null when none.
+const Chapter* FindChapter(char letter);
+const Chapter* FindChapterByMenu(std::string_view menu);
+const Chapter* FindChapterByCounter(std::string_view counter);
+
+}  // namespace seki

@@ -1,0 +1,30 @@
+#include "registry.h"
+
+namespace seki {
+namespace {
+
+// Each family answers for its own class names; the first that makes one wins.
+const std::vector<BehaviourFamily>& Families() {
+    static const std::vector<BehaviourFamily> families = {
+    };
+    return families;
+}
+
+}  // namespace
+
+std::unique_ptr<Behaviour> CreateBehaviour(std::string_view class_name, const Services& services) {
+    for (const auto& family : Families())
+        if (auto behaviour = family.create(class_name, services)) return behaviour;
+    return nullptr;
+}
+
+std::vector<std::string> BehaviourNames() {
+    std::vector<std::string> all;
+    for (const auto& family : Families()) {
+        auto names = family.names();
+        all.insert(all.end(), names.begin(), names.end());
+    }
+    return all;
+}
+
+}  // namespace seki

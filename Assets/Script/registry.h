@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "behaviour.h"
+#include "services.h"
+
+namespace seki {
+
+// Creates the behaviour a layout names by its class name ("AAA", "BA",
+// "ClearText1", "SoundOnOff", ...); null for a name no behaviour bears.
+std::unique_ptr<Behaviour> CreateBehaviour(std::string_view class_name, const Services& services);
+
+// Every class name the registry knows.
+std::vector<std::string> BehaviourNames();
+
+// One family of behaviours: the names it answers to and how to make one.
+struct BehaviourFamily {
+    std::vector<std::string> (*names)();
+    std::unique_ptr<Behaviour> (*create)(std::string_view class_name, const Services& services);
+};
+
+}  // namespace seki

@@ -1,0 +1,42 @@
+#include "screen_director.h"
+
+namespace seki {
+
+void ScreenDirector::Open(const std::string& name) {
+    pending_.reset();
+    Replace(name);
+}
+
+void ScreenDirector::Frame() {
+    if (current_ && !quit_requested_) {
+        for (const auto& attached : current_->Behaviours()) {
+            attached.behaviour->Update();
+            if (quit_requested_) return;
+        }
+    }
+    if (pending_) {
+        const std::string name = *pending_;
+        pending_.reset();
+        Replace(name);
+    }
+}
+
+void ScreenDirector::LoadScene(const std::string& name) { pending_ = std::make_unique<std::string>(name); }
+
+void ScreenDirector::Quit() { quit_requested_ = true; }
+
+void ScreenDirector::Replace(const std::string& name) {
+    if (!builder_.HasScreen(name)) {
+        log_.Error("No screen is named \"" + name + "\"; staying on \"" + current_name_ + "\"");
+        return;
+    }
+    current_.reset();  // the old screen and its behaviours end before the new one is built
+    current_ = builder_.Build(name);
+    current_name_ = name;
+    for (const auto& attached : current_->Behaviours())
+        for (const auto& field : attached.behaviour->UnboundFields())
+            log_.Error("Screen \"" + name + "\": " + attached.class_name + "." + field + " is not bound");
+    for (const auto& attached : current_->Behaviours()) attached.behaviour->Start();
+}
+
+}  // namespace seki

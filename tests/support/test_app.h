@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "in_memory_engine.h"
+#include "progress_store.h"
+#include "registry.h"
+#include "screen_director.h"
+#include "services.h"
+#include "settings.h"
+
+namespace seki::testing {
+
+// The real behaviours from the registry on the in-memory engine. Screens are
+// lists of class names; objects are reached as "<class>.<field>".
+class TestApp {
+public:
+    // Uses an in-memory preference map unless a store is given.
+    explicit TestApp(PreferenceStore* preferences = nullptr);
+
+    void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
+        screens_.Define(name, std::move(behaviours));
+    }
+    void HideInLayout(const std::string& object_name) { screens_.HideInLayout(object_name); }
+    void Open(const std::string& name) { director_.Open(name); }
+    // Defines a screen holding just this behaviour and opens it.
+    void OpenAlone(const std::string& class_name);
+    void Frame() { director_.Frame(); }
+
+    // Runs an operation of a behaviour of the current screen, as a button would.
+    void Run(const std::string& class_name, const std::string& operation);
+    void Run(const std::string& class_name, const std::string& operation, const std::string& argument);
+
+    memory::Object& Object(const std::string& name) { return screens_.ObjectNamed(name); }
+    memory::Field& Field(const std::string& name) { return screens_.FieldNamed(name); }
+    Behaviour& BehaviourNamed(const std::string& class_name) { return screens_.BehaviourNamed(class_name); }
+
+    std::vector<std::string> Events() const { return record_.Lines(); }
+    void ClearEvents() { record_.Clear(); }
+
+    ProgressStore& store() { return store_; }
+    PreferenceStore& preferences() { return *preferences_; }
+    memory::RecordingLog& log() { return log_; }
+    memory::Platform& platform() { return platform_; }
+    memory::RecordingUrlOpener& urls() { return urls_; }
+    ScreenDirector& director() { return director_; }
+    Services& services() { return services_; }
+    AppSettings& settings() { return settings_; }
+
+private:
+    memory::PreferenceMap own_preferences_;
+    PreferenceStore* preferences_;
+    ProgressStore store_;
+    memory::RecordingLog log_;
+    memory::Platform platform_;
+    memory::RecordingUrlOpener urls_;
+    AppSettings settings_;
+    std::unique_ptr<NumberParser> numbers_;
+    memory::EventRecord record_;
+    memory::ScreenTable screens_;
+    ScreenDirector director_;
+    Services services_;
+};
+
+}  // namespace seki::testing
