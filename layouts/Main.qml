@@ -163,6 +163,7 @@ Page {
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
             ActionButton {
+                objectName: "Blog"
                 width: parent.width
                 text: "Read the blog"
                 behaviour: links
@@ -188,6 +189,8 @@ Page {
                     ]
                     delegate: ActionButton {
                         required property var modelData
+                        required property int index
+                        objectName: "More apps " + (index + 1)
                         width: (moreApps.width - moreApps.spacing) / 2
                         text: modelData.text
                         behaviour: links
