@@ -10,7 +10,6 @@ ChapterMenu::ChapterMenu(const Chapter& chapter, const Services& services)
       chapter_(chapter),
       store_(services.store),
       platform_(services.platform),
-      navigator_(services.navigator),
       marks_(chapter.problems.size(), nullptr),
       counters_(chapter) {
     DeclareLabel("CountSub", count_sub_);
@@ -22,7 +21,7 @@ void ChapterMenu::Start() { Refresh(); }
 
 void ChapterMenu::Update() {
     Refresh();
-    ReturnToMainWhileBackHeld(platform_, navigator_);
+    ReturnToMainWhileBackHeld(platform_, navigator());
 }
 
 void ChapterMenu::Reset() {

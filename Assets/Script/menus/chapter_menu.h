@@ -28,7 +28,6 @@ private:
     const Chapter& chapter_;
     ProgressStore& store_;
     const PlatformInfo& platform_;
-    Navigator& navigator_;
     Label* count_sub_ = nullptr;
     std::vector<ScreenObject*> marks_;  // Ok, Ok1, ... in problem order
     ProblemCounters counters_;

@@ -10,10 +10,14 @@ namespace seki {
 // The name goes to the navigator unchanged; an unknown one is the navigator's to report.
 class GotoPageBehaviour : public Behaviour {
 protected:
-    explicit GotoPageBehaviour(Navigator& navigator) {
+    explicit GotoPageBehaviour(Navigator& navigator) : navigator_(navigator) {
         DeclareNamedOperation("MANU_ACTION_GotoPage",
-                              [&navigator](const std::string& scene_name) { navigator.LoadScene(scene_name); });
+                              [this](const std::string& scene_name) { navigator_.LoadScene(scene_name); });
     }
+    Navigator& navigator() const { return navigator_; }
+
+private:
+    Navigator& navigator_;
 };
 
 }  // namespace seki

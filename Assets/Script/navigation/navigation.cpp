@@ -5,10 +5,10 @@
 namespace seki {
 
 MainButton::MainButton(const Services& services)
-    : GotoPageBehaviour(services.navigator), platform_(services.platform), navigator_(services.navigator) {}
+    : GotoPageBehaviour(services.navigator), platform_(services.platform) {}
 
 void MainButton::Update() {
-    if (BackKeyHeld(platform_)) navigator_.Quit();
+    if (BackKeyHeld(platform_)) navigator().Quit();
 }
 
 void EscapeMain::Update() { ReturnToMainWhileBackHeld(platform_, navigator_); }

@@ -23,7 +23,6 @@ public:
 
 private:
     const PlatformInfo& platform_;
-    Navigator& navigator_;
 };
 
 // The back key returns to the main screen.
