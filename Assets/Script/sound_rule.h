@@ -4,8 +4,8 @@
 
 namespace seki {
 
-// The sound rule: "Sound" reading 0 hides the screen's sound-effect object,
-// 1 shows it, and any other value leaves it as it is.
+// Shows the sound-effect object when "Sound" holds 1, hides it when it holds 0,
+// and leaves it alone for any other value.
 void ApplySoundRule(const ProgressStore& store, ScreenObject& sound_effect);
 
 }  // namespace seki

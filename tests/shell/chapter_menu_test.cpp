@@ -99,18 +99,14 @@ TEST(ChapterMenu, ResetWritesZeroUnderExactlyTheChaptersKeysAndLeavesTheLookToTh
     shell.Store({"gaa", "gac", "gaj"}, 1);
     shell.Store({"gab"}, 2);
     shell.Store({"faa", "haj"}, 1);
-    shell.preferences.Write(kSoundKey, 1);
+    shell.Store({kSoundKey}, 1);
     shell.app.OpenAlone("GA");
     shell.app.ClearEvents();
-    const int writes_before = shell.preferences.writes();
-
     shell.app.Run("GA", "Reset");
 
-    EXPECT_EQ(shell.preferences.writes() - writes_before, static_cast<int>(g_keys.size()));
-    for (const auto& key : g_keys) {
-        EXPECT_TRUE(shell.preferences.Contains(key)) << key;
-        EXPECT_EQ(shell.preferences.Read(key), 0) << key;
-    }
+    std::vector<std::string> zeros;
+    for (const auto& key : g_keys) zeros.push_back(key + "=0");
+    EXPECT_EQ(shell.preferences.writes, zeros);
     EXPECT_EQ(shell.preferences.Read("faa"), 1);
     EXPECT_EQ(shell.preferences.Read("haj"), 1);
     EXPECT_EQ(shell.preferences.Read(kSoundKey), 1);

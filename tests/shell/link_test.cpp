@@ -31,7 +31,7 @@ TEST(Link, EachButtonOpensItsOwnAddressEveryTimeAndChangesNothingElse) {
         }
     }
     EXPECT_EQ(shell.app.urls().Opened(), expected);
-    EXPECT_EQ(shell.preferences.writes(), 0);
+    EXPECT_TRUE(shell.preferences.writes.empty());
     EXPECT_TRUE(shell.app.Events().empty());
     EXPECT_TRUE(shell.app.log().Lines().empty());
     shell.app.Frame();

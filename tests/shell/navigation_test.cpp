@@ -103,7 +103,7 @@ TEST(GotoPage, HandsTheNameToTheScreenLoaderOnEveryPlatform) {
 TEST(ScreenDirector, AppliesALoadOnlyAfterEveryBehaviourOfTheFrameHasRun) {
     ShellApp shell;
     shell.app.platform().SetAndroid(true);
-    shell.preferences.Write(kSoundKey, 1);
+    shell.Store({kSoundKey}, 1);
     shell.app.DefineScreen("Menu", {"EscapeMain", "SoundSensing"});
     shell.app.DefineScreen("Main", {"ADPage"});
     shell.app.Open("Menu");

@@ -8,13 +8,30 @@
 
 namespace seki::testing {
 
-// A TestApp whose preferences the test can inspect (keys written, write count).
+// Passes everything on to the real store and remembers each write in order.
+class WriteRecorder : public PreferenceStore {
+public:
+    explicit WriteRecorder(PreferenceStore& store) : store_(store) {}
+    std::int32_t Read(const std::string& key) const override { return store_.Read(key); }
+    void Write(const std::string& key, std::int32_t value) override {
+        store_.Write(key, value);
+        writes.push_back(key + "=" + std::to_string(value));
+    }
+    std::vector<std::string> writes;  // "gaa=0"
+
+private:
+    PreferenceStore& store_;
+};
+
+// The real behaviours over a store whose writes the test can see.
 struct ShellApp {
-    memory::PreferenceMap preferences;
+    memory::PreferenceMap stored;
+    WriteRecorder preferences{stored};
     TestApp app{&preferences};
 
+    // Puts values in the store before the test acts; not recorded as writes.
     void Store(const std::vector<std::string>& keys, int value) {
-        for (const auto& key : keys) preferences.Write(key, value);
+        for (const auto& key : keys) stored.Write(key, value);
     }
 };
 

@@ -25,7 +25,7 @@ TEST(SoundOnOff, StartShowsAudioSoundThenFollowsTheSettingInOrder) {
     };
     for (const auto& c : cases) {
         ShellApp shell;
-        if (c.sound >= 0) shell.preferences.Write(kSoundKey, c.sound);
+        if (c.sound >= 0) shell.Store({kSoundKey}, c.sound);
         shell.app.OpenAlone("SoundOnOff");
         EXPECT_EQ(shell.app.Events(), c.start_events) << c.sound;
         shell.app.ClearEvents();
@@ -49,13 +49,13 @@ TEST(SoundOnOff, ButtonsWriteAtOnceAndLeaveTheSoundEffectToTheNextFrame) {
     };
     for (const auto& c : cases) {
         ShellApp shell;
-        shell.preferences.Write(kSoundKey, 1 - c.stored);
+        shell.Store({kSoundKey}, 1 - c.stored);
         shell.app.DefineScreen("Settings", {"SoundOnOff", "SoundSensing"});
         shell.app.Open("Settings");
         shell.app.ClearEvents();
 
         shell.app.Run("SoundOnOff", c.operation);
-        EXPECT_EQ(shell.preferences.Read(kSoundKey), c.stored);
+        EXPECT_EQ(shell.preferences.writes, std::vector<std::string>{"Sound=" + std::to_string(c.stored)});
         EXPECT_EQ(shell.app.Events(), c.events) << c.operation;
 
         shell.app.Frame();
@@ -66,7 +66,7 @@ TEST(SoundOnOff, ButtonsWriteAtOnceAndLeaveTheSoundEffectToTheNextFrame) {
 
 TEST(SoundOnOff, AnOddValueKeepsTheLayoutsVisibility) {
     ShellApp shell;
-    shell.preferences.Write(kSoundKey, 2);
+    shell.Store({kSoundKey}, 2);
     shell.app.HideInLayout("SoundOnOff.AudioOff");
     shell.app.HideInLayout("SoundOnOff.AudioSound");
     shell.app.OpenAlone("SoundOnOff");
@@ -86,7 +86,7 @@ TEST(SoundSensing, BothNamesApplyTheSoundRuleAtStartAndInEveryFrame) {
 
         const std::vector<std::pair<int, std::string>> frames = {{1, "show "}, {1, "show "}, {2, ""}, {0, "hide "}};
         for (const auto& [sound, event] : frames) {
-            shell.preferences.Write(kSoundKey, sound);
+            shell.Store({kSoundKey}, sound);
             shell.app.ClearEvents();
             shell.app.Frame();
             const auto expected = event.empty() ? std::vector<std::string>{} : std::vector<std::string>{event + object};
