@@ -37,11 +37,9 @@ TEST(BackKey, HeldOnAndroidAsksInEveryFrameAndNothingElsewhere) {
         screens.Define("Here", {c.behaviour});
         const auto screen = screens.Build("Here");
         Behaviour* behaviour = screen->Behaviours().at(0).behaviour;
-        behaviour->Start();
-        behaviour->Update();
-        EXPECT_TRUE(navigator.requests.empty()) << c.behaviour << ": the key is not held yet";
-
         shell.app.platform().Hold(Key::Back);
+        behaviour->Start();
+        EXPECT_TRUE(navigator.requests.empty()) << c.behaviour << ": no back-key test at start";
         for (int frame = 0; frame < 3; ++frame) behaviour->Update();
         const std::vector<std::string> expected =
             c.request.empty() ? std::vector<std::string>{} : std::vector<std::string>(3, c.request);
