@@ -1,9 +1,8 @@
 import QtQuick
-import QtMultimedia
 
 // A screen's sound-effect object: while shown it plays a short sound on each
 // touch; hidden, it is silent. The audio device is opened only once the
-// object is first shown, so a silent app never touches it.
+// object is first shown, so a silent app never loads Qt Multimedia.
 Item {
     id: player
     property url source: "sounds/tap.wav"
@@ -22,6 +21,7 @@ Item {
     Loader {
         id: effect
         active: player.visible
-        sourceComponent: SoundEffect { source: player.source }
+        source: "ClickSound.qml"
+        onLoaded: item.source = player.source
     }
 }

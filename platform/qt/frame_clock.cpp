@@ -21,10 +21,14 @@ void FrameClock::Stop() {
 
 void FrameClock::Follow(QWindow::Visibility visibility) {
     const bool shown = visibility != QWindow::Hidden && visibility != QWindow::Minimized;
-    if (shown && !stopped_)
+    if (shown && !stopped_ && !timer_.isActive()) {
         timer_.start();
-    else
+        QTimer::singleShot(0, this, [this] {
+            if (timer_.isActive()) emit tick();  // the first frame comes at once, not an interval later
+        });
+    } else if (!shown) {
         timer_.stop();
+    }
 }
 
 }  // namespace seki::qt
