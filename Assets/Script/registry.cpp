@@ -1,6 +1,11 @@
 #include "registry.h"
 
+#include "links/link.h"
+#include "menus/chapter_counter.h"
+#include "menus/chapter_menu.h"
+#include "navigation/navigation.h"
 #include "problems/problem_family.h"
+#include "sound/sound.h"
 
 namespace seki {
 namespace {
@@ -9,6 +14,11 @@ namespace {
 const std::vector<BehaviourFamily>& Families() {
     static const std::vector<BehaviourFamily> families = {
         ProblemFamily(),
+        {ChapterMenuNames, CreateChapterMenu},
+        {ChapterCounterNames, CreateChapterCounter},
+        {NavigationNames, CreateNavigation},
+        {SoundNames, CreateSound},
+        {LinkNames, CreateLink},
     };
     return families;
 }
