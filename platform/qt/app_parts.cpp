@@ -2,10 +2,12 @@
 
 #include <unordered_map>
 
+#include "locale_number_parser.h"
+
 namespace seki::qt {
 namespace {
 
-// Until the SQLite store and the locale parser land: progress kept for the run only.
+// Until the SQLite store lands: progress kept for the run only.
 class RunStore : public PreferenceStore {
 public:
     std::int32_t Read(const std::string& key) const override {
@@ -18,15 +20,10 @@ private:
     std::unordered_map<std::string, std::int32_t> values_;
 };
 
-class NoNumbers : public NumberParser {
-public:
-    std::optional<float> Parse(std::string_view) const override { return std::nullopt; }
-};
-
 }  // namespace
 
 AppParts::AppParts(const std::string&, const StandInOptions&, Log&)
-    : preferences_(std::make_unique<RunStore>()), numbers_(std::make_unique<NoNumbers>()) {}
+    : preferences_(std::make_unique<RunStore>()), numbers_(std::make_unique<LocaleNumberParser>(CurrentNumberFormat())) {}
 
 AppParts::~AppParts() = default;
 

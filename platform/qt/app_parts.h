@@ -15,7 +15,8 @@ class ConsentSdk;
 namespace seki::qt {
 
 // The platform pieces the app runs on: the progress store in the data folder,
-// the number parser of the system locale and the stand-in SDKs.
+// the number parser of the system locale (which QGuiApplication has set, so
+// make these after it) and the stand-in SDKs.
 class AppParts {
 public:
     AppParts(const std::string& data_dir, const StandInOptions& stand_ins, Log& log);

@@ -3,15 +3,11 @@
 #include <QTest>
 
 #include "desktop_url_opener.h"
+#include "locale_number_parser.h"
 #include "qml_screen.h"
 
 namespace seki::qt::testing {
 namespace {
-
-class NoNumbers : public NumberParser {
-public:
-    std::optional<float> Parse(std::string_view) const override { return std::nullopt; }
-};
 
 QQuickItem* FindByObjectName(QQuickItem& item, const QString& name) {
     if (item.objectName() == name) return &item;
@@ -23,7 +19,7 @@ QQuickItem* FindByObjectName(QQuickItem& item, const QString& name) {
 }  // namespace
 
 WindowApp::WindowApp(Setup setup)
-    : numbers_(std::make_unique<NoNumbers>()), urls_(std::make_unique<DesktopUrlOpener>()) {
+    : numbers_(std::make_unique<LocaleNumberParser>()), urls_(std::make_unique<DesktopUrlOpener>()) {
     for (const auto& [key, value] : setup.stored) preferences_.Write(key, value);
     engine_ = std::make_unique<Engine>(
         EngineParts{preferences_, log_, *numbers_, *urls_, nullptr, nullptr, settings_, setup.android});
