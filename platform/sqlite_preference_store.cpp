@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -69,6 +71,33 @@ int LoadRows(sqlite3* db, Values& values, int& skipped) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
+// A read-only URI of the file that takes no locks and ignores any log: for
+// reading what progress a folder we cannot write to still holds. Every byte
+// outside a safe set is escaped, so no part of the path reads as a parameter.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 0xf]};
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+Values ReadOnlyRows(const fs::path& file) {
+    Values values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        int skipped = 0;
+        if (LoadRows(db, values, skipped) != SQLITE_OK) values.clear();
+    }
+    sqlite3_close(db);
+    return values;
+}
+
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -121,11 +150,13 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log) :
         log_.Error("progress store: cannot create folder " + folder.string() + ": " + error.message() + kSessionOnly);
         return;
     }
-    const fs::path file = folder / kFileName;
+    // Absolute, so that no folder name can read as a "file:" URI.
+    const fs::path file = fs::absolute(folder / kFileName, error);
     const std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
     if (!fault->damaged) {
         log_.Error("progress store: cannot open " + file.string() + ": " + fault->message + kSessionOnly);
+        if (fs::is_regular_file(file, error)) values_ = ReadOnlyRows(file);
         return;
     }
     const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault->message + ")";
@@ -147,7 +178,7 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     sqlite3*& db = connection->db;
     const auto refuse = [&](bool damaged, std::string message) {
         // Leave a file we cannot use exactly as it is: no checkpoint on close.
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return OpenFault{damaged, std::move(message)};
     };
     const auto fail = [&](int code) { return refuse(IsDamage(code), sqlite3_errmsg(db)); };

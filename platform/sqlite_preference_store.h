@@ -20,9 +20,10 @@ namespace seki {
 //
 // Faults never throw and never stop the session. A damaged file is moved
 // aside (renamed progress.sqlite.corrupt-<UTC time>, with its -wal and -shm)
-// and the store starts empty; a folder or file that cannot be used, or a write
-// the disk refuses, costs one error line each and the value still changes in
-// memory. Stored values that are no 32-bit integer are skipped at open.
+// and the store starts empty. A folder or file that cannot be opened for
+// writing costs one error line, and the progress its file holds is still
+// read; each write the disk refuses costs one error line, and the value still
+// changes in memory. Stored values that are no 32-bit integer are skipped.
 //
 // Not thread-safe: only the UI thread may use a store, one call at a time.
 class SqlitePreferenceStore : public PreferenceStore {

@@ -52,7 +52,7 @@ std::vector<fs::path> MovedAside(const fs::path& folder) {
 
 TEST(SqlitePreferenceStore, KeepsEveryWrittenValueAcrossReopen) {
     TempFolder temp;
-    const fs::path folder = temp.path() / "not" / "yet" / "there";
+    const fs::path folder = temp.path() / "not" / "yet" / "th?re#%41";
     memory::RecordingLog log;
     {
         SqlitePreferenceStore store(folder, log);
@@ -92,6 +92,21 @@ TEST(SqlitePreferenceStore, KeysAreDataNeverSql) {
     SqlitePreferenceStore reopened(temp.path(), log);
     EXPECT_EQ(reopened.Read(hostile), 1);
     EXPECT_EQ(reopened.Read("aaa"), 1);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// SQLite reads a name that starts with "file:" as a URI with parameters.
+TEST(SqlitePreferenceStore, RelativeFolderThatLooksLikeAUriIsAFolder) {
+    TempFolder temp;
+    const fs::path previous = fs::current_path();
+    fs::current_path(temp.path());
+    const fs::path folder = "file:x?mode=memory";
+    memory::RecordingLog log;
+    { SqlitePreferenceStore(folder, log).Write("aaa", 1); }
+    const std::int32_t reread = SqlitePreferenceStore(folder, log).Read("aaa");
+    fs::current_path(previous);
+    EXPECT_EQ(reread, 1);
+    EXPECT_TRUE(fs::exists(temp.path() / folder / "progress.sqlite"));
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
@@ -226,6 +241,29 @@ TEST(SqlitePreferenceStore, UnusableFolderKeepsValuesForTheSession) {
     }
     EXPECT_TRUE(fs::is_directory(temp.path() / "progress.sqlite")) << "a file that is no database file is left alone";
     EXPECT_THAT(MovedAside(temp.path()), IsEmpty());
+}
+
+// Another program holds the file for itself while the store opens: what the
+// file holds still reads, and the session goes on in memory.
+TEST(SqlitePreferenceStore, FileHeldByAnotherProgramAtOpenStillReads) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "odd ?mode=rwc&immutable=0#%41";
+    memory::RecordingLog log;
+    {
+        SqlitePreferenceStore store(folder, log);
+        store.Write("aaa", 1);
+    }
+    RawDatabase other(folder / "progress.sqlite");
+    other.Exec("PRAGMA locking_mode=EXCLUSIVE");
+    other.Exec("BEGIN EXCLUSIVE");
+
+    SqlitePreferenceStore store(folder, log);
+    EXPECT_THAT(log.Errors(), SizeIs(1));
+    EXPECT_EQ(store.Read("aaa"), 1);
+    store.Write("aaa", 0);
+    EXPECT_EQ(store.Read("aaa"), 0);
+    EXPECT_THAT(log.Errors(), SizeIs(2));
+    EXPECT_THAT(MovedAside(folder), IsEmpty());
 }
 
 // A fault the disk raises while the store is open; undone when the guard goes.
