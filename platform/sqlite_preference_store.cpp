@@ -74,9 +74,9 @@ int LoadRows(sqlite3* db, Values& values, int& skipped) {
 // A read-only URI of the file that takes no locks and ignores any log: for
 // reading what progress a folder we cannot write to still holds. Every byte
 // outside a safe set is escaped, so no part of the path reads as a parameter.
-std::string ImmutableUri(const fs::path& file) {
+std::string ImmutableUri(const fs::path& absolute_file) {
     std::string uri = "file:";
-    for (const unsigned char c : fs::absolute(file).string()) {
+    for (const unsigned char c : absolute_file.string()) {
         if (std::isalnum(c) || std::strchr("/-._~", c)) {
             uri += static_cast<char>(c);
         } else {
@@ -146,12 +146,12 @@ struct SqlitePreferenceStore::Connection {
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log) : log_(log) {
     std::error_code error;
     fs::create_directories(folder, error);
+    // Absolute, so that no folder name can read as a "file:" URI.
+    const fs::path file = error ? fs::path() : fs::absolute(folder / kFileName, error);
     if (error) {
-        log_.Error("progress store: cannot create folder " + folder.string() + ": " + error.message() + kSessionOnly);
+        log_.Error("progress store: cannot use folder " + folder.string() + ": " + error.message() + kSessionOnly);
         return;
     }
-    // Absolute, so that no folder name can read as a "file:" URI.
-    const fs::path file = fs::absolute(folder / kFileName, error);
     const std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
     if (!fault->damaged) {
