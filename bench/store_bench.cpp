@@ -59,16 +59,17 @@ void PlainMapRead(benchmark::State& state) {
         benchmark::DoNotOptimize(found == map.end() ? 0 : found->second);
     }
 }
-BENCHMARK(PlainMapRead);
+BENCHMARK(PlainMapRead)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void StoreRead(benchmark::State& state) {
     BenchStore bench;
     PreferenceStore& store = bench.store();
     for (auto _ : state) benchmark::DoNotOptimize(store.Read(kReadKey));
 }
-BENCHMARK(StoreRead);
+BENCHMARK(StoreRead)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Each write is timed on its own; median_us is the figure that counts.
+// Each write is timed on its own; median_us is the figure that counts (the
+// mean also carries the WAL checkpoint every thousand writes).
 void StoreDurableWrite(benchmark::State& state) {
     BenchStore bench;
     PreferenceStore& store = bench.store();
@@ -116,7 +117,7 @@ void ChapterMenuRefresh(benchmark::State& state) {
         record.Clear();
     }
 }
-BENCHMARK(ChapterMenuRefresh);
+BENCHMARK(ChapterMenuRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace seki
