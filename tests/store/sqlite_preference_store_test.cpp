@@ -301,9 +301,9 @@ TEST_P(RefusedWrite, LogsOneErrorAndTheValueStillChangesInMemory) {
     {
         const auto fault = GetParam().second(temp.path());
         store.Write("aaa", 0);
-        EXPECT_EQ(store.Read("aaa"), 0);
-        EXPECT_THAT(log.Errors(), SizeIs(1));
     }
+    EXPECT_EQ(store.Read("aaa"), 0);
+    EXPECT_THAT(log.Errors(), SizeIs(1));
     memory::RecordingLog other_log;
     EXPECT_EQ(SqlitePreferenceStore(temp.path(), other_log).Read("aaa"), 1) << "the refused write is not on disk";
 
