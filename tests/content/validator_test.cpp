@@ -39,7 +39,7 @@ protected:
 GtpClient* Validator::gtp_ = nullptr;
 
 TEST_F(Validator, PassesTheValidExamples) {
-    for (const char* name : {"AAA", "QAA", "TAA", "XAH"}) {
+    for (const char* name : {"AAA", "HAA", "QAA", "TAA", "XAH"}) {
         const auto lines = Lines(std::string("valid/") + name + ".sgf");
         EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines[0]);
     }
@@ -64,6 +64,11 @@ const Fault kFaults[] = {
     {"mismatched-count/OAA.sgf",
      "OAA: invariant 5: the marked strings have 2 (black) and 4 (white) liberties, the catalogue expects 2 and 2"},
     {"territory-mismatch/TAB.sgf", "TAB: invariant 5: Black's territory is 10 points"},
+    {"second-answer/AAJ.sgf", "AAJ: invariant 6: other moves also capture white stones: B[ab]"},
+    {"second-reading/GAA.sgf", "GAA: invariant 6: GNU Go: other moves also leave the marked white string without "
+                               "defence (defend fails): B[ba]"},
+    {"second-forbidden-point/QAB.sgf", "QAB: invariant 6: Black may not play at other points either: B[ii]"},
+    {"second-atari/IAA.sgf", "IAA: invariant 6: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
 };
 
 TEST_F(Validator, CatchesEachKindOfFault) {
@@ -93,8 +98,8 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
 
 TEST(ProblemFolder, ListsMissingAndExtraFiles) {
     const FolderListing valid = ListFolder(Fixture("valid"));
-    EXPECT_EQ(valid.files.size(), 4u);
-    EXPECT_EQ(valid.missing.size(), 242u);
+    EXPECT_EQ(valid.files.size(), 5u);
+    EXPECT_EQ(valid.missing.size(), 241u);
     EXPECT_TRUE(valid.extra.empty());
     EXPECT_EQ(valid.missing[0].Line(), "AAB: invariant 1: no file " + Fixture("valid") + "/AAB.sgf");
     const FolderListing extra = ListFolder(Fixture("extra"));

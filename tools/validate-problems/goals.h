@@ -24,6 +24,5 @@ enum class Goal {
 };
 
 Goal GoalOf(const Problem& problem);
-const char* GoalName(Goal goal);
 
 }  // namespace seki::validate
