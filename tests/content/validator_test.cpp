@@ -67,6 +67,7 @@ const Fault kFaults[] = {
     {"second-answer/AAJ.sgf", "AAJ: invariant 6: other moves also capture white stones: B[ab]"},
     {"second-reading/GAA.sgf", "GAA: invariant 6: GNU Go: other moves also leave the marked white string without "
                                "defence (defend fails): B[ba]"},
+    {"no-ko/JAA.sgf", "JAA: invariant 6: the answer B[ef] takes no ko: White may retake at once"},
     {"second-forbidden-point/QAB.sgf", "QAB: invariant 6: Black may not play at other points either: B[ii]"},
     {"second-atari/IAA.sgf", "IAA: invariant 6: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
 };

@@ -6,7 +6,8 @@ Goal GoalOf(const Problem& problem) {
     const char letter = problem.name[0];
     const char number = problem.name[2];
     switch (letter) {
-        case 'A': case 'C': case 'J': return Goal::CaptureHidden;
+        case 'A': case 'C': return Goal::CaptureHidden;
+        case 'J': return Goal::TakeKo;
         case 'B': return Goal::Escape;
         case 'D': return Goal::Connect;
         case 'E': return Goal::Cut;

@@ -37,6 +37,19 @@ void CompareMoves(const Subject& s, Findings& findings, const std::string& goal,
     if (!others.empty()) findings.Add(6, "other moves also " + goal + ": " + MovesText(others));
 }
 
+void CheckOnlyTheAnswerCaptures(const Subject& s, Findings& findings) {
+    CompareMoves(s, findings, "capture white stones",
+                 [&](Point p) { return !s.setup.Try(Colour::Black, p).captured.Empty(); });
+}
+
+void CheckTakesTheKo(const Subject& s, Findings& findings) {
+    CheckOnlyTheAnswerCaptures(s, findings);
+    go::Board board = s.setup;
+    const Point answer = s.file.answers[0].points[0];
+    if (board.Play(Colour::Black, answer).Legal() && !board.KoPoint(Colour::White))
+        findings.Add(6, "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
+}
+
 bool IsDoubleAtari(const go::Board& setup, Point move) {
     go::Board board = setup;
     if (!board.Play(Colour::Black, move).Legal() || board.LibertyCount(move) < 2) return false;
@@ -269,10 +282,8 @@ void CheckByReading(const Subject& s, Referee& referee, Findings& findings) {
 
 void CheckOneAnswer(const Subject& s, Referee& referee, Findings& findings) {
     switch (s.goal) {
-        case Goal::CaptureHidden:
-            CompareMoves(s, findings, "capture white stones",
-                         [&](Point p) { return !s.setup.Try(Colour::Black, p).captured.Empty(); });
-            return;
+        case Goal::CaptureHidden: CheckOnlyTheAnswerCaptures(s, findings); return;
+        case Goal::TakeKo: CheckTakesTheKo(s, findings); return;
         case Goal::DoubleAtari:
             CompareMoves(s, findings, "put two white strings in atari at once, with two liberties left",
                          [&](Point p) { return IsDoubleAtari(s.setup, p); });
