@@ -202,7 +202,8 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
                            }};
         }
         case Goal::Unsavable: {
-            if (!need(0, 1)) return marks_wrong("one white string");
+            // Here and in races a black string may be marked as well: the white one's opponent.
+            if (white.size() != 1) return marks_wrong("one white string");
             const Point w = white[0];
             return Reading{"leave the marked white string without defence (defend fails)",
                            [=](Referee& r) -> std::optional<bool> {
@@ -212,17 +213,25 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
                            }};
         }
         case Goal::LiveOrKill: {
-            if (!need(1, 0) && !need(0, 1)) return marks_wrong("one string of the group");
+            // A group may be several strings: the goal holds when it holds for each of them.
+            if (black.empty() == white.empty()) return marks_wrong("the strings of one group, of one colour");
             if (!black.empty()) {
-                const Point b = black[0];
                 return Reading{"make the marked black group live (owl_attack fails)",
-                               [=](Referee& r) { return fails(r.Succeeds("owl_attack", b)); }};
+                               [=](Referee& r) -> std::optional<bool> {
+                                   for (Point b : black) {
+                                       const auto lives = fails(r.Succeeds("owl_attack", b));
+                                       if (!lives || !*lives) return lives;
+                                   }
+                                   return true;
+                               }};
             }
-            const Point w = white[0];
             return Reading{"kill the marked white group (owl_defend fails)", [=](Referee& r) -> std::optional<bool> {
-                               const auto g = gone(r, w);
-                               if (!g || *g) return g;
-                               return fails(r.Succeeds("owl_defend", w));
+                               for (Point w : white) {
+                                   auto dies = gone(r, w);
+                                   if (dies && !*dies) dies = fails(r.Succeeds("owl_defend", w));
+                                   if (!dies || !*dies) return dies;
+                               }
+                               return true;
                            }};
         }
         case Goal::WinRace: {
