@@ -192,7 +192,9 @@ private:
 
 }  // namespace
 
-std::string SgfError::Describe() const { return file + ":" + std::to_string(line) + ": " + what; }
+std::string SgfError::Describe() const {
+    return file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what;
+}
 
 const SgfProperty* SgfNode::Find(std::string_view id) const {
     for (const auto& property : properties)
