@@ -193,7 +193,9 @@ private:
 }  // namespace
 
 std::string SgfError::Describe() const {
-    return file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what;
+    std::string text = file;
+    if (line > 0) text.append(":").append(std::to_string(line));
+    return text.append(": ").append(what);
 }
 
 const SgfProperty* SgfNode::Find(std::string_view id) const {

@@ -9,7 +9,7 @@ namespace {
 
 std::string Text(const std::vector<Point>& points) {
     std::string text;
-    for (Point p : points) text += (text.empty() ? "" : " ") + SgfPointText(p);
+    for (Point p : points) text.append(text.empty() ? "" : " ").append(SgfPointText(p));
     return text;
 }
 
