@@ -1,11 +1,14 @@
 #include "registry.h"
 
+#include "ads/ads_family.h"
+
 namespace seki {
 namespace {
 
 // Each family answers for its own class names; the first that makes one wins.
 const std::vector<BehaviourFamily>& Families() {
     static const std::vector<BehaviourFamily> families = {
+        {AdsBehaviourNames, CreateAdsBehaviour},
     };
     return families;
 }
