@@ -13,9 +13,8 @@ namespace seki {
 // handed them over, so the caller may hold its own locks while calling in.
 class AdsSdk {
 public:
-    struct InitializationStatus {
-        bool ready = true;
-    };
+    // The SDK's report on its start; the app does not look into it.
+    struct InitializationStatus {};
     struct BannerSize {
         int width;
         int height;

@@ -32,13 +32,15 @@ struct LocalAdsOptions {
     Fill fill = Fill::Fill;
     // Latency of every callback and of every banner load.
     std::chrono::milliseconds delay{300};
-    // Served in turn; no house ads behaves as no fill.
+    // Served in turn (the app passes HouseAds(settings)); none behaves as no fill.
     std::vector<HouseAd> house_ads;
 };
 
 // The ads SDK on machines without a real one. Callbacks come from its own
 // worker thread. The screen layer draws what the presentation part below says
-// and reports the user's actions back; all of it is safe from any thread.
+// and reports the user's actions back (a touch on a house ad opens its
+// store address); all of it is safe from any thread. Destroy it after the
+// screens whose behaviours use it: callbacks still waiting then are dropped.
 class LocalAdsSdk : public AdsSdk {
 public:
     static constexpr int kNoFillCode = 3;

@@ -92,16 +92,21 @@ bool LocalConsentSdk::FormPending() const {
     return static_cast<bool>(pending_form_);
 }
 
-void LocalConsentSdk::Choose(Choice choice) {
+void LocalConsentSdk::Choose(Choice choice) { CloseForm(choice); }
+
+void LocalConsentSdk::Dismiss() { CloseForm(std::nullopt); }
+
+void LocalConsentSdk::CloseForm(std::optional<Choice> choice) {
     Completion on_dismissed;
     {
         std::lock_guard lock(mutex_);
         if (!pending_form_) return;
         on_dismissed = std::exchange(pending_form_, nullptr);
-        decision_ = choice;
+        if (choice) decision_ = choice;
     }
+    // Written outside the lock: CanRequestAds() on other threads need not wait for the disk.
     std::optional<SdkError> error;
-    if (!WriteDecision(choice)) {
+    if (choice && !WriteDecision(*choice)) {
         log_.Error("Consent decision could not be saved to " + DecisionFile().string() +
                    "; it holds for this session only.");
         error = SdkError{kNotSavedCode, "The consent decision could not be saved."};

@@ -8,6 +8,7 @@
 
 #include "callback_worker.h"
 #include "change_notifier.h"
+#include "consent_regions.h"
 #include "consent_sdk.h"
 #include "log.h"
 
@@ -21,17 +22,19 @@ struct LocalConsentOptions {
         ByRegion,  // where RegionRequiresConsent(region)
     };
     Required required = Required::ByRegion;
-    // ISO 3166-1 alpha-2; the system locale's region by default.
-    std::string region;
-    // Holds the user's decision in consent.txt.
+    // ISO 3166-1 alpha-2, any case.
+    std::string region = SystemRegion();
+    // The app's data folder; the user's decision is kept in consent.txt there.
     std::filesystem::path data_dir;
 };
 
 // The consent SDK on machines without a real one. The user's decision is kept
 // in its own file in the data folder and read when the stand-in is made;
 // callbacks come from its own worker thread. The screen layer draws the form
-// while FormPending() and reports the user's choice through Choose(); all of
-// it is safe from any thread.
+// while FormPending() and reports the user's choice through Choose(), or
+// Dismiss() when the user leaves it with the back key; all of it is safe from
+// any thread. Destroy it after the screens whose behaviours use it: callbacks
+// still waiting then are dropped.
 class LocalConsentSdk : public ConsentSdk {
 public:
     enum class Choice { Consent, Decline };
@@ -51,8 +54,11 @@ public:
 
     // Presentation: the form with its two choices is to be drawn.
     bool FormPending() const;
-    // The user's choice on the form; ignored while no form is pending.
+    // The user's choice on the form, kept for good; ignored while no form is pending.
     void Choose(Choice choice);
+    // The user left the form without choosing: nothing is kept, and the form
+    // comes again on the next request.
+    void Dismiss();
     // Called, from any thread and with no lock held, when the form appears or goes.
     void SetOnChange(std::function<void()> on_change) { on_change_.Set(std::move(on_change)); }
 
@@ -63,6 +69,7 @@ private:
     std::filesystem::path DecisionFile() const;
     std::optional<Choice> ReadDecision() const;
     bool WriteDecision(Choice choice) const;
+    void CloseForm(std::optional<Choice> choice);
 
     const std::filesystem::path data_dir_;
     Log& log_;

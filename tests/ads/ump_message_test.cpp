@@ -62,6 +62,22 @@ TEST(Consent, RequiredStartsTheAdsOnlyOnceTheUserHasDecided) {
     }
 }
 
+TEST(Consent, FormLeftWithoutAChoiceStartsNoAdsAndComesAgain) {
+    ConsentRig rig(Required::Yes);
+    rig.rig.app.DefineScreen("Other", {"UMPMessage"});
+    rig.rig.app.OpenAlone("UMPMessage");
+    rig.Wait();
+    rig.consent.Dismiss();
+    rig.Wait();
+    EXPECT_EQ(rig.rig.ads.Count("Initialize"), 0);
+    EXPECT_TRUE(rig.rig.app.log().Lines().empty());
+
+    rig.rig.app.Open("Other");
+    rig.Wait();
+
+    EXPECT_TRUE(rig.consent.FormPending());
+}
+
 TEST(Consent, SecondStartRunsTheChainAgainWithoutTheFormOnceDecided) {
     ConsentRig rig(Required::Yes);
     rig.rig.app.DefineScreen("Other", {"UMPMessage"});
