@@ -10,12 +10,6 @@
 namespace seki::testing {
 namespace {
 
-// Stands in until the locale-aware parser is wired in.
-class NoNumbers : public NumberParser {
-public:
-    std::optional<float> Parse(std::string_view) const override { return std::nullopt; }
-};
-
 // A folder of its own for each app's SDK files, removed with the app.
 std::filesystem::path FreshSdkDir() {
     static std::atomic<int> count = 0;
@@ -33,10 +27,9 @@ TestApp::TestApp(PreferenceStore* preferences)
             .delay = std::chrono::milliseconds(0),
             .house_ads = HouseAds(settings_)}),
       consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
-      numbers_(std::make_unique<NoNumbers>()),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, *numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {}
+      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {}
 
 TestApp::~TestApp() {
     std::error_code ignored;
@@ -46,6 +39,13 @@ TestApp::~TestApp() {
 void TestApp::WaitForSdks() {
     consent_.WaitUntilIdle();
     ads_.WaitUntilIdle();
+}
+
+bool TestApp::UseLocale(const std::string& locale_name) {
+    auto format = LocaleNumberFormat(locale_name);
+    if (!format) return false;
+    numbers_ = LocaleNumberParser(std::move(*format));
+    return true;
 }
 
 void TestApp::OpenAlone(const std::string& class_name) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "in_memory_engine.h"
+#include "locale_number_parser.h"
 #include "progress_store.h"
 #include "registry.h"
 #include "screen_director.h"
@@ -28,6 +29,9 @@ public:
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
         screens_.Define(name, std::move(behaviours));
     }
+    // Typed numbers are read in the C locale's format unless a test names an
+    // installed locale here ("de_DE.UTF-8"); false when it is not installed.
+    bool UseLocale(const std::string& locale_name);
     void HideInLayout(const std::string& object_name) { screens_.HideInLayout(object_name); }
     void Open(const std::string& name) { director_.Open(name); }
     // Defines a screen holding just this behaviour and opens it.
@@ -69,7 +73,7 @@ private:
     std::filesystem::path sdk_dir_;
     standins::LocalAdsSdk ads_;
     standins::LocalConsentSdk consent_;
-    std::unique_ptr<NumberParser> numbers_;
+    LocaleNumberParser numbers_;  // the C locale's format unless a test picks another
     memory::EventRecord record_;
     memory::ScreenTable screens_;
     ScreenDirector director_;
