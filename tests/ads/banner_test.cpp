@@ -108,5 +108,12 @@ TEST(Banner, ReadyAfterTheScreenWentMakesNoBanner) {
     EXPECT_TRUE(rig.app.log().Lines().empty());
 }
 
+TEST(AdBehaviours, WithoutTheSdksAreRefusedWithAnError) {
+    TestApp app;
+    app.services().ads = nullptr;
+    for (const char* name : {"UMPMessage", "Ad2", "AdScreen"}) EXPECT_FALSE(CreateBehaviour(name, app.services()));
+    EXPECT_EQ(app.log().Errors().size(), 3u);
+}
+
 }  // namespace
 }  // namespace seki::testing
