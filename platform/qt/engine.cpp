@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 
 #include "behaviour_item.h"
 #include "registry.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
 
 Engine::Engine(EngineParts parts) : parts_(parts), store_(parts.preferences), platform_(parts.android) {
     RegisterTypes();
+    qml_.rootContext()->setContextProperty(QStringLiteral("sdk"), &parts_.sdk_screens);
 }
 
 Engine::~Engine() {
