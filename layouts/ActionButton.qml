@@ -47,24 +47,18 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: button.detail === "" ? 0 : -Theme.small * 0.6
         width: parent.width - Theme.gap
         horizontalAlignment: Text.AlignHCenter
-        text: button.text
+        // One text item for both lines: a detail goes under the text, smaller.
+        textFormat: button.detail === "" ? Text.PlainText : Text.StyledText
+        text: button.detail === "" ? button.text
+                                   : button.text + "<br><font size=\"2\" color=\"" + Theme.inkSoft + "\">"
+                                     + button.detail + "</font>"
         font.family: Theme.sans
         font.pixelSize: button.textSize
         font.bold: button.primary
         color: button.primary ? "white" : Theme.ink
         elide: Text.ElideRight
-    }
-    Text {
-        visible: button.detail !== ""
-        anchors.top: label.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: button.detail
-        font.family: Theme.sans
-        font.pixelSize: Theme.small
-        color: button.primary ? Theme.paper : Theme.inkSoft
     }
 
     MouseArea {

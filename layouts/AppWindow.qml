@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Seki
 
 // The app's one window, phone-shaped: the screen area, the space the banner
@@ -30,10 +29,12 @@ Window {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: sdk.bannerShown ? sdk.bannerHeight : 0
         color: Theme.paperDeep
-        BannerView {
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            visible: sdk.bannerShown && !sdk.consentShown
+            active: sdk.bannerShown
+            visible: !sdk.consentShown
+            source: "BannerView.qml"
         }
     }
 
