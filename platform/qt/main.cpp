@@ -30,6 +30,16 @@ void FinishFirstFrame(seki::qt::Engine& engine, const seki::qt::CommandLine& opt
     QCoreApplication::exit(status);
 }
 
+// On Android itself, and wherever --android asks to behave as there.
+bool RunsOnAndroid(const seki::qt::CommandLine& options) {
+#ifdef Q_OS_ANDROID
+    (void)options;
+    return true;
+#else
+    return options.android;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +81,7 @@ int main(int argc, char** argv) {
     seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, settings, log);
     sdk_screens.Attach(&parts.ads(), &parts.consent());
     seki::qt::Engine engine({parts.preferences(), log, parts.numbers(), urls, &parts.ads(), &parts.consent(), settings,
-                             sdk_screens, options.android});
+                             sdk_screens, RunsOnAndroid(options)});
     if (!engine.layouts().Find(options.screen.toStdString())) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;
