@@ -8,7 +8,10 @@ void ScreenDirector::Open(const std::string& name) {
 }
 
 void ScreenDirector::Frame() {
-    if (current_ && !quit_requested_) {
+    // An app that has quit runs no behaviour and loads no screen any more,
+    // not even one requested earlier in the frame that quit.
+    if (quit_requested_) return;
+    if (current_) {
         for (const auto& attached : current_->Behaviours()) {
             attached.behaviour->Update();
             if (quit_requested_) return;

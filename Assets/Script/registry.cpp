@@ -1,11 +1,24 @@
 #include "registry.h"
 
+#include "links/link.h"
+#include "menus/chapter_counter.h"
+#include "menus/chapter_menu.h"
+#include "navigation/navigation.h"
+#include "problems/problem_family.h"
+#include "sound/sound.h"
+
 namespace seki {
 namespace {
 
 // Each family answers for its own class names; the first that makes one wins.
 const std::vector<BehaviourFamily>& Families() {
     static const std::vector<BehaviourFamily> families = {
+        ProblemFamily(),
+        {ChapterMenuNames, CreateChapterMenu},
+        {ChapterCounterNames, CreateChapterCounter},
+        {NavigationNames, CreateNavigation},
+        {SoundNames, CreateSound},
+        {LinkNames, CreateLink},
     };
     return families;
 }

@@ -3,23 +3,20 @@
 #include <stdexcept>
 
 namespace seki::testing {
-namespace {
-
-// Stands in until the locale-aware parser is wired in.
-class NoNumbers : public NumberParser {
-public:
-    std::optional<float> Parse(std::string_view) const override { return std::nullopt; }
-};
-
-}  // namespace
 
 TestApp::TestApp(PreferenceStore* preferences)
     : preferences_(preferences ? preferences : &own_preferences_),
       store_(*preferences_),
-      numbers_(std::make_unique<NoNumbers>()),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, *numbers_, director_, platform_, urls_, nullptr, nullptr, settings_} {}
+      services_{store_, log_, numbers_, director_, platform_, urls_, nullptr, nullptr, settings_} {}
+
+bool TestApp::UseLocale(const std::string& locale_name) {
+    auto format = LocaleNumberFormat(locale_name);
+    if (!format) return false;
+    numbers_ = LocaleNumberParser(std::move(*format));
+    return true;
+}
 
 void TestApp::OpenAlone(const std::string& class_name) {
     DefineScreen(class_name, {class_name});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "in_memory_engine.h"
+#include "locale_number_parser.h"
 #include "progress_store.h"
 #include "registry.h"
 #include "screen_director.h"
@@ -22,6 +23,9 @@ public:
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
         screens_.Define(name, std::move(behaviours));
     }
+    // Typed numbers are read in the C locale's format unless a test names an
+    // installed locale here ("de_DE.UTF-8"); false when it is not installed.
+    bool UseLocale(const std::string& locale_name);
     void HideInLayout(const std::string& object_name) { screens_.HideInLayout(object_name); }
     void Open(const std::string& name) { director_.Open(name); }
     // Defines a screen holding just this behaviour and opens it.
@@ -56,7 +60,7 @@ private:
     memory::Platform platform_;
     memory::RecordingUrlOpener urls_;
     AppSettings settings_;
-    std::unique_ptr<NumberParser> numbers_;
+    LocaleNumberParser numbers_;  // the C locale's format unless a test picks another
     memory::EventRecord record_;
     memory::ScreenTable screens_;
     ScreenDirector director_;

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "behaviour.h"
+#include "services.h"
+
+namespace seki {
+
+// Link buttons: link opens the blog page, link2 to link5 the four sibling apps'
+// store pages, each its own address from the settings.
+class Link : public Behaviour {
+public:
+    explicit Link(const Services& services);
+};
+
+std::vector<std::string> LinkNames();
+std::unique_ptr<Behaviour> CreateLink(std::string_view class_name, const Services& services);
+
+}  // namespace seki

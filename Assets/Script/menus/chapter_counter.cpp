@@ -1,0 +1,31 @@
+#include "chapter_counter.h"
+
+#include "count_text.h"
+
+namespace seki {
+
+ChapterCounter::ChapterCounter(const Chapter& chapter, const Services& services)
+    : chapter_(chapter), store_(services.store), counters_(chapter) {
+    DeclareLabel("CountSub", count_sub_);
+}
+
+void ChapterCounter::Start() {
+    for (std::size_t i = 0; i < chapter_.problems.size(); ++i) counters_.Count(i, chapter_.problems[i], store_);
+    const float total = counters_.Total();
+    count_sub_->SetText(CountText(total) + chapter_.denominator);
+    // A full chapter reads "All clear", set in the same step so the full count never shows.
+    if (total == static_cast<float>(chapter_.problems.size())) count_sub_->SetText("All clear");
+}
+
+std::vector<std::string> ChapterCounterNames() {
+    std::vector<std::string> names;
+    for (const Chapter& chapter : Chapters()) names.push_back(chapter.counter);
+    return names;
+}
+
+std::unique_ptr<Behaviour> CreateChapterCounter(std::string_view class_name, const Services& services) {
+    const Chapter* chapter = FindChapterByCounter(class_name);
+    return chapter ? std::make_unique<ChapterCounter>(*chapter, services) : nullptr;
+}
+
+}  // namespace seki

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "behaviour.h"
+#include "catalogue/catalogue.h"
+#include "problem_counters.h"
+#include "services.h"
+
+namespace seki {
+
+// A main-screen chapter counter (ClearText1 is chapter X, ClearText2 to
+// ClearText21 chapters A to T): counts the chapter once, when the screen starts.
+class ChapterCounter : public Behaviour {
+public:
+    ChapterCounter(const Chapter& chapter, const Services& services);
+    void Start() override;
+
+private:
+    const Chapter& chapter_;
+    const ProgressStore& store_;
+    Label* count_sub_ = nullptr;
+    ProblemCounters counters_;
+};
+
+std::vector<std::string> ChapterCounterNames();
+std::unique_ptr<Behaviour> CreateChapterCounter(std::string_view class_name, const Services& services);
+
+}  // namespace seki

@@ -1,0 +1,53 @@
+#include "chapter_menu.h"
+
+#include "count_text.h"
+#include "navigation/back_key.h"
+
+namespace seki {
+
+ChapterMenu::ChapterMenu(const Chapter& chapter, const Services& services)
+    : GotoPageBehaviour(services.navigator),
+      chapter_(chapter),
+      store_(services.store),
+      platform_(services.platform),
+      marks_(chapter.problems.size(), nullptr),
+      counters_(chapter) {
+    DeclareLabel("CountSub", count_sub_);
+    for (std::size_t i = 0; i < marks_.size(); ++i) DeclareObject(i == 0 ? "Ok" : "Ok" + std::to_string(i), marks_[i]);
+    DeclareOperation("Reset", [this] { Reset(); });
+}
+
+void ChapterMenu::Start() { Refresh(); }
+
+void ChapterMenu::Update() {
+    Refresh();
+    ReturnToMainWhileBackHeld(platform_, navigator());
+}
+
+void ChapterMenu::Reset() {
+    for (const Problem& problem : chapter_.problems) store_.Write(problem.key, 0);
+}
+
+void ChapterMenu::Refresh() {
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        switch (counters_.Count(i, chapter_.problems[i], store_)) {
+            case StoredFlag::Zero: marks_[i]->Hide(); break;
+            case StoredFlag::One: marks_[i]->Show(); break;
+            case StoredFlag::Neither: break;
+        }
+    }
+    count_sub_->SetText("Complete : " + CountText(counters_.Total()) + chapter_.denominator);
+}
+
+std::vector<std::string> ChapterMenuNames() {
+    std::vector<std::string> names;
+    for (const Chapter& chapter : Chapters()) names.push_back(chapter.menu);
+    return names;
+}
+
+std::unique_ptr<Behaviour> CreateChapterMenu(std::string_view class_name, const Services& services) {
+    const Chapter* chapter = FindChapterByMenu(class_name);
+    return chapter ? std::make_unique<ChapterMenu>(*chapter, services) : nullptr;
+}
+
+}  // namespace seki

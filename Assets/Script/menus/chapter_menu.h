@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "navigation/goto_page.h"
+#include "problem_counters.h"
+#include "services.h"
+
+namespace seki {
+
+// A chapter's menu (AMain, BA ... TA, XA): one solved mark per problem and the
+// completion line, rebuilt from the store at start and in every frame, so a
+// reset shows on the next frame.
+class ChapterMenu : public GotoPageBehaviour {
+public:
+    ChapterMenu(const Chapter& chapter, const Services& services);
+    void Start() override;
+    void Update() override;
+    // Writes 0 under every key of the chapter; the next refresh shows it.
+    void Reset();
+
+private:
+    void Refresh();
+
+    const Chapter& chapter_;
+    ProgressStore& store_;
+    const PlatformInfo& platform_;
+    Label* count_sub_ = nullptr;
+    std::vector<ScreenObject*> marks_;  // Ok, Ok1, ... in problem order
+    ProblemCounters counters_;
+};
+
+std::vector<std::string> ChapterMenuNames();
+std::unique_ptr<Behaviour> CreateChapterMenu(std::string_view class_name, const Services& services);
+
+}  // namespace seki

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "goto_page.h"
+#include "services.h"
+
+namespace seki {
+
+// Navigation buttons only.
+class GotoPageName : public GotoPageBehaviour {
+public:
+    explicit GotoPageName(const Services& services) : GotoPageBehaviour(services.navigator) {}
+};
+
+// Navigation buttons; the back key ends the app (the main screen's role).
+class MainButton : public GotoPageBehaviour {
+public:
+    explicit MainButton(const Services& services);
+    void Update() override;
+
+private:
+    const PlatformInfo& platform_;
+};
+
+// The back key returns to the main screen.
+class EscapeMain : public Behaviour {
+public:
+    explicit EscapeMain(const Services& services) : platform_(services.platform), navigator_(services.navigator) {}
+    void Update() override;
+
+private:
+    const PlatformInfo& platform_;
+    Navigator& navigator_;
+};
+
+std::vector<std::string> NavigationNames();
+std::unique_ptr<Behaviour> CreateNavigation(std::string_view class_name, const Services& services);
+
+}  // namespace seki

@@ -1,0 +1,53 @@
+#include "problems/counting_problem.h"
+
+namespace seki {
+namespace {
+
+struct EntryNames {
+    const char* field;
+    const char* operation;
+};
+
+// Black first, then White; a problem has as many entries as expected numbers.
+constexpr std::array<EntryNames, 2> kEntryNames = {{
+    {"Black", "GetBlackInfo"},
+    {"White", "GetWhiteInfo"},
+}};
+
+}  // namespace
+
+CountingProblem::CountingProblem(const Problem& problem, const Services& services)
+    : problem_(problem), numbers_(services.numbers), log_(services.log), screen_(problem, services.store) {
+    screen_.DeclareFields([this](const std::string& name, ScreenObject*& slot) { DeclareObject(name, slot); },
+                          [this](const std::string& name, Label*& slot) { DeclareLabel(name, slot); });
+    const std::size_t count = problem.expected.size();
+    for (std::size_t i = 0; i < count; ++i) DeclareTextField(kEntryNames[i].field, entries_[i].field);
+    for (std::size_t i = 0; i < count; ++i) DeclareOperation(kEntryNames[i].operation, [this, i] { Parse(i); });
+    DeclareOperation("Action", [this] {
+        if (Right())
+            screen_.Solve();
+        else
+            screen_.AnswerWrong();
+        screen_.ApplySound();
+    });
+    DeclareOperation("Reset", [this] { screen_.Reset(); });
+}
+
+// A text that is no number leaves the number as it was; the user is not told.
+void CountingProblem::Parse(std::size_t entry) {
+    if (auto number = numbers_.Parse(entries_[entry].field->Text())) {
+        entries_[entry].number = *number;
+        return;
+    }
+    log_.Error(problem_.name + ": the text in " + kEntryNames[entry].field +
+                        " is not a number; the answer keeps the number read before");
+}
+
+// Exact float equality: not-a-number matches nothing.
+bool CountingProblem::Right() const {
+    for (std::size_t i = 0; i < problem_.expected.size(); ++i)
+        if (!(entries_[i].number == problem_.expected[i])) return false;
+    return true;
+}
+
+}  // namespace seki

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "behaviour.h"
+#include "catalogue/catalogue.h"
+#include "problems/problem_screen.h"
+#include "services.h"
+
+namespace seki {
+
+// A problem solved by finding all of several points, in any order, within one
+// visit. Each point has its own operation and stone; a wrong touch takes back
+// none of the points found.
+class MultiPointProblem : public Behaviour {
+public:
+    MultiPointProblem(const Problem& problem, const Services& services);
+    void Start() override { screen_.Open(); }
+
+private:
+    void Find(std::size_t point);
+    bool AllFound() const;
+
+    ProblemScreen screen_;
+    // W1 to Wn: 1.0 once point i has been found in this visit, else 0.0.
+    std::vector<float> found_;
+};
+
+}  // namespace seki

@@ -1,0 +1,96 @@
+#include "problems/problem_screen.h"
+
+#include "sound_rule.h"
+
+namespace seki {
+namespace {
+
+struct LabelText {
+    const char* field;
+    const char* text;
+};
+
+// The same on every problem screen, set in this order. The blanks around each
+// line break and the typographic apostrophe are part of the texts.
+constexpr std::array<LabelText, 6> kLabelTexts = {{
+    {"Description", "Try to think it through again~!"},
+    {"Good", "That\u2019s correct~!"},
+    {"Main", "Back to \n Main"},
+    {"Next", "Next \n Question"},
+    {"Again", "Solve \n again"},
+    {"Back", "Previous \n Question"},
+}};
+
+enum LabelIndex : std::size_t { kDescription, kGood };
+
+void SetShown(ScreenObject& object, bool shown) { shown ? object.Show() : object.Hide(); }
+
+}  // namespace
+
+ProblemScreen::ProblemScreen(const Problem& problem, ProgressStore& store) : problem_(problem), store_(store) {
+    for (const auto& name : problem.shown) shown_.push_back({name});
+    for (const auto& name : problem.hidden) hidden_.push_back({name});
+}
+
+void ProblemScreen::DeclareFields(const DeclareObject& object, const DeclareLabel& label) {
+    object("SoundEffect", sound_effect_);
+    for (std::size_t i = 0; i < kLabelTexts.size(); ++i) label(kLabelTexts[i].field, labels_[i]);
+    object("Ok", ok_);
+    for (auto& stone : shown_) object(stone.name, stone.object);
+    for (auto& stone : hidden_) object(stone.name, stone.object);
+}
+
+void ProblemScreen::Open() {
+    for (std::size_t i = 0; i < kLabelTexts.size(); ++i) labels_[i]->SetText(kLabelTexts[i].text);
+    switch (store_.ReadFlag(problem_.key)) {
+        case StoredFlag::Zero: ShowLook(false); break;
+        case StoredFlag::One: ShowLook(true); break;
+        case StoredFlag::Neither: break;
+    }
+    ApplySound();
+}
+
+void ProblemScreen::AnswerWrong() {
+    Record(false);
+    labels_[kDescription]->Show();
+}
+
+void ProblemScreen::Solve() {
+    Record(true);
+    ShowLook(true);
+}
+
+void ProblemScreen::Complete() {
+    Record(true);
+    ShowOutcome(true);
+    ToggleHiddenStones(true);
+}
+
+void ProblemScreen::Reset() {
+    Record(false);
+    ShowLook(false);
+}
+
+void ProblemScreen::ApplySound() { ApplySoundRule(store_, *sound_effect_); }
+
+void ProblemScreen::Record(bool solved) { store_.Write(problem_.key, solved ? 1 : 0); }
+
+// Toggled in a fixed order: Description, Good, Ok, the stones shown when
+// solved, then the stones hidden when solved.
+void ProblemScreen::ShowLook(bool solved) {
+    ShowOutcome(solved);
+    for (auto& stone : shown_) SetShown(*stone.object, solved);
+    ToggleHiddenStones(solved);
+}
+
+void ProblemScreen::ShowOutcome(bool solved) {
+    labels_[kDescription]->Hide();
+    SetShown(*labels_[kGood], solved);
+    SetShown(*ok_, solved);
+}
+
+void ProblemScreen::ToggleHiddenStones(bool solved) {
+    for (auto& stone : hidden_) SetShown(*stone.object, !solved);
+}
+
+}  // namespace seki

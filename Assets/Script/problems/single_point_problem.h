@@ -1,0 +1,20 @@
+#pragma once
+#include "behaviour.h"
+#include "catalogue/catalogue.h"
+#include "problems/problem_screen.h"
+#include "services.h"
+
+namespace seki {
+
+// A problem answered by touching one point: every other touchable point runs
+// Action, the correct one ActionTrue, the Solve-again button Reset.
+class SinglePointProblem : public Behaviour {
+public:
+    SinglePointProblem(const Problem& problem, const Services& services);
+    void Start() override { screen_.Open(); }
+
+private:
+    ProblemScreen screen_;
+};
+
+}  // namespace seki

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "problem_fixture.h"
+
+namespace seki::testing {
+namespace {
+
+class CountingProblemTest : public ProblemTest {
+protected:
+    // Types into an entry and runs its parse, as the end of editing would.
+    void Enter(const std::string& field, const std::string& text) {
+        Type(field, text);
+        Run(field == "Black" ? "GetBlackInfo" : "GetWhiteInfo");
+    }
+    std::vector<std::string> Right() const {
+        return {Write(1), Hide("Description"), Show("Good"), Show("Ok"), Hide("SoundEffect")};
+    }
+    std::vector<std::string> Wrong() const { return {Write(0), Show("Description"), Hide("SoundEffect")}; }
+};
+
+TEST_F(CountingProblemTest, OpeningShowsTheStoredLookWithoutStones) {
+    Open("OAA");
+    EXPECT_EQ(Timeline(), Lines({Texts(), {Hide("Description"), Hide("Good"), Hide("Ok"), Hide("SoundEffect")}}));
+    Set("oaa", 1);
+    Open("OAA");
+    EXPECT_EQ(Timeline(), Lines({Texts(), {Hide("Description"), Show("Good"), Show("Ok"), Hide("SoundEffect")}}));
+    EXPECT_EQ(app_.Field("OAA.Black").Text(), "");
+    Set("oaa", 2);
+    Open("OAA");
+    EXPECT_EQ(Timeline(), Lines({Texts(), {Hide("SoundEffect")}}));
+}
+
+TEST_F(CountingProblemTest, CheckComparesBothNumbers) {
+    struct Case {
+        std::string black;
+        std::optional<std::string> white;  // none: White never parsed
+        bool right;
+    };
+    const std::vector<Case> cases = {
+        {"2", "2", true},
+        {" 2.0 ", "+2", true},
+        {"2e0", "02", true},
+        {"2", "3", false},
+        {"2", std::nullopt, false},
+        {"2.0000001", "2", true},  // the nearest float is 2
+        {"2.0000003", "2", false},
+        {"nan", "2", false},
+    };
+    for (const auto& [black, white, right] : cases) {
+        SCOPED_TRACE(black + " / " + white.value_or("(none)"));
+        Open("OAA");
+        Enter("Black", black);
+        if (white) Enter("White", *white);
+        Timeline();
+        Run("Action");
+        EXPECT_EQ(Timeline(), right ? Right() : Wrong());
+        EXPECT_TRUE(app_.log().Errors().empty());
+    }
+}
+
+TEST_F(CountingProblemTest, WrongAfterRightLeavesTheSolvedLookBesideTheMessage) {
+    Open("OAA");
+    Enter("Black", "2");
+    Enter("White", "2");
+    Run("Action");
+    Enter("White", "3");
+    Run("Action");
+    EXPECT_EQ(Stored("oaa"), 0);
+    for (const char* field : {"Description", "Good", "Ok"}) EXPECT_TRUE(Shown(field)) << field;
+}
+
+TEST_F(CountingProblemTest, TextThatIsNoNumberKeepsTheNumberAndLogsOneError) {
+    Open("OAA");
+    Enter("Black", "2");
+    Enter("White", "2");
+    Timeline();
+    std::size_t errors = 0;
+    for (const char* text : {"two", "", "  ", "2x", "1e39"}) {
+        SCOPED_TRACE(text);
+        Enter("Black", text);
+        EXPECT_TRUE(Timeline().empty());
+        ASSERT_EQ(app_.log().Errors().size(), ++errors);
+        EXPECT_NE(app_.log().Errors().back().find("OAA"), std::string::npos);
+    }
+    EXPECT_FALSE(store_.Contains("oaa"));
+    Run("Action");
+    EXPECT_EQ(Stored("oaa"), 1);
+}
+
+TEST_F(CountingProblemTest, EmptiedBeforeAnyParseCountsAsZero) {
+    Open("OAA");
+    Enter("Black", "");
+    Enter("White", "2");
+    Run("Action");
+    EXPECT_EQ(Stored("oaa"), 0);
+}
+
+TEST_F(CountingProblemTest, ResetKeepsTheNumbersSoTheSameCheckIsRightAgain) {
+    Open("OAA");
+    Enter("Black", "2");
+    Enter("White", "2");
+    Run("Action");
+    Timeline();
+    Run("Reset");
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{Write(0), Hide("Description"), Hide("Good"), Hide("Ok")}));
+    EXPECT_EQ(app_.Field("OAA.Black").Text(), "2");
+    Run("Action");
+    EXPECT_EQ(Timeline(), Right());
+}
+
+TEST_F(CountingProblemTest, OneNumberProblem) {
+    struct Case {
+        std::string typed;
+        bool right;
+    };
+    for (const auto& [typed, right] : std::vector<Case>{{"8", true}, {"8.0", true}, {"9", false},
+                                                       {"NaN", false}, {"inf", false}}) {
+        SCOPED_TRACE(typed);
+        Open("TAF");
+        Enter("Black", typed);
+        Run("Action");
+        EXPECT_EQ(Stored("taf"), right ? 1 : 0);
+    }
+    EXPECT_TRUE(app_.log().Errors().empty());
+}
+
+TEST_F(CountingProblemTest, ProblemsWithTheSameNumbersAreSolvedApart) {
+    Open("OAA");
+    Enter("Black", "2");
+    Enter("White", "2");
+    Run("Action");
+    EXPECT_EQ(Stored("oaa"), 1);
+    EXPECT_FALSE(store_.Contains("oae"));
+    Open("OAE");
+    EXPECT_FALSE(Shown("Good"));
+}
+
+TEST_F(CountingProblemTest, ReadsTheChosenLocalesFormat) {
+    if (!app_.UseLocale("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    Open("OAA");
+    Enter("Black", "2,0");
+    Enter("White", " 2 ");
+    Run("Action");
+    EXPECT_EQ(Stored("oaa"), 1);
+    Enter("Black", "2.0");  // a group separator in de_DE: twenty
+    Run("Action");
+    EXPECT_EQ(Stored("oaa"), 0);
+}
+
+}  // namespace
+}  // namespace seki::testing
