@@ -65,26 +65,22 @@ Page {
                     Text {
                         id: soundLabel
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Sound"
+                        text: "Sound effects"
                         font.family: Theme.sans
                         font.pixelSize: Theme.small
                         color: Theme.inkSoft
                     }
-                    ActionButton {
+                    SoundToggle {
                         id: soundOn
                         objectName: "AudioOn"
-                        width: Theme.touch * 1.5
-                        text: "Off"
                         behaviour: soundSwitch
                         operation: "SoundOn"
                     }
-                    ActionButton {
+                    SoundToggle {
                         id: soundOff
                         objectName: "AudioOff"
-                        width: Theme.touch * 1.5
                         visible: false
-                        primary: true
-                        text: "On"
+                        on: true
                         behaviour: soundSwitch
                         operation: "SoundOff"
                     }
