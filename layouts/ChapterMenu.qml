@@ -111,7 +111,7 @@ Page {
             id: grid
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            columns: 3
+            columns: Math.max(3, Math.floor(width / (130 * Theme.u)))
             spacing: Theme.gap
             readonly property real cell: (width - (columns - 1) * spacing) / columns
 

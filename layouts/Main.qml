@@ -92,7 +92,7 @@ Page {
             Grid {
                 id: grid
                 width: parent.width
-                columns: 3
+                columns: Math.max(3, Math.floor(width / (130 * Theme.u)))
                 spacing: Theme.gap
                 readonly property real cell: (width - (columns - 1) * spacing) / columns
 

@@ -2,11 +2,12 @@ pragma Singleton
 import QtQuick
 
 // The look shared by every screen: a paper and wood palette, two faces and a
-// scale unit that follows the window width (405 logical pixels is 1).
+// scale unit that follows the window (405 by 720 logical pixels is 1): by its
+// width, unless it is too low for that (a window turned landscape).
 QtObject {
     property real windowWidth: 405
     property real windowHeight: 720
-    readonly property real u: Math.max(0.8, Math.min(2.2, windowWidth / 405))
+    readonly property real u: Math.max(0.8, Math.min(2.2, windowWidth / 405, windowHeight / 720))
 
     readonly property color paper: "#f3ead8"
     readonly property color paperDeep: "#e8dcc2"
