@@ -49,7 +49,6 @@ public:
     bool Start(const std::string& screen);
 
     QQuickWindow* window() const { return window_; }
-    QQmlEngine& qml() { return qml_; }
     ScreenDirector& director() { return *director_; }
     QmlScreen* current();
     const LayoutTable& layouts() const { return layouts_; }

@@ -18,7 +18,6 @@ public:
     void SetText(const std::string& text) override;
 
     bool HasText() const { return text_.isValid(); }
-    QQuickItem* item() const { return item_; }
 
 private:
     QPointer<QQuickItem> item_;

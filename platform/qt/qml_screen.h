@@ -25,7 +25,6 @@ public:
     ~QmlScreen() override;
 
     std::vector<Attached> Behaviours() override;
-    QQuickItem* root() const { return root_; }
     const std::vector<BoundField>& BoundFields() const { return bound_; }
 
     void Add(const std::string& class_name, std::unique_ptr<Behaviour> behaviour, BehaviourItem& item);
