@@ -126,7 +126,8 @@ Page {
                     objectName: "Problem " + modelData
                     width: grid.cell
                     height: Theme.touch * 1.5
-                    text: "Problem " + (index + 1)
+                    text: index + 1
+                    textSize: Theme.heading
                     detail: modelData
                     behaviour: menu
                     operation: "MANU_ACTION_GotoPage"
