@@ -21,6 +21,7 @@ Item {
     Loader {
         id: effect
         active: player.visible
+        asynchronous: true
         source: "ClickSound.qml"
         onLoaded: item.source = player.source
     }
