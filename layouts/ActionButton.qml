@@ -1,0 +1,80 @@
+import QtQuick
+import Seki
+import "touch.js" as Touch
+
+// A button that runs an operation of a behaviour of its screen:
+//     ActionButton { text: "Main"; behaviour: nav; operation: "MANU_ACTION_GotoPage"; argument: "Main" }
+// `alsoBehaviour`/`alsoOperation` run first (e.g. the interstitial before
+// leaving); `holdMain`, a function, may then hold the main operation back
+// until the screen calls runMain(); with `confirm` set the screen is asked
+// to confirm first (confirmRequested), and perform() runs once it agrees.
+Rectangle {
+    id: button
+
+    property var behaviour: null
+    property string operation: ""
+    property string argument: ""
+    property var alsoBehaviour: null
+    property string alsoOperation: ""
+    property string confirm: ""
+    property var holdMain: null
+
+    property string text: ""
+    property string detail: ""
+    property bool primary: false
+    property real textSize: Theme.body
+
+    signal confirmRequested()
+    signal clicked()
+
+    function perform() {
+        if (alsoBehaviour && alsoOperation !== "") alsoBehaviour.run(alsoOperation)
+        if (!holdMain || !holdMain()) runMain()
+    }
+    function runMain() {
+        if (!behaviour || operation === "") return
+        if (argument !== "") behaviour.run(operation, argument)
+        else behaviour.run(operation)
+    }
+
+    implicitWidth: label.implicitWidth + 2 * Theme.margin
+    implicitHeight: Theme.touch
+    radius: Theme.radius
+    color: primary ? (area.pressed ? Theme.woodDark : Theme.woodDeep) : (area.pressed ? Theme.paperDeep : Theme.card)
+    border.color: primary ? Theme.woodDark : Theme.line
+    border.width: Math.max(1, Theme.u)
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: button.detail === "" ? 0 : -Theme.small * 0.6
+        width: parent.width - Theme.gap
+        horizontalAlignment: Text.AlignHCenter
+        text: button.text
+        font.family: Theme.sans
+        font.pixelSize: button.textSize
+        font.bold: button.primary
+        color: button.primary ? "white" : Theme.ink
+        elide: Text.ElideRight
+    }
+    Text {
+        visible: button.detail !== ""
+        anchors.top: label.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: button.detail
+        font.family: Theme.sans
+        font.pixelSize: Theme.small
+        color: button.primary ? Theme.paper : Theme.inkSoft
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: {
+            Touch.playFor(button)
+            button.clicked()
+            if (button.confirm !== "") button.confirmRequested()
+            else button.perform()
+        }
+    }
+}
