@@ -1,0 +1,159 @@
+#include "problem_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace seki::go {
+namespace {
+
+class ProblemReader {
+public:
+    ProblemReader(const SgfCollection& sgf, std::string_view file) : sgf_(sgf), file_(file) {}
+
+    ProblemFileResult Read() {
+        ProblemFile problem;
+        problem.file = std::string(file_);
+        if (sgf_.roots.size() != 1) return Fail(1, "holds " + std::to_string(sgf_.roots.size()) + " game trees, not one");
+        const SgfNode& root = Node(sgf_.roots[0]);
+        if (!Root(root, problem)) return {std::nullopt, error_};
+        for (int child : root.children)
+            if (!Child(Node(child), problem)) return {std::nullopt, error_};
+        return {std::move(problem), std::nullopt};
+    }
+
+private:
+    const SgfNode& Node(int index) const { return sgf_.nodes[static_cast<std::size_t>(index)]; }
+
+    ProblemFileResult Fail(int line, std::string what) {
+        return {std::nullopt, SgfError{std::string(file_), line, std::move(what)}};
+    }
+    bool Error(int line, std::string what) {
+        error_ = SgfError{std::string(file_), line, std::move(what)};
+        return false;
+    }
+    bool Error(SgfError error) {
+        error_ = std::move(error);
+        return false;
+    }
+
+    // The single value of a property; reports a missing or repeated value.
+    const SgfValue* Single(const SgfNode& node, std::string_view id) {
+        const SgfProperty* property = node.Find(id);
+        if (!property) {
+            Error(node.line, std::string(id) + " missing");
+            return nullptr;
+        }
+        if (property->values.size() != 1) {
+            Error(property->line, std::string(id) + " has " + std::to_string(property->values.size()) + " values, not one");
+            return nullptr;
+        }
+        return &property->values[0];
+    }
+
+    bool Expect(const SgfNode& node, std::string_view id, std::string_view wanted) {
+        const SgfValue* value = Single(node, id);
+        if (!value) return false;
+        std::string upper = value->text;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (upper != wanted)
+            return Error(value->line, std::string(id) + "[" + value->text + "] must be " + std::string(id) + "[" + std::string(wanted) + "]");
+        return true;
+    }
+
+    bool Points(const SgfNode& node, std::string_view id, int size, std::vector<Point>& out) {
+        const SgfProperty* property = node.Find(id);
+        if (!property) return true;
+        auto error = ReadPointList(*property, size, file_, out);
+        return error ? Error(std::move(*error)) : true;
+    }
+
+    bool Root(const SgfNode& root, ProblemFile& problem) {
+        if (!Expect(root, "FF", "4") || !Expect(root, "GM", "1") || !Expect(root, "CA", "UTF-8")) return false;
+        const SgfValue* size = Single(root, "SZ");
+        if (!size) return false;
+        if (size->text == "9") problem.size = 9;
+        else if (size->text == "13") problem.size = 13;
+        else if (size->text == "19") problem.size = 19;
+        else return Error(size->line, "SZ[" + size->text + "]: the board is 9, 13 or 19");
+        const SgfValue* name = Single(root, "GN");
+        if (!name) return false;
+        problem.name = name->text;
+        if (!Expect(root, "PL", "B")) return false;
+        const SgfValue* question = Single(root, "C");
+        if (!question) return false;
+        if (question->text.empty()) return Error(question->line, "C[] is empty: the question is missing");
+        problem.question = question->text;
+
+        const int n = problem.size;
+        problem.shown = PointSet(n);
+        std::vector<Point> view;
+        if (!Points(root, "AB", n, problem.black) || !Points(root, "AW", n, problem.white) ||
+            !Points(root, "TR", n, problem.marked))
+            return false;
+        const SgfProperty* vw = root.Find("VW");
+        const bool whole = !vw || (vw->values.size() == 1 && vw->values[0].text.empty());
+        if (whole) {
+            for (int x = 0; x < n; ++x)
+                for (int y = 0; y < n; ++y) problem.shown.Insert(Point{x, y});
+        } else {
+            if (!Points(root, "VW", n, view)) return false;
+            for (Point p : view) problem.shown.Insert(p);
+        }
+        for (const char* id : {"B", "W", "AE"})
+            if (const SgfProperty* p = root.Find(id)) return Error(p->line, std::string(id) + " in the root: the setup uses AB and AW only");
+        return true;
+    }
+
+    bool Child(const SgfNode& node, ProblemFile& problem) {
+        const SgfValue* comment = Single(node, "C");
+        if (!comment) return false;
+        if (comment->text != "RIGHT") return Error(comment->line, "an answer's comment is C[RIGHT], not C[" + comment->text + "]");
+        if (!node.children.empty()) return Error(Node(node.children[0]).line, "an answer is a single node: nothing follows it");
+        if (const SgfProperty* w = node.Find("W")) return Error(w->line, "an answer is Black's: W is not allowed");
+        Answer answer;
+        answer.line = node.line;
+        const SgfProperty* move = node.Find("B");
+        const SgfProperty* touch = node.Find("TR");
+        const SgfProperty* mark = node.Find("MA");
+        if ((move ? 1 : 0) + (touch ? 1 : 0) + (mark ? 1 : 0) != 1)
+            return Error(node.line, "an answer holds exactly one of B, TR and MA");
+        if (move) {
+            const SgfValue* value = Single(node, "B");
+            if (!value) return false;
+            const auto point = ParseSgfPoint(value->text, problem.size);
+            if (!point) return Error(value->line, "B[" + value->text + "] is not a point of the board");
+            answer.kind = AnswerKind::Move;
+            answer.points.push_back(*point);
+        } else if (touch) {
+            answer.kind = AnswerKind::Touch;
+            if (!Points(node, "TR", problem.size, answer.points)) return false;
+        } else {
+            answer.kind = AnswerKind::Mark;
+            if (mark->values.size() != 1) return Error(mark->line, "an MA answer marks one point");
+            if (!Points(node, "MA", problem.size, answer.points)) return false;
+            if (answer.points.size() != 1) return Error(mark->line, "an MA answer marks one point");
+        }
+        problem.answers.push_back(std::move(answer));
+        return true;
+    }
+
+    const SgfCollection& sgf_;
+    std::string_view file_;
+    std::optional<SgfError> error_;
+};
+
+}  // namespace
+
+ProblemFileResult ParseProblemFile(std::string_view text, std::string_view file) {
+    SgfReadResult sgf = ReadSgf(text, file);
+    if (sgf.error) return {std::nullopt, std::move(sgf.error)};
+    return ProblemReader(sgf.collection, file).Read();
+}
+
+ProblemFileResult ReadProblemFile(const std::string& path) {
+    SgfReadResult sgf = ReadSgfFile(path);
+    if (sgf.error) return {std::nullopt, std::move(sgf.error)};
+    return ProblemReader(sgf.collection, path).Read();
+}
+
+}  // namespace seki::go

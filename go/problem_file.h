@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board.h"
+#include "sgf.h"
+
+// One problem file (layouts/problems/<NAME>.sgf), read into what the problem
+// screen and the content validator both need. layouts/problems/README.md has the conventions.
+namespace seki::go {
+
+enum class AnswerKind {
+    Move,   // ;B[xy]C[RIGHT]: Black plays the point
+    Touch,  // ;C[RIGHT]TR[..]: touching any marked point is right; nothing is played
+    Mark,   // ;C[RIGHT]MA[xy]: one point of a multi-point problem, shown as a mark
+};
+
+struct Answer {
+    AnswerKind kind = AnswerKind::Move;
+    std::vector<Point> points;  // the move, the touch targets or the marked point
+    int line = 0;
+};
+
+struct ProblemFile {
+    std::string file;
+    std::string name;  // GN
+    int size = 19;
+    PointSet shown;    // VW, or the whole board
+    std::vector<Point> black;  // setup, as written (duplicates kept for the validator)
+    std::vector<Point> white;
+    std::string question;      // the root's C
+    std::vector<Point> marked; // the root's TR
+    std::vector<Answer> answers;  // the root's children, in order
+};
+
+struct ProblemFileResult {
+    std::optional<ProblemFile> problem;
+    std::optional<SgfError> error;
+};
+
+ProblemFileResult ParseProblemFile(std::string_view text, std::string_view file);
+ProblemFileResult ReadProblemFile(const std::string& path);
+
+}  // namespace seki::go

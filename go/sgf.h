@@ -1,0 +1,62 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board.h"
+
+// Reading of SGF FF[4] game collections. Values are returned decoded: escapes
+// resolved, soft line breaks removed, other white space as blanks, UTF-8 checked.
+namespace seki::go {
+
+struct SgfError {
+    std::string file;
+    int line = 0;
+    std::string what;
+    // "file:line: what"
+    std::string Describe() const;
+};
+
+struct SgfValue {
+    std::string text;
+    int line = 0;
+};
+
+struct SgfProperty {
+    std::string id;
+    std::vector<SgfValue> values;
+    int line = 0;
+};
+
+struct SgfNode {
+    std::vector<SgfProperty> properties;
+    std::vector<int> children;  // indices into SgfCollection::nodes; more than one: variations
+    int line = 0;
+    const SgfProperty* Find(std::string_view id) const;
+};
+
+struct SgfCollection {
+    std::vector<SgfNode> nodes;
+    std::vector<int> roots;  // the first node of each game tree
+};
+
+struct SgfReadResult {
+    SgfCollection collection;
+    std::optional<SgfError> error;  // set when the input is malformed; collection is then empty
+};
+
+// file names the input in errors.
+SgfReadResult ReadSgf(std::string_view text, std::string_view file);
+SgfReadResult ReadSgfFile(const std::string& path);
+
+// One SGF point ("cd") on a board of the given size; none when malformed or off the board.
+std::optional<Point> ParseSgfPoint(std::string_view text, int size);
+std::string SgfPointText(Point p);
+
+// The points of a point-list property, compressed rectangles ("aa:cc") expanded,
+// appended to out in the order written. An error names the bad value.
+std::optional<SgfError> ReadPointList(const SgfProperty& property, int size, std::string_view file,
+                                      std::vector<Point>& out);
+
+}  // namespace seki::go

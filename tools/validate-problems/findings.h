@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "catalogue/catalogue.h"
+#include "goals.h"
+#include "problem_file.h"
+
+namespace seki::validate {
+
+// One broken rule of one problem.
+struct Violation {
+    std::string problem;
+    int invariant = 0;
+    std::string what;
+    // "AAB: invariant 3: ..."
+    std::string Line() const { return problem + ": invariant " + std::to_string(invariant) + ": " + what; }
+};
+
+class Findings {
+public:
+    explicit Findings(std::string problem) : problem_(std::move(problem)) {}
+    void Add(int invariant, std::string what) { items_.push_back({problem_, invariant, std::move(what)}); }
+    const std::vector<Violation>& Items() const { return items_; }
+    std::vector<Violation> Take() { return std::move(items_); }
+
+private:
+    std::string problem_;
+    std::vector<Violation> items_;
+};
+
+// One problem file with its catalogue row and its setup position.
+struct Subject {
+    const go::ProblemFile& file;
+    const Problem& row;
+    Goal goal;
+    go::Board setup;
+};
+
+// Helpers shared by the checks.
+std::string PointText(go::Point p);
+std::string PointsText(const go::PointSet& points);  // "aa, bb" in SGF point order
+std::string StonesText(int count);                    // "1 stone", "2 stones"
+// One point of every distinct string of the colour under the given marks, in mark order.
+std::vector<go::Point> MarkedStrings(const go::Board& board, const std::vector<go::Point>& marks, go::Colour colour);
+// The points of an answer list, flattened in order.
+go::PointSet AnswerPoints(const Subject& subject);
+
+// The rule-based invariants; each returns false when the problem is too broken for later checks.
+bool CheckSetup(const Subject& subject, Findings& findings);           // invariant 2
+bool CheckShownPosition(const Subject& subject, Findings& findings);   // invariant 3
+void CheckPoints(const Subject& subject, Findings& findings);          // invariant 4
+void CheckCounts(const Subject& subject, Findings& findings);          // invariant 5
+
+}  // namespace seki::validate

@@ -1,0 +1,76 @@
+// validate-problems [--allow-missing] [--dir FOLDER] [FILE...]
+// Checks problem files against the catalogue and the course's invariants; prints one
+// line per violation and exits 1 when there is any.
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "validator.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: validate-problems [--allow-missing] [--dir FOLDER] [FILE...]\n"
+    "  FILE...          check these problem files (named <NAME>.sgf)\n"
+    "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
+    "  --allow-missing  with no FILE: a missing file is a warning, not a violation\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace seki::validate;
+    std::vector<std::string> files;
+    std::string folder = "layouts/problems";
+    bool allow_missing = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--allow-missing") {
+            allow_missing = true;
+        } else if (arg == "--dir" && i + 1 < argc) {
+            folder = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg.starts_with("-")) {
+            std::cerr << "validate-problems: unknown option " << arg << "\n" << kUsage;
+            return 2;
+        } else {
+            files.push_back(arg);
+        }
+    }
+
+    std::vector<Violation> violations;
+    if (files.empty()) {
+        FolderListing listing = ListFolder(folder);
+        files = listing.files;
+        if (allow_missing) {
+            if (!listing.missing.empty())
+                std::cerr << "validate-problems: warning: " << listing.missing.size() << " problem files missing in "
+                          << folder << "\n";
+        } else {
+            violations = listing.missing;
+        }
+        violations.insert(violations.end(), listing.extra.begin(), listing.extra.end());
+    }
+
+    std::string error;
+    auto gtp = GtpClient::Start(error);
+    if (!gtp) {
+        std::cerr << "validate-problems: " << error << "\n";
+        return 2;
+    }
+    Referee referee(*gtp);
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& v : violations) std::cout << v.Line() << "\n";
+    for (const auto& file : files) {
+        const auto found = CheckFile(file, referee);
+        for (const auto& v : found) std::cout << v.Line() << "\n";
+        std::cout.flush();
+        violations.insert(violations.end(), found.begin(), found.end());
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cerr << "validate-problems: " << files.size() << " files checked in " << static_cast<int>(seconds + 0.5)
+              << " s, " << violations.size() << " violations\n";
+    return violations.empty() ? 0 : 1;
+}

@@ -1,0 +1,96 @@
+#include "referee.h"
+
+#include <sstream>
+
+namespace seki::validate {
+
+std::optional<std::string> Referee::Ask(const std::string& command) {
+    const auto response = gtp_.Send(command);
+    if (!response) {
+        error_ = "GNU Go stopped answering (at '" + command + "')";
+        return std::nullopt;
+    }
+    if (!response->ok) {
+        error_ = "GNU Go refused '" + command + "': " + response->text;
+        return std::nullopt;
+    }
+    return response->text;
+}
+
+bool Referee::Setup(const go::ProblemFile& problem) {
+    size_ = problem.size;
+    if (!Ask("boardsize " + std::to_string(size_)) || !Ask("clear_board") || !Ask("clear_cache") ||
+        !Ask("level 10"))
+        return false;
+    for (go::Point p : problem.black)
+        if (!Ask("play black " + Vertex(p))) return false;
+    for (go::Point p : problem.white)
+        if (!Ask("play white " + Vertex(p))) return false;
+    return true;
+}
+
+std::optional<bool> Referee::IsLegal(go::Point p) {
+    const auto answer = Ask("is_legal black " + Vertex(p));
+    if (!answer) return std::nullopt;
+    return *answer == "1";
+}
+
+std::optional<bool> Referee::Play(go::Point p) {
+    const std::string command = "play black " + Vertex(p);
+    const auto response = gtp_.Send(command);
+    if (!response) {
+        error_ = "GNU Go stopped answering (at '" + command + "')";
+        return std::nullopt;
+    }
+    return response->ok;
+}
+
+bool Referee::Undo() { return Ask("undo").has_value(); }
+
+std::optional<go::PointSet> Referee::Vertices(const std::string& command) {
+    const auto answer = Ask(command);
+    if (!answer) return std::nullopt;
+    go::PointSet points(size_);
+    std::istringstream words(*answer);
+    std::string word;
+    while (words >> word) {
+        const auto p = ParseGtpVertex(word, size_);
+        if (!p) {
+            error_ = "GNU Go answered '" + command + "' with '" + word + "'";
+            return std::nullopt;
+        }
+        points.Insert(*p);
+    }
+    return points;
+}
+
+std::optional<go::PointSet> Referee::Stones(go::Colour colour) {
+    return Vertices(std::string("list_stones ") + (colour == go::Colour::Black ? "black" : "white"));
+}
+
+std::optional<std::string> Referee::DragonStatus(go::Point p) { return Ask("dragon_status " + Vertex(p)); }
+
+std::optional<int> Referee::Liberties(go::Point p) {
+    const auto answer = Ask("countlib " + Vertex(p));
+    if (!answer) return std::nullopt;
+    try {
+        return std::stoi(*answer);
+    } catch (const std::exception&) {
+        error_ = "GNU Go answered countlib with '" + *answer + "'";
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> Referee::Succeeds(std::string_view command, go::Point a) {
+    const auto answer = Ask(std::string(command) + " " + Vertex(a));
+    if (!answer) return std::nullopt;
+    return !answer->starts_with("0");
+}
+
+std::optional<bool> Referee::Succeeds(std::string_view command, go::Point a, go::Point b) {
+    const auto answer = Ask(std::string(command) + " " + Vertex(a) + " " + Vertex(b));
+    if (!answer) return std::nullopt;
+    return !answer->starts_with("0");
+}
+
+}  // namespace seki::validate

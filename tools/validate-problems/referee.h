@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board.h"
+#include "gtp_client.h"
+#include "problem_file.h"
+
+// GNU Go as the referee: a problem's setup, Black's moves and the questions the
+// validator asks about them. Every query is empty when the engine failed (see Error).
+namespace seki::validate {
+
+class Referee {
+public:
+    explicit Referee(GtpClient& gtp) : gtp_(gtp) {}
+
+    // A fresh board with the problem's setup stones and no reading cache from before.
+    bool Setup(const go::ProblemFile& problem);
+    std::optional<bool> IsLegal(go::Point p);
+    // Plays Black at p; false when the engine refuses the move.
+    std::optional<bool> Play(go::Point p);
+    bool Undo();
+    std::optional<go::PointSet> Stones(go::Colour colour);
+    std::optional<int> Liberties(go::Point p);
+    // GNU Go's status of the dragon at p: "alive", "critical", "dead" or "unknown".
+    std::optional<std::string> DragonStatus(go::Point p);
+    // A reading command on one string ("attack", "defend", "owl_attack", "owl_defend")
+    // or on two ("connect", "disconnect"): whether it succeeds (result code not 0).
+    std::optional<bool> Succeeds(std::string_view command, go::Point a);
+    std::optional<bool> Succeeds(std::string_view command, go::Point a, go::Point b);
+
+    const std::string& Error() const { return error_; }
+
+private:
+    std::optional<std::string> Ask(const std::string& command);
+    std::optional<go::PointSet> Vertices(const std::string& command);
+    std::string Vertex(go::Point p) const { return GtpVertex(p, size_); }
+
+    GtpClient& gtp_;
+    int size_ = 19;
+    std::string error_;
+};
+
+}  // namespace seki::validate

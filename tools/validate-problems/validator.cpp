@@ -1,0 +1,72 @@
+#include "validator.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "referee_checks.h"
+
+namespace seki::validate {
+namespace {
+
+namespace fs = std::filesystem;
+
+go::Board SetupBoard(const go::ProblemFile& file) {
+    go::Board board(file.size);
+    for (go::Point p : file.black) board.Set(p, go::Colour::Black);
+    for (go::Point p : file.white) board.Set(p, go::Colour::White);
+    return board;
+}
+
+}  // namespace
+
+std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
+    const std::string name = fs::path(path).stem().string();
+    Findings findings(name);
+    const Problem* row = FindProblem(name);
+    if (!row || row->name != name) {
+        findings.Add(1, "the file " + fs::path(path).filename().string() + " has no catalogue row");
+        return findings.Take();
+    }
+    const go::ProblemFileResult read = go::ReadProblemFile(path);
+    if (!read.problem) {
+        findings.Add(1, read.error->Describe());
+        return findings.Take();
+    }
+    const go::ProblemFile& file = *read.problem;
+    if (file.name != name) findings.Add(1, "GN[" + file.name + "] names another problem than the file");
+
+    const Subject subject{file, *row, GoalOf(*row), SetupBoard(file)};
+    if (!CheckSetup(subject, findings)) return findings.Take();
+    const bool shown_ok = CheckShownPosition(subject, findings);
+    if (shown_ok) {
+        CheckPoints(subject, findings);
+        CheckCounts(subject, findings);
+        if (subject.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
+        CheckOneAnswer(subject, referee, findings);
+    }
+    CheckAgreement(subject, referee, findings);
+    return findings.Take();
+}
+
+FolderListing ListFolder(const std::string& folder) {
+    FolderListing listing;
+    for (const auto& chapter : Chapters())
+        for (const auto& problem : chapter.problems) {
+            const fs::path path = fs::path(folder) / (problem.name + ".sgf");
+            if (fs::exists(path)) listing.files.push_back(path.string());
+            else listing.missing.push_back({problem.name, 1, "no file " + path.string()});
+        }
+    std::error_code error;
+    std::vector<std::string> extra;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".sgf") continue;
+        const std::string stem = entry.path().stem().string();
+        const Problem* row = FindProblem(stem);
+        if (!row || row->name != stem) extra.push_back(stem);
+    }
+    std::sort(extra.begin(), extra.end());
+    for (const auto& stem : extra) listing.extra.push_back({stem, 1, "the file " + stem + ".sgf has no catalogue row"});
+    return listing;
+}
+
+}  // namespace seki::validate

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "findings.h"
+#include "referee.h"
+
+// Checks problem files against their catalogue rows and the invariants of the course.
+namespace seki::validate {
+
+// Every invariant for one file, named <NAME>.sgf after its catalogue row.
+std::vector<Violation> CheckFile(const std::string& path, Referee& referee);
+
+// A problem folder measured against the catalogue (invariant 1).
+struct FolderListing {
+    std::vector<std::string> files;    // paths of the rows' files that exist, in catalogue order
+    std::vector<Violation> missing;    // rows without a file
+    std::vector<Violation> extra;      // .sgf files without a row
+};
+FolderListing ListFolder(const std::string& folder);
+
+}  // namespace seki::validate
