@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Window
+import Seki
+
+// The app's one window, phone-shaped: the screen area, the space the banner
+// reserves at the bottom, and the SDK screens over everything.
+Window {
+    id: window
+    width: 405
+    height: 720
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: false
+    color: Theme.paper
+    title: "Seki"
+
+    Binding { target: Theme; property: "windowWidth"; value: window.width }
+    Binding { target: Theme; property: "windowHeight"; value: window.height }
+
+    Item {
+        id: screenArea
+        objectName: "screenArea"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bannerSpace.top }
+        clip: true
+    }
+
+    Item {
+        id: bannerSpace
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 0
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import Seki
+import "chapters.js" as Chapters
+
+// The main screen: a button per chapter with its count, the sound switch,
+// the links, the consent request and the banner.
+Page {
+    id: page
+    // Filled from the catalogue: [{ letter, counter, menu }] in catalogue order.
+    property var chapters: []
+
+    soundEffect: sound
+
+    Behaviour { id: mainButton; className: "MainButton" }
+    Behaviour {
+        id: soundSwitch
+        className: "SoundOnOff"
+        fields: ({ AudioSound: soundLabel, AudioOn: soundOn, AudioOff: soundOff, SoundEffect: sound })
+    }
+    Behaviour { id: links; className: "Link" }
+    Behaviour { className: "UMPMessage" }
+    Behaviour { className: "Ad2" }
+
+    SoundPlayer { id: sound }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: content.height + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Item {
+                width: parent.width
+                height: Math.max(titleColumn.height, soundRow.height)
+                Column {
+                    id: titleColumn
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: "Seki"
+                        font.family: Theme.serif
+                        font.pixelSize: Theme.title
+                        font.bold: true
+                        color: Theme.ink
+                    }
+                    Text {
+                        text: "Go problems for beginners"
+                        font.family: Theme.sans
+                        font.pixelSize: Theme.small
+                        color: Theme.inkSoft
+                    }
+                }
+                Row {
+                    id: soundRow
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap / 2
+                    Text {
+                        id: soundLabel
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Sound"
+                        font.family: Theme.sans
+                        font.pixelSize: Theme.small
+                        color: Theme.inkSoft
+                    }
+                    ActionButton {
+                        id: soundOn
+                        objectName: "AudioOn"
+                        width: Theme.touch * 1.5
+                        text: "Off"
+                        behaviour: soundSwitch
+                        operation: "SoundOn"
+                    }
+                    ActionButton {
+                        id: soundOff
+                        objectName: "AudioOff"
+                        width: Theme.touch * 1.5
+                        visible: false
+                        primary: true
+                        text: "On"
+                        behaviour: soundSwitch
+                        operation: "SoundOff"
+                    }
+                }
+            }
+
+            Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
+
+            Grid {
+                id: grid
+                width: parent.width
+                columns: 3
+                spacing: Theme.gap
+                readonly property real cell: (width - (columns - 1) * spacing) / columns
+
+                Repeater {
+                    model: page.chapters
+                    delegate: ActionButton {
+                        id: chapterButton
+                        required property var modelData
+                        objectName: "Chapter " + modelData.letter
+                        width: grid.cell
+                        height: Theme.touch * 1.7
+                        detail: ""
+                        behaviour: mainButton
+                        operation: "MANU_ACTION_GotoPage"
+                        argument: modelData.menu
+
+                        Behaviour {
+                            className: chapterButton.modelData.counter
+                            fields: ({ CountSub: count })
+                        }
+                        Rectangle {
+                            id: letter
+                            x: Theme.gap
+                            y: Theme.gap
+                            width: Theme.body * 1.9
+                            height: width
+                            radius: width / 2
+                            color: Theme.wood
+                            border.color: Theme.woodDeep
+                            Text {
+                                anchors.centerIn: parent
+                                text: chapterButton.modelData.letter
+                                font.family: Theme.serif
+                                font.pixelSize: Theme.body * 1.1
+                                font.bold: true
+                                color: Theme.ink
+                            }
+                        }
+                        Text {
+                            id: count
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.gap
+                            anchors.verticalCenter: letter.verticalCenter
+                            text: ""
+                            font.family: Theme.sans
+                            font.pixelSize: Theme.small
+                            font.bold: text === "All clear"
+                            color: text === "All clear" ? Theme.seal : Theme.inkSoft
+                        }
+                        Text {
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                            text: Chapters.title(chapterButton.modelData.letter)
+                            font.family: Theme.sans
+                            font.pixelSize: Theme.small
+                            color: Theme.ink
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+
+            Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
+
+            ActionButton {
+                objectName: "Blog"
+                width: parent.width
+                text: "Read the blog"
+                behaviour: links
+                operation: "link"
+            }
+            Text {
+                text: "More apps"
+                font.family: Theme.sans
+                font.pixelSize: Theme.small
+                color: Theme.inkSoft
+            }
+            Grid {
+                id: moreApps
+                width: parent.width
+                columns: 2
+                spacing: Theme.gap
+                Repeater {
+                    model: [
+                        { text: "Shogi", operation: "link2" },
+                        { text: "Renju", operation: "link3" },
+                        { text: "Chess", operation: "link4" },
+                        { text: "Othello", operation: "link5" }
+                    ]
+                    delegate: ActionButton {
+                        required property var modelData
+                        required property int index
+                        objectName: "More apps " + (index + 1)
+                        width: (moreApps.width - moreApps.spacing) / 2
+                        text: modelData.text
+                        behaviour: links
+                        operation: modelData.operation
+                    }
+                }
+            }
+        }
+    }
+}

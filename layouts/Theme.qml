@@ -1,0 +1,36 @@
+pragma Singleton
+import QtQuick
+
+// The look shared by every screen: a paper and wood palette, two faces and a
+// scale unit that follows the window width (405 logical pixels is 1).
+QtObject {
+    property real windowWidth: 405
+    property real windowHeight: 720
+    readonly property real u: Math.max(0.8, Math.min(2.2, windowWidth / 405))
+
+    readonly property color paper: "#f3ead8"
+    readonly property color paperDeep: "#e8dcc2"
+    readonly property color card: "#fbf7ee"
+    readonly property color wood: "#d9b066"
+    readonly property color woodDeep: "#b98a3e"
+    readonly property color woodDark: "#7a5526"
+    readonly property color line: "#d6c4a0"
+    readonly property color ink: "#2b2118"
+    readonly property color inkSoft: "#6e5c47"
+    readonly property color seal: "#a33b2b"
+    readonly property color sealSoft: "#f1d9cf"
+    readonly property color pine: "#4f6b3a"
+    readonly property color shade: "#80201810"
+
+    readonly property string serif: "DejaVu Serif"
+    readonly property string sans: "DejaVu Sans"
+
+    readonly property real touch: 48 * u     // smallest touch target
+    readonly property real gap: 10 * u
+    readonly property real margin: 16 * u
+    readonly property real radius: 10 * u
+    readonly property real small: 12 * u
+    readonly property real body: 15 * u
+    readonly property real heading: 20 * u
+    readonly property real title: 34 * u
+}

@@ -1,0 +1,34 @@
+#include "behaviour_item.h"
+
+namespace seki::qt {
+
+void BehaviourItem::setClassName(const QString& name) {
+    if (name == class_name_) return;
+    class_name_ = name;
+    emit classNameChanged();
+}
+
+void BehaviourItem::setFields(const QVariantMap& fields) {
+    if (fields == fields_) return;
+    fields_ = fields;
+    emit fieldsChanged();
+}
+
+void BehaviourItem::Attach(Behaviour* behaviour, Log& log) {
+    behaviour_ = behaviour;
+    log_ = &log;
+}
+
+void BehaviourItem::run(const QString& operation) {
+    if (!behaviour_ || !behaviour_->Run(operation.toStdString())) Report(operation);
+}
+
+void BehaviourItem::run(const QString& operation, const QString& argument) {
+    if (!behaviour_ || !behaviour_->Run(operation.toStdString(), argument.toStdString())) Report(operation);
+}
+
+void BehaviourItem::Report(const QString& operation) {
+    if (log_) log_->Error((class_name_ + " has no operation " + operation + "; ignored").toStdString());
+}
+
+}  // namespace seki::qt

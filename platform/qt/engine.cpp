@@ -1,0 +1,70 @@
+#include "engine.h"
+
+#include <QQmlComponent>
+
+#include "behaviour_item.h"
+#include "registry.h"
+
+namespace seki::qt {
+namespace {
+
+void RegisterTypes() {
+    static const bool registered = [] {
+        qmlRegisterType<BehaviourItem>("Seki", 1, 0, "Behaviour");
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/layouts/Theme.qml")), "Seki", 1, 0, "Theme");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+Engine::Engine(EngineParts parts) : parts_(parts), store_(parts.preferences), platform_(parts.android) {
+    RegisterTypes();
+}
+
+Engine::~Engine() {
+    clock_.reset();
+    director_.reset();  // the screen and its behaviours end before the window
+    builder_.reset();
+    delete window_.data();
+}
+
+bool Engine::Start(const std::string& screen) {
+    QQmlComponent component(&qml_, QUrl(QStringLiteral("qrc:/layouts/AppWindow.qml")));
+    window_ = qobject_cast<QQuickWindow*>(component.create());
+    auto* host = window_ ? window_->findChild<QQuickItem*>(QStringLiteral("screenArea")) : nullptr;
+    if (!host) {
+        parts_.log.Error("The window does not load: " + component.errorString().toStdString());
+        return false;
+    }
+    window_->installEventFilter(&platform_);
+
+    builder_ = std::make_unique<QmlScreenBuilder>(
+        qml_, *host, layouts_, [this](const std::string& name) { return CreateBehaviour(name, *services_); },
+        parts_.log);
+    director_ = std::make_unique<ScreenDirector>(*builder_, parts_.log);
+    services_ = std::make_unique<Services>(Services{store_, parts_.log, parts_.numbers, *director_, platform_,
+                                                    parts_.urls, parts_.ads, parts_.consent, parts_.settings});
+    director_->Open(screen);
+
+    clock_ = std::make_unique<FrameClock>(*window_);
+    connect(clock_.get(), &FrameClock::tick, this, &Engine::Frame);
+    window_->show();
+    return true;
+}
+
+QmlScreen* Engine::current() { return director_ ? static_cast<QmlScreen*>(director_->Current()) : nullptr; }
+
+void Engine::Frame() {
+    director_->Frame();
+    platform_.FrameSeen();
+    if (director_->QuitRequested()) {
+        clock_->Stop();
+        emit quitRequested();
+        return;
+    }
+    emit frameDone();
+}
+
+}  // namespace seki::qt

@@ -1,0 +1,76 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+#include <string>
+
+#include "frame_clock.h"
+#include "key_platform.h"
+#include "layout_table.h"
+#include "log.h"
+#include "number_parser.h"
+#include "preference_store.h"
+#include "progress_store.h"
+#include "qml_screen.h"
+#include "qml_screen_builder.h"
+#include "screen_director.h"
+#include "services.h"
+#include "settings.h"
+
+namespace seki::qt {
+
+// What the engine runs on; everything here outlives the engine.
+struct EngineParts {
+    PreferenceStore& preferences;
+    Log& log;
+    const NumberParser& numbers;
+    UrlOpener& urls;
+    AdsSdk* ads;
+    ConsentSdk* consent;
+    const AppSettings& settings;
+    bool android;
+};
+
+// The app on Qt Quick: the window (layouts/AppWindow.qml) with its screen area,
+// the screen lifecycle driven once per display frame, and the behaviours from
+// the registry with the services they are lent.
+class Engine : public QObject {
+    Q_OBJECT
+public:
+    explicit Engine(EngineParts parts);
+    ~Engine() override;
+
+    // Builds the window, opens the named screen and shows the window; false
+    // when the window's own layout does not load.
+    bool Start(const std::string& screen);
+
+    QQuickWindow* window() const { return window_; }
+    QQmlEngine& qml() { return qml_; }
+    ScreenDirector& director() { return *director_; }
+    QmlScreen* current();
+    const LayoutTable& layouts() const { return layouts_; }
+
+signals:
+    // After every frame's behaviours and the load it requested.
+    void frameDone();
+    // A behaviour asked to end the app; the frames have stopped.
+    void quitRequested();
+
+private:
+    void Frame();
+
+    EngineParts parts_;
+    ProgressStore store_;
+    KeyPlatform platform_;
+    LayoutTable layouts_;
+    QQmlEngine qml_;
+    QPointer<QQuickWindow> window_;
+    std::unique_ptr<QmlScreenBuilder> builder_;
+    std::unique_ptr<ScreenDirector> director_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<FrameClock> clock_;
+};
+
+}  // namespace seki::qt

@@ -1,0 +1,36 @@
+#pragma once
+#include <QObject>
+
+#include "system.h"
+
+namespace seki::qt {
+
+// Answers the platform queries and tracks the back key from the window's key
+// events: Qt::Key_Back on Android and, when acting as Android on a desktop,
+// Escape. The held state belongs to the app, not to a screen, so a key still
+// down when a screen is replaced is held on the next one as well.
+class KeyPlatform : public QObject, public PlatformInfo {
+    Q_OBJECT
+public:
+    explicit KeyPlatform(bool android);
+
+    bool IsAndroid() const override { return android_; }
+    bool IsKeyHeld(Key key) const override { return key == Key::Back && back_down_; }
+
+    // Called after each frame. A release ends the held state at once, unless
+    // the press came after the last frame: then one frame still sees it held.
+    void FrameSeen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsBackKey(int key) const;
+
+    bool android_;
+    bool back_down_ = false;
+    bool seen_by_frame_ = false;
+    bool release_pending_ = false;
+};
+
+}  // namespace seki::qt

@@ -1,0 +1,80 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "catalogue/listing.h"
+#include "command_line.h"
+#include "desktop_url_opener.h"
+#include "engine.h"
+#include "qt_log.h"
+#include "screen_dump.h"
+#include "settings.h"
+#include "app_parts.h"
+
+namespace {
+
+// After the first frame: write what --screenshot or --dump-screen asked for, then end.
+void FinishFirstFrame(seki::qt::Engine& engine, const seki::qt::CommandLine& options) {
+    int status = 0;
+    if (!options.screenshot.isEmpty() && !engine.window()->grabWindow().save(options.screenshot, "PNG")) {
+        std::cerr << "seki: cannot write " << options.screenshot.toStdString() << "\n";
+        status = 1;
+    }
+    if (options.dump_screen)
+        std::cout << QJsonDocument(seki::qt::DumpScreen(*engine.window(), engine.current())).toJson().toStdString();
+    QCoreApplication::exit(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto parsed = seki::qt::ParseCommandLine(arguments);
+    if (!parsed.options) {
+        std::cerr << "seki: " << parsed.message.toStdString() << "\nTry 'seki --help'.\n";
+        return 2;
+    }
+    const seki::qt::CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::cout << parsed.message.toStdString();
+        return 0;
+    }
+    if (options.list_problems) {
+        seki::WriteCatalogueListing(std::cout);
+        return 0;
+    }
+
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("seki"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Seki"));
+    qSetMessagePattern(QStringLiteral("seki %{type}: %{message}"));
+
+    const QString data_dir = options.data_dir.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : options.data_dir;
+    if (!QDir().mkpath(data_dir)) {
+        std::cerr << "seki: cannot create the data folder " << data_dir.toStdString() << "\n";
+        return 1;
+    }
+
+    seki::qt::QtLog log;
+    seki::qt::DesktopUrlOpener urls;
+    const seki::AppSettings settings;
+    seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, log);
+    seki::qt::Engine engine({parts.preferences(), log, parts.numbers(), urls, parts.ads(), parts.consent(), settings,
+                             options.android});
+    if (!engine.layouts().Find(options.screen.toStdString())) {
+        std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
+        return 2;
+    }
+    QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
+    if (!options.screenshot.isEmpty() || options.dump_screen)
+        QObject::connect(&engine, &seki::qt::Engine::frameDone, &app,
+                         [&engine, &options] { FinishFirstFrame(engine, options); }, Qt::SingleShotConnection);
+    if (!engine.Start(options.screen.toStdString())) return 1;
+    return app.exec();
+}

@@ -1,0 +1,79 @@
+#include "window_app.h"
+
+#include <QTest>
+
+#include "desktop_url_opener.h"
+#include "locale_number_parser.h"
+#include "qml_screen.h"
+
+namespace seki::qt::testing {
+namespace {
+
+QQuickItem* FindByObjectName(QQuickItem& item, const QString& name) {
+    if (item.objectName() == name) return &item;
+    for (QQuickItem* child : item.childItems())
+        if (QQuickItem* found = FindByObjectName(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+WindowApp::WindowApp(Setup setup)
+    : numbers_(std::make_unique<LocaleNumberParser>()), urls_(std::make_unique<DesktopUrlOpener>()) {
+    for (const auto& [key, value] : setup.stored) preferences_.Write(key, value);
+    engine_ = std::make_unique<Engine>(
+        EngineParts{preferences_, log_, *numbers_, *urls_, nullptr, nullptr, settings_, setup.android});
+    QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
+    QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
+}
+
+WindowApp::~WindowApp() = default;
+
+void WindowApp::Start(const std::string& screen) {
+    if (!engine_->Start(screen)) throw std::runtime_error("the window does not load");
+    // Tall enough that every control of a screen is on the window without scrolling.
+    engine_->window()->resize(405, 1600);
+    if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
+    Frames(1);
+}
+
+QQuickItem* WindowApp::Item(const std::string& name) {
+    if (auto* screen = engine_->current())
+        for (const auto& field : screen->BoundFields())
+            if (field.name == name) return field.item;
+    return FindByObjectName(*engine_->window()->contentItem(), QString::fromStdString(name));
+}
+
+std::string WindowApp::Text(const std::string& name) {
+    QQuickItem* item = Item(name);
+    return item ? item->property("text").toString().toStdString() : "<no item " + name + ">";
+}
+
+bool WindowApp::Visible(const std::string& name) {
+    QQuickItem* item = Item(name);
+    return item && item->isVisible();
+}
+
+void WindowApp::Touch(const std::string& name) {
+    QQuickItem* item = Item(name);
+    if (!item) throw std::invalid_argument("no item " + name);
+    if (!item->isVisible()) throw std::invalid_argument(name + " is hidden");
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(engine_->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+void WindowApp::PressKey(int key) { QTest::keyPress(engine_->window(), static_cast<Qt::Key>(key)); }
+
+void WindowApp::ReleaseKey(int key) { QTest::keyRelease(engine_->window(), static_cast<Qt::Key>(key)); }
+
+bool WindowApp::WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); }
+
+void WindowApp::Frames(int count) {
+    const int until = frames_ + count;
+    if (!QTest::qWaitFor([&] { return frames_ >= until || quit_requested_; }, 2000))
+        throw std::runtime_error("no frames are running");
+}
+
+std::string WindowApp::ScreenName() { return engine_->director().CurrentName(); }
+
+}  // namespace seki::qt::testing
