@@ -1,5 +1,6 @@
 import QtQuick
 import Seki
+import "touch.js" as Touch
 
 // A button that runs an operation of a behaviour of its screen:
 //     ActionButton { text: "Main"; behaviour: nav; operation: "MANU_ACTION_GotoPage"; argument: "Main" }
@@ -19,7 +20,6 @@ Rectangle {
     property string text: ""
     property string detail: ""
     property bool primary: false
-    property bool quiet: false
     property real textSize: Theme.body
 
     signal confirmRequested()
@@ -32,57 +32,41 @@ Rectangle {
         else behaviour.run(operation)
     }
 
-    // The screen's sound-effect object plays on every touch while it is shown.
-    function playTouch() {
-        for (let item = parent; item; item = item.parent) {
-            if (item.soundEffect !== undefined) {
-                if (item.soundEffect) item.soundEffect.play()
-                return
-            }
-        }
-    }
-
-    implicitWidth: Math.max(Theme.touch * 2, label.implicitWidth + 2 * Theme.margin)
-    implicitHeight: Math.max(Theme.touch, column.implicitHeight + Theme.gap)
+    implicitWidth: label.implicitWidth + 2 * Theme.margin
+    implicitHeight: Theme.touch
     radius: Theme.radius
-    color: quiet ? "transparent" : primary ? (area.pressed ? Theme.woodDark : Theme.woodDeep)
-                                           : (area.pressed ? Theme.paperDeep : Theme.card)
-    border.color: quiet ? "transparent" : primary ? Theme.woodDark : Theme.line
+    color: primary ? (area.pressed ? Theme.woodDark : Theme.woodDeep) : (area.pressed ? Theme.paperDeep : Theme.card)
+    border.color: primary ? Theme.woodDark : Theme.line
     border.width: Math.max(1, Theme.u)
 
-    Column {
-        id: column
+    Text {
+        id: label
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: button.detail === "" ? 0 : -Theme.small * 0.6
         width: parent.width - Theme.gap
-        spacing: 2 * Theme.u
-        Text {
-            id: label
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: button.text
-            font.family: Theme.sans
-            font.pixelSize: button.textSize
-            font.bold: button.primary
-            color: button.primary ? "white" : Theme.ink
-            wrapMode: Text.WordWrap
-        }
-        Text {
-            width: parent.width
-            visible: button.detail !== ""
-            horizontalAlignment: Text.AlignHCenter
-            text: button.detail
-            font.family: Theme.sans
-            font.pixelSize: Theme.small
-            color: button.primary ? Theme.paper : Theme.inkSoft
-            elide: Text.ElideRight
-        }
+        horizontalAlignment: Text.AlignHCenter
+        text: button.text
+        font.family: Theme.sans
+        font.pixelSize: button.textSize
+        font.bold: button.primary
+        color: button.primary ? "white" : Theme.ink
+        elide: Text.ElideRight
+    }
+    Text {
+        visible: button.detail !== ""
+        anchors.top: label.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: button.detail
+        font.family: Theme.sans
+        font.pixelSize: Theme.small
+        color: button.primary ? Theme.paper : Theme.inkSoft
     }
 
     MouseArea {
         id: area
         anchors.fill: parent
         onClicked: {
-            button.playTouch()
+            Touch.playFor(button)
             button.clicked()
             if (button.confirm !== "") button.confirmRequested()
             else button.perform()

@@ -102,60 +102,15 @@ Page {
 
                 Repeater {
                     model: page.chapters
-                    delegate: ActionButton {
-                        id: chapterButton
+                    delegate: ChapterTile {
                         required property var modelData
                         objectName: "Chapter " + modelData.letter
                         width: grid.cell
                         height: Theme.touch * 1.7
-                        detail: ""
                         behaviour: mainButton
-                        operation: "MANU_ACTION_GotoPage"
                         argument: modelData.menu
-
-                        Behaviour {
-                            className: chapterButton.modelData.counter
-                            fields: ({ CountSub: count })
-                        }
-                        Rectangle {
-                            id: letter
-                            x: Theme.gap
-                            y: Theme.gap
-                            width: Theme.body * 1.9
-                            height: width
-                            radius: width / 2
-                            color: Theme.wood
-                            border.color: Theme.woodDeep
-                            Text {
-                                anchors.centerIn: parent
-                                text: chapterButton.modelData.letter
-                                font.family: Theme.serif
-                                font.pixelSize: Theme.body * 1.1
-                                font.bold: true
-                                color: Theme.ink
-                            }
-                        }
-                        Text {
-                            id: count
-                            anchors.right: parent.right
-                            anchors.rightMargin: Theme.gap
-                            anchors.verticalCenter: letter.verticalCenter
-                            text: ""
-                            font.family: Theme.sans
-                            font.pixelSize: Theme.small
-                            font.bold: text === "All clear"
-                            color: text === "All clear" ? Theme.seal : Theme.inkSoft
-                        }
-                        Text {
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-                            text: Chapters.title(chapterButton.modelData.letter)
-                            font.family: Theme.sans
-                            font.pixelSize: Theme.small
-                            color: Theme.ink
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                        }
+                        letter: modelData.letter
+                        counter: modelData.counter
                     }
                 }
             }

@@ -72,9 +72,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
-    if (!options.screenshot.isEmpty() || options.dump_screen)
-        QObject::connect(&engine, &seki::qt::Engine::frameDone, &app,
-                         [&engine, &options] { FinishFirstFrame(engine, options); }, Qt::SingleShotConnection);
+    if (!options.screenshot.isEmpty() || options.dump_screen) {
+        // The first frame the window shows: frames may run before it is exposed.
+        QObject::connect(&engine, &seki::qt::Engine::frameDone, &app, [&engine, &options] {
+            if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
+        });
+    }
     if (!engine.Start(options.screen.toStdString())) return 1;
     return app.exec();
 }

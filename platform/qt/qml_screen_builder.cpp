@@ -111,24 +111,26 @@ void QmlScreenBuilder::Bind(QmlScreen& screen, Behaviour& behaviour, const std::
 }
 
 void QmlScreenBuilder::CheckButton(QQuickItem& button, const std::string& screen_name) {
-    const std::string operation = button.property("operation").toString().toStdString();
-    if (operation.empty()) return;
-    auto* target = qobject_cast<BehaviourItem*>(button.property("behaviour").value<QObject*>());
-    Behaviour* behaviour = target ? target->behaviour() : nullptr;
     const std::string label = button.property("text").toString().toStdString();
-    if (!behaviour) {
-        if (!target) Error(screen_name, "button \"" + label + "\" runs " + operation + " of no behaviour");
-        return;  // an unknown class is reported once, where it is attached
-    }
-    const std::string argument = button.property("argument").toString().toStdString();
-    const auto named = behaviour->NamedOperations();
-    if (Contains(named, operation)) {
-        if (operation == "MANU_ACTION_GotoPage" && !HasScreen(argument))
-            Error(screen_name, "button \"" + label + "\" opens \"" + argument + "\", which names no screen");
-    } else if (!Contains(behaviour->Operations(), operation)) {
-        Error(screen_name, "button \"" + label + "\" runs " + target->className().toStdString() + "." +
-                               operation + ", which does not exist");
-    }
+    const auto check = [&](const char* behaviour_property, const char* operation_property, const std::string& argument) {
+        const std::string operation = button.property(operation_property).toString().toStdString();
+        if (operation.empty()) return;
+        auto* target = qobject_cast<BehaviourItem*>(button.property(behaviour_property).value<QObject*>());
+        Behaviour* behaviour = target ? target->behaviour() : nullptr;
+        if (!behaviour) {
+            if (!target) Error(screen_name, "button \"" + label + "\" runs " + operation + " of no behaviour");
+            return;  // an unknown class is reported once, where it is attached
+        }
+        if (Contains(behaviour->NamedOperations(), operation)) {
+            if (operation == "MANU_ACTION_GotoPage" && !HasScreen(argument))
+                Error(screen_name, "button \"" + label + "\" opens \"" + argument + "\", which names no screen");
+        } else if (!Contains(behaviour->Operations(), operation)) {
+            Error(screen_name, "button \"" + label + "\" runs " + target->className().toStdString() + "." +
+                                   operation + ", which does not exist");
+        }
+    };
+    check("alsoBehaviour", "alsoOperation", {});
+    check("behaviour", "operation", button.property("argument").toString().toStdString());
 }
 
 }  // namespace seki::qt

@@ -51,11 +51,15 @@ void Walk(const QQuickItem& item, const std::map<const QQuickItem*, QJsonObject>
 }  // namespace
 
 QString ButtonOperation(const QQuickItem& item) {
-    const QString operation = item.property("operation").toString();
-    auto* behaviour = qobject_cast<BehaviourItem*>(item.property("behaviour").value<QObject*>());
-    if (operation.isEmpty() || !behaviour) return {};
-    const QString argument = item.property("argument").toString();
-    return behaviour->className() + "." + operation + (argument.isEmpty() ? QString() : "(\"" + argument + "\")");
+    const auto describe = [&](const char* behaviour_property, const char* operation_property, const QString& argument) {
+        auto* behaviour = qobject_cast<BehaviourItem*>(item.property(behaviour_property).value<QObject*>());
+        const QString operation = item.property(operation_property).toString();
+        if (operation.isEmpty() || !behaviour) return QString();
+        return behaviour->className() + "." + operation + (argument.isEmpty() ? QString() : "(\"" + argument + "\")");
+    };
+    const QString main = describe("behaviour", "operation", item.property("argument").toString());
+    const QString also = describe("alsoBehaviour", "alsoOperation", {});
+    return also.isEmpty() || main.isEmpty() ? main : also + ", then " + main;
 }
 
 QJsonArray DumpScreen(QQuickWindow& window, const QmlScreen* screen) {

@@ -13,7 +13,9 @@ namespace seki::qt {
 QJsonArray DumpScreen(QQuickWindow& window, const QmlScreen* screen);
 
 // The operation a button runs, as "<class>.<operation>" or
-// "<class>.<operation>(\"<argument>\")"; empty for any other item.
+// "<class>.<operation>(\"<argument>\")", after the one it runs first if any
+// ("AdScreen.ShowInterstitialAd, then AMain.MANU_ACTION_GotoPage(\"Main\")");
+// empty for any other item.
 QString ButtonOperation(const QQuickItem& item);
 
 }  // namespace seki::qt

@@ -1,0 +1,84 @@
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+// seki as a user starts it, offscreen, with a fresh data folder.
+Outcome Seki(QStringList arguments) {
+    static QTemporaryDir data;
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(SEKI_APP, QStringList{"--data-dir", data.path()} + arguments);
+    process.waitForFinished(20000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+    const Outcome run = Seki({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--data-dir", "--screen", "--android", "--screenshot", "--dump-screen",
+                               "--list-problems", "--ad-fill", "--ad-latency", "--consent"})
+        EXPECT_TRUE(run.out.contains(option)) << option;
+}
+
+TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
+    for (const QStringList& arguments : {QStringList{"--no-such-option"}, QStringList{"--screen", "Nowhere"},
+                                         QStringList{"--ad-fill", "sometimes"}, QStringList{"--ad-latency", "-5"}}) {
+        const Outcome run = Seki(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST(CommandLine, ListsTheCatalogue) {
+    const Outcome run = Seki({"--list-problems"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.count('\n'), 247);  // the header and 246 problems
+}
+
+TEST(CommandLine, ScreenshotShowsTheFirstFrameOfMain) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("main.png");
+    ASSERT_EQ(Seki({"--screenshot", file}).status, 0);
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width() * 720, image.height() * 405);  // phone-shaped, at any device pixel ratio
+    // Not one flat colour: the screen's controls are drawn.
+    const QRgb corner = image.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; y += 7)
+        for (int x = 0; x < image.width() && !drawn; x += 7) drawn = image.pixel(x, y) != corner;
+    EXPECT_TRUE(drawn);
+}
+
+TEST(CommandLine, DumpShowsTheFirstFramesObjectsAndOperations) {
+    const Outcome run = Seki({"--screen", "Menu A", "--dump-screen"});
+    ASSERT_EQ(run.status, 0);
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).array();
+    std::map<QString, QJsonObject> by_name;
+    for (const auto& value : objects) by_name[value.toObject()["name"].toString()] = value.toObject();
+    ASSERT_TRUE(by_name.count("AMain.CountSub"));
+    EXPECT_EQ(by_name["AMain.CountSub"]["kind"], "label");
+    EXPECT_EQ(by_name["AMain.CountSub"]["text"], "Complete : 0/14");
+    EXPECT_EQ(by_name["AMain.Ok"]["visible"], false);
+    EXPECT_EQ(by_name["Problem AAB"]["operation"], "AMain.MANU_ACTION_GotoPage(\"AAB\")");
+    EXPECT_EQ(by_name["Reset chapter"]["operation"], "AMain.Reset");
+    EXPECT_FALSE(by_name["Reset chapter"]["confirm"].toString().isEmpty());
+    EXPECT_EQ(by_name["Problem AAA"]["rect"].toArray().size(), 4);
+}
+
+}  // namespace
