@@ -130,6 +130,19 @@ const std::string& ProblemLayout::OperationAt(go::Point p) const {
     return touch[static_cast<std::size_t>(p.y * size + p.x)];
 }
 
+std::vector<go::Point> StarPoints(int size) {
+    // The third line on the small board, the fourth on the others; the sides'
+    // midpoints only on the full board.
+    const int edge = size < 13 ? 2 : 3;
+    const int centre = size / 2;
+    const int lines[] = {edge, centre, size - 1 - edge};
+    std::vector<go::Point> points;
+    for (int x : lines)
+        for (int y : lines)
+            if (size == 19 || (x == centre) == (y == centre)) points.push_back({x, y});
+    return points;
+}
+
 LayoutResult BuildProblemLayout(const Problem& row, const go::ProblemFile& file) {
     return LayoutBuilder(row, file).Build();
 }

@@ -60,6 +60,9 @@ struct LayoutResult {
     std::string error;  // why the file and the row do not make a screen
 };
 
+// The board's star points (hoshi) for a board of that size.
+std::vector<go::Point> StarPoints(int size);
+
 // The answer of a single-point problem.
 inline const std::string kCorrectOperation = "ActionTrue";
 // Every other touchable point.

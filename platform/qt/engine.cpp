@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 
 #include "behaviour_item.h"
+#include "problem_screen_model.h"
 #include "registry.h"
 
 namespace seki::qt {
@@ -11,6 +12,7 @@ namespace {
 void RegisterTypes() {
     static const bool registered = [] {
         qmlRegisterType<BehaviourItem>("Seki", 1, 0, "Behaviour");
+        qmlRegisterType<ProblemScreenModel>("Seki", 1, 0, "ProblemModel");
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/layouts/Theme.qml")), "Seki", 1, 0, "Theme");
         return true;
     }();

@@ -69,5 +69,14 @@ TEST(Layout, MatchesHiddenStonesInPointOrderAndBoundsTheShownArea) {
     EXPECT_EQ(layout.answers[0].field, "BS");
 }
 
+TEST(Layout, StarPointsFollowTheBoardSize) {
+    EXPECT_EQ(StarPoints(9).size(), 5u);
+    EXPECT_EQ(StarPoints(13).size(), 5u);
+    EXPECT_EQ(StarPoints(19).size(), 9u);
+    EXPECT_EQ(StarPoints(9).front(), (go::Point{2, 2}));
+    EXPECT_EQ(StarPoints(13).back(), (go::Point{9, 9}));
+    EXPECT_EQ(StarPoints(19)[1], (go::Point{3, 9}));
+}
+
 }  // namespace
 }  // namespace seki::screens

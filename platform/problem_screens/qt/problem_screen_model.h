@@ -1,0 +1,72 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+#include "problem_layout.h"
+
+namespace seki::qt {
+
+// The QML type `ProblemModel`: one problem's screen as data for the layout
+// template (layouts/ProblemScreen.qml), read from the bundled problem file
+// and the problem's catalogue row when `problem` is set:
+//
+//     ProblemModel { id: model; problem: "AAA" }
+//     Repeater { model: model.stones; delegate: Stone { ... modelData.x ... } }
+//
+// Points are board coordinates (column x, row y from the top left, as SGF).
+class ProblemScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(int size READ size NOTIFY changed)
+    Q_PROPERTY(int left READ left NOTIFY changed)
+    Q_PROPERTY(int top READ top NOTIFY changed)
+    Q_PROPERTY(int columns READ columns NOTIFY changed)
+    Q_PROPERTY(int rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString question READ question NOTIFY changed)
+    // [{x, y, black, field, marked}]: every setup stone; field names the
+    // hidden ones, marked those the question talks about.
+    Q_PROPERTY(QVariantList stones READ stones NOTIFY changed)
+    // [{x, y, field, mark}]: the objects of the solution, BS first.
+    Q_PROPERTY(QVariantList answers READ answers NOTIFY changed)
+    // [{x, y}]: the empty points the question marks; the star points.
+    Q_PROPERTY(QVariantList markedPoints READ markedPoints NOTIFY changed)
+    Q_PROPERTY(QVariantList starPoints READ starPoints NOTIFY changed)
+    // Counting: the entry fields, "Black" then "White" where asked.
+    Q_PROPERTY(QStringList entries READ entries NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    const QString& problem() const { return problem_; }
+    void setProblem(const QString& name);
+    const QString& error() const { return error_; }
+    int size() const { return layout_ ? layout_->size : 0; }
+    int left() const { return layout_ ? layout_->area.left : 0; }
+    int top() const { return layout_ ? layout_->area.top : 0; }
+    int columns() const { return layout_ ? layout_->area.Columns() : 0; }
+    int rows() const { return layout_ ? layout_->area.Rows() : 0; }
+    QString question() const;
+    QVariantList stones() const;
+    QVariantList answers() const;
+    QVariantList markedPoints() const;
+    QVariantList starPoints() const;
+    QStringList entries() const;
+
+    // The operation a touch on the point runs; "" where a touch runs nothing.
+    Q_INVOKABLE QString operationAt(int x, int y) const;
+
+    const std::optional<screens::ProblemLayout>& layout() const { return layout_; }
+
+signals:
+    void changed();
+
+private:
+    QString problem_;
+    QString error_;
+    std::optional<screens::ProblemLayout> layout_;
+};
+
+}  // namespace seki::qt
