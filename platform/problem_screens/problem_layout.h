@@ -21,6 +21,7 @@ struct BoardArea {
     int bottom = 0;
     int Columns() const { return right - left + 1; }
     int Rows() const { return bottom - top + 1; }
+    bool Contains(go::Point p) const { return left <= p.x && p.x <= right && top <= p.y && p.y <= bottom; }
 };
 
 struct BoardStone {

@@ -58,13 +58,17 @@ QString ProblemScreenModel::question() const {
 
 QVariantList ProblemScreenModel::stones() const {
     if (!layout_) return {};
-    return Entries(layout_->setup, [this](const screens::BoardStone& stone) {
+    QVariantList list;
+    for (const auto& stone : layout_->setup) {
+        // Outside the shown area a stone is not drawn, unless a field needs its object.
+        if (stone.field.empty() && !layout_->area.Contains(stone.point)) continue;
         QVariantMap entry = PointEntry(stone.point);
         entry["black"] = stone.colour == go::Colour::Black;
         entry["field"] = QString::fromStdString(stone.field);
         entry["marked"] = Contains(layout_->marked, stone.point);
-        return entry;
-    });
+        list.push_back(entry);
+    }
+    return list;
 }
 
 QVariantList ProblemScreenModel::answers() const {
@@ -84,9 +88,7 @@ QVariantList ProblemScreenModel::starPoints() const {
     if (!layout_) return {};
     QVariantList list;
     for (go::Point p : screens::StarPoints(layout_->size))
-        if (layout_->area.left <= p.x && p.x <= layout_->area.right && layout_->area.top <= p.y &&
-            p.y <= layout_->area.bottom)
-            list.push_back(PointEntry(p));
+        if (layout_->area.Contains(p)) list.push_back(PointEntry(p));
     return list;
 }
 
