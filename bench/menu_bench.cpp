@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "catalogue/catalogue.h"
 #include "in_memory_engine.h"
@@ -9,6 +12,7 @@
 #include "screen_director.h"
 #include "services.h"
 #include "settings.h"
+#include "sqlite_preference_store.h"
 
 namespace seki {
 namespace {
@@ -18,14 +22,25 @@ public:
     std::optional<float> Parse(std::string_view) const override { return std::nullopt; }
 };
 
+// A fresh temporary folder, removed with its contents after everything declared later.
+struct BenchFolder {
+    BenchFolder() : path((std::filesystem::temp_directory_path() / "seki-menu-bench-XXXXXX").string()) {
+        if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed for " + path);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
 // One chapter menu's per-frame step (refresh and back-key test) for chapter A,
-// 14 problems, with part of the chapter solved, on Android with no key held.
+// 14 problems, with part of the chapter solved, on Android with no key held,
+// over the SQLite store in a fresh folder.
 void BM_ChapterMenuFrameStep(benchmark::State& state) {
-    memory::PreferenceMap preferences;
+    const BenchFolder folder;
+    memory::RecordingLog log;
+    SqlitePreferenceStore preferences(folder.path, log);
     const auto& problems = FindChapterByMenu("AMain")->problems;
     for (std::size_t i = 0; i < problems.size(); ++i) preferences.Write(problems[i].key, i % 3 == 0 ? 1 : 0);
     ProgressStore store(preferences);
-    memory::RecordingLog log;
     memory::Platform platform;
     platform.SetAndroid(true);
     memory::RecordingUrlOpener urls;

@@ -1,6 +1,25 @@
 #include "board.h"
 
 namespace seki::go {
+namespace {
+
+// The flood fills' work list: every point is pushed at most once, so it never overflows.
+// Left uninitialised: filling 361 entries on every flood would cost more than the flood.
+class PointStack {
+public:
+    void Push(Point p) { items_[top_++] = {static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y)}; }
+    Point Pop() {
+        const auto item = items_[--top_];
+        return Point{item[0], item[1]};
+    }
+    bool Empty() const { return top_ == 0; }
+
+private:
+    std::array<std::int8_t, 2> items_[kMaxPoints];
+    int top_ = 0;
+};
+
+}  // namespace
 
 const char* LegalityName(Legality legality) {
     switch (legality) {
@@ -20,19 +39,17 @@ void Board::Flood(Point start, PointSet& chain, PointSet& liberties) const {
     liberties = PointSet(size_);
     const Colour colour = At(start);
     if (colour == Colour::Empty) return;
-    std::array<Point, kMaxPoints> stack;
-    int top = 0;
-    stack[top++] = start;
+    PointStack stack;
+    stack.Push(start);
     chain.Insert(start);
-    while (top > 0) {
-        const Point p = stack[--top];
-        ForNeighbours(p, [&](Point n) {
+    while (!stack.Empty()) {
+        ForNeighbours(stack.Pop(), [&](Point n) {
             const Colour c = At(n);
             if (c == Colour::Empty) {
                 liberties.Insert(n);
             } else if (c == colour && !chain.Contains(n)) {
                 chain.Insert(n);
-                stack[top++] = n;
+                stack.Push(n);
             }
         });
     }
@@ -93,7 +110,7 @@ MoveResult Board::Play(Colour c, Point p) {
 PointSet Board::Territory(Colour c) const {
     PointSet territory(size_);
     PointSet seen(size_);
-    std::array<Point, kMaxPoints> stack;
+    PointStack stack;
     for (int y = 0; y < size_; ++y) {
         for (int x = 0; x < size_; ++x) {
             const Point start{x, y};
@@ -101,11 +118,10 @@ PointSet Board::Territory(Colour c) const {
             PointSet region(size_);
             bool reaches_own = false;
             bool reaches_other = false;
-            int top = 0;
-            stack[top++] = start;
+            stack.Push(start);
             seen.Insert(start);
-            while (top > 0) {
-                const Point p = stack[--top];
+            while (!stack.Empty()) {
+                const Point p = stack.Pop();
                 region.Insert(p);
                 ForNeighbours(p, [&](Point n) {
                     const Colour colour = At(n);
@@ -115,7 +131,7 @@ PointSet Board::Territory(Colour c) const {
                         reaches_other = true;
                     } else if (!seen.Contains(n)) {
                         seen.Insert(n);
-                        stack[top++] = n;
+                        stack.Push(n);
                     }
                 });
             }

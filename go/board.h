@@ -22,23 +22,18 @@ struct Point {
     friend constexpr bool operator==(Point, Point) = default;
 };
 
-// SGF point order: by column, then by row ("aa" < "ab" < "ba").
-constexpr bool SgfOrderLess(Point a, Point b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
-
 // A set of points of one board, indexed y * size + x.
 class PointSet {
 public:
     explicit PointSet(int size = kMaxSize) : size_(size) {}
-    int Size() const { return size_; }
     void Insert(Point p) { bits_.set(Index(p)); }
-    void Erase(Point p) { bits_.reset(Index(p)); }
     bool Contains(Point p) const { return bits_.test(Index(p)); }
     int Count() const { return static_cast<int>(bits_.count()); }
     bool Empty() const { return bits_.none(); }
     PointSet& operator|=(const PointSet& other) { bits_ |= other.bits_; return *this; }
     PointSet& operator&=(const PointSet& other) { bits_ &= other.bits_; return *this; }
     friend bool operator==(const PointSet& a, const PointSet& b) { return a.bits_ == b.bits_; }
-    // Calls f(Point) for every member in SGF point order.
+    // Calls f(Point) for every member in SGF point order: by column, then by row.
     template <typename F>
     void ForEach(F f) const {
         for (int x = 0; x < size_; ++x)

@@ -1,7 +1,7 @@
 #include "problem_file.h"
 
-#include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace seki::go {
 namespace {
@@ -71,10 +71,10 @@ private:
         if (!Expect(root, "FF", "4") || !Expect(root, "GM", "1") || !Expect(root, "CA", "UTF-8")) return false;
         const SgfValue* size = Single(root, "SZ");
         if (!size) return false;
-        if (size->text == "9") problem.size = 9;
-        else if (size->text == "13") problem.size = 13;
-        else if (size->text == "19") problem.size = 19;
-        else return Error(size->line, "SZ[" + size->text + "]: the board is 9, 13 or 19");
+        const char* end = size->text.data() + size->text.size();
+        const auto parsed = std::from_chars(size->text.data(), end, problem.size);
+        if (parsed.ec != std::errc() || parsed.ptr != end || !Board::ValidSize(problem.size))
+            return Error(size->line, "SZ[" + size->text + "]: the board is 9, 13 or 19");
         const SgfValue* name = Single(root, "GN");
         if (!name) return false;
         problem.name = name->text;

@@ -39,7 +39,7 @@ protected:
 GtpClient* Validator::gtp_ = nullptr;
 
 TEST_F(Validator, PassesTheValidExamples) {
-    for (const char* name : {"AAA", "QAA", "TAA", "XAH"}) {
+    for (const char* name : {"AAA", "HAA", "QAA", "TAA", "XAH"}) {
         const auto lines = Lines(std::string("valid/") + name + ".sgf");
         EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines[0]);
     }
@@ -59,11 +59,24 @@ const Fault kFaults[] = {
     {"no-liberty/AAE.sgf", "AAE: invariant 2: the white string at aa has no liberty"},
     {"wrong-captures/AAB.sgf", "AAB: invariant 3: the answer captures 1 stone but the problem hides 2 (WS, WS2)"},
     {"illegal-answer/AAC.sgf", "AAC: invariant 3: Black may not play the answer aa (suicide)"},
+    {"move-for-touch/IAB.sgf", "IAB: invariant 3: the problem needs 1 answer child ;C[RIGHT]TR[..], the file holds "
+                               ";B[..]C[RIGHT]"},
     {"outside-view/AAH.sgf", "AAH: invariant 3: stones or marks outside the shown area: ii"},
     {"x-wrong-points/XAA.sgf", "XAA: invariant 4: the last point captures 0 stones but the problem hides 1 (WS)"},
+    {"s-wrong-points/SAA.sgf",
+     "SAA: invariant 4: the points aa, bb, cb are not the liberties of the marked stone (aa, bb)"},
     {"mismatched-count/OAA.sgf",
      "OAA: invariant 5: the marked strings have 2 (black) and 4 (white) liberties, the catalogue expects 2 and 2"},
     {"territory-mismatch/TAB.sgf", "TAB: invariant 5: Black's territory is 10 points"},
+    {"second-answer/AAJ.sgf", "AAJ: invariant 6: other moves also capture white stones: B[ab]"},
+    {"second-reading/GAA.sgf", "GAA: invariant 6: GNU Go: other moves also leave the marked white string without "
+                               "defence (defend fails): B[ba]"},
+    {"no-ko/JAA.sgf", "JAA: invariant 6: the answer B[ef] takes no ko: White may retake at once"},
+    {"no-double-atari/FAA.sgf", "FAA: invariant 6: the answer B[dd] does not put two white strings in atari"},
+    {"wrong-winner/PAA.sgf", "PAA: invariant 6: the touch targets cd, ce, cf are not the stones of the winner, "
+                             "the black string (bd, be, bf)"},
+    {"second-forbidden-point/QAB.sgf", "QAB: invariant 6: Black may not play at other points either: B[ii]"},
+    {"second-atari/IAA.sgf", "IAA: invariant 6: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
 };
 
 TEST_F(Validator, CatchesEachKindOfFault) {
@@ -93,8 +106,8 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
 
 TEST(ProblemFolder, ListsMissingAndExtraFiles) {
     const FolderListing valid = ListFolder(Fixture("valid"));
-    EXPECT_EQ(valid.files.size(), 4u);
-    EXPECT_EQ(valid.missing.size(), 242u);
+    EXPECT_EQ(valid.files.size(), 5u);
+    EXPECT_EQ(valid.missing.size(), 241u);
     EXPECT_TRUE(valid.extra.empty());
     EXPECT_EQ(valid.missing[0].Line(), "AAB: invariant 1: no file " + Fixture("valid") + "/AAB.sgf");
     const FolderListing extra = ListFolder(Fixture("extra"));

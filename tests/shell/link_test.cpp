@@ -40,7 +40,7 @@ TEST(Link, EachButtonOpensItsOwnAddressEveryTimeAndChangesNothingElse) {
 
 TEST(Link, DefaultAddressesHaveTheirFormsAndAreAllDifferent) {
     const AppSettings settings;
-    EXPECT_TRUE(std::regex_match(settings.blog_address, std::regex(R"(http://[a-z0-9.-]+/2)")));
+    EXPECT_TRUE(std::regex_match(settings.blog_address, std::regex(R"(https?://[a-z0-9.-]+/2)")));
     const std::regex store_page(R"(https://[a-z0-9.-]+/store/apps/details\?id=com\.([a-z0-9]+)\.([a-z0-9]+))");
     std::set<std::string> products;
     std::set<std::string> makers;

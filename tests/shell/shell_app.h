@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "../store/store_fixtures.h"
 #include "catalogue/catalogue.h"
 #include "in_memory_engine.h"
+#include "sqlite_preference_store.h"
 #include "test_app.h"
 
 namespace seki::testing {
@@ -23,11 +25,15 @@ private:
     PreferenceStore& store_;
 };
 
-// The real behaviours over a store whose writes the test can see.
+// The real behaviours over the SQLite store in a fresh folder, whose writes the test can see.
 struct ShellApp {
-    memory::PreferenceMap stored;
+    store_testing::TempFolder folder;
+    memory::RecordingLog store_log;
+    SqlitePreferenceStore stored{folder.path(), store_log};
     WriteRecorder preferences{stored};
     TestApp app{&preferences};
+
+    ~ShellApp() { EXPECT_EQ(store_log.Errors(), std::vector<std::string>{}) << "the store works on its file"; }
 
     // Puts values in the store before the test acts; not recorded as writes.
     void Store(const std::vector<std::string>& keys, int value) {

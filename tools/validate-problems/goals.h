@@ -5,7 +5,8 @@
 namespace seki::validate {
 
 enum class Goal {
-    CaptureHidden,    // A, C, J: captures exactly the hidden stones
+    CaptureHidden,    // A, C: captures exactly the hidden stones
+    TakeKo,           // J: captures the hidden stone, and White may not retake at once
     Escape,           // B: the marked black string escapes (attack fails)
     Connect,          // D: the two marked black strings connect (disconnect fails)
     Cut,              // E: the two marked white strings are cut (connect fails)
@@ -24,6 +25,5 @@ enum class Goal {
 };
 
 Goal GoalOf(const Problem& problem);
-const char* GoalName(Goal goal);
 
 }  // namespace seki::validate

@@ -78,10 +78,12 @@ bool AnswersHaveTheirForm(const Subject& s, Findings& findings) {
     bool ok = answers.size() == expected.count &&
               std::all_of(answers.begin(), answers.end(), [&](const go::Answer& a) { return a.kind == expected.kind; });
     if (!ok) {
-        findings.Add(3, "the problem has " + std::to_string(expected.count) + " answer " +
+        std::vector<std::string> found;
+        for (const auto& answer : answers) found.push_back(KindText(answer.kind));
+        findings.Add(3, "the problem needs " + std::to_string(expected.count) + " answer " +
                             (expected.count == 1 ? "child " : "children ") +
-                            (expected.count ? KindText(expected.kind) : "") + " but the file holds " +
-                            std::to_string(answers.size()));
+                            (expected.count ? KindText(expected.kind) : "") + ", the file holds " +
+                            (found.empty() ? "none" : Joined(found)));
         return false;
     }
     PointSet seen(s.file.size);
