@@ -33,6 +33,9 @@ Page {
                 if (board.answerAt(i)) bound[position.answers[i].field] = board.answerAt(i)
             if (position.entries.length > 0) bound.Black = blackEntry.input
             if (position.entries.length > 1) bound.White = whiteEntry.input
+            // A problem whose file could not be read keeps its stones off the board.
+            for (const field of position.stoneFields)
+                if (!(field in bound)) bound[field] = spareStone
             return bound
         }
     }
@@ -40,6 +43,7 @@ Page {
     Behaviour { className: "EscapeMain" }
 
     SoundPlayer { id: sound }
+    Item { visible: false; Item { id: spareStone } }
 
     readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
 
@@ -116,6 +120,18 @@ Page {
         anchors.topMargin: Theme.gap * 1.5
         anchors.bottomMargin: Theme.gap * 1.5
 
+        Text {
+            anchors.centerIn: parent
+            width: parent.width
+            visible: position.error !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "This problem cannot be shown."
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            color: Theme.inkSoft
+        }
+
         Board {
             id: board
             objectName: "Board"
@@ -132,22 +148,26 @@ Page {
             }
         }
 
-        // The two messages, over the lower edge of the board.
-        MessageCard {
-            id: wrong
-            objectName: "Wrong message"
+        // The two messages: under the board where there is room, else over its lower edge.
+        Column {
+            id: messages
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.min(board.y + board.height, boardSpace.height) - height / 2
-            accent: Theme.seal
-            text: ""
-        }
-        MessageCard {
-            id: right
-            objectName: "Right message"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: wrong.visible ? wrong.y - height - Theme.gap * 0.5 : wrong.y
-            accent: Theme.pine
-            text: ""
+            y: Math.min(board.y + board.height + board.cell * 0.2 + Theme.gap, boardSpace.height - height)
+            spacing: Theme.gap * 0.5
+            MessageCard {
+                id: right
+                objectName: "Right message"
+                anchors.horizontalCenter: parent.horizontalCenter
+                accent: Theme.pine
+                text: ""
+            }
+            MessageCard {
+                id: wrong
+                objectName: "Wrong message"
+                anchors.horizontalCenter: parent.horizontalCenter
+                accent: Theme.seal
+                text: ""
+            }
         }
     }
 

@@ -49,7 +49,7 @@ Item {
     Rectangle {
         id: wood
         anchors.fill: parent
-        anchors.margins: -board.cell * 0.2
+        anchors.margins: -board.woodMargin
         radius: board.cell * 0.12
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#e2bd74" }
@@ -59,17 +59,19 @@ Item {
         border.width: Math.max(1, Theme.u)
     }
 
-    // Lines run to the board's own edge, and past the cut where the view ends inside the board.
+    // Lines stop at the board's own edge and run on to the wood's where the view cuts the board.
     readonly property real line: Math.max(1, Math.round(cell / 28))
+    readonly property real woodMargin: cell * 0.2
     Repeater {
         model: board.columns
         Rectangle {
             required property int index
             readonly property int at: board.firstColumn + index
             x: (index + 0.5) * board.cell - width / 2
-            y: board.firstRow === 0 ? board.cell / 2 : 0
+            y: board.firstRow === 0 ? board.cell / 2 : -board.woodMargin
             width: at === 0 || at === board.model.size - 1 ? board.line * 2 : board.line
-            height: (board.firstRow + board.rows === board.model.size ? board.height - board.cell / 2 : board.height) - y
+            height: (board.firstRow + board.rows === board.model.size ? board.height - board.cell / 2
+                                                                    : board.height + board.woodMargin) - y
             color: Theme.ink
         }
     }
@@ -79,9 +81,10 @@ Item {
             required property int index
             readonly property int at: board.firstRow + index
             y: (index + 0.5) * board.cell - height / 2
-            x: board.firstColumn === 0 ? board.cell / 2 : 0
+            x: board.firstColumn === 0 ? board.cell / 2 : -board.woodMargin
             height: at === 0 || at === board.model.size - 1 ? board.line * 2 : board.line
-            width: (board.firstColumn + board.columns === board.model.size ? board.width - board.cell / 2 : board.width) - x
+            width: (board.firstColumn + board.columns === board.model.size ? board.width - board.cell / 2
+                                                                          : board.width + board.woodMargin) - x
             color: Theme.ink
         }
     }

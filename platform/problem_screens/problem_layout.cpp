@@ -8,7 +8,7 @@ namespace {
 std::string PointName(go::Point p) { return "[" + go::SgfPointText(p) + "]"; }
 
 BoardArea Bounds(const go::PointSet& shown) {
-    BoardArea area{shown.Size(), shown.Size(), -1, -1};
+    BoardArea area{go::kMaxSize, go::kMaxSize, -1, -1};
     shown.ForEach([&](go::Point p) {
         area.left = std::min(area.left, p.x);
         area.top = std::min(area.top, p.y);

@@ -35,8 +35,9 @@ void ProblemScreenModel::setProblem(const QString& name) {
     layout_.reset();
     error_.clear();
     const Problem* row = FindProblem(name.toStdString());
+    row_ = row && row->name == name.toStdString() ? row : nullptr;
     QFile file(QStringLiteral(":/layouts/problems/%1.sgf").arg(name));
-    if (!row || row->name != name.toStdString()) {
+    if (!row_) {
         error_ = name + ": no problem has this name";
     } else if (!file.open(QIODevice::ReadOnly)) {
         error_ = name + ": the problem file " + file.fileName() + " is missing";
@@ -93,9 +94,16 @@ QVariantList ProblemScreenModel::starPoints() const {
 }
 
 QStringList ProblemScreenModel::entries() const {
+    static const QStringList kEntries = {QStringLiteral("Black"), QStringLiteral("White")};
+    if (!row_ || row_->kind != ProblemKind::Counting) return {};
+    return kEntries.mid(0, static_cast<qsizetype>(std::min<std::size_t>(row_->expected.size(), kEntries.size())));
+}
+
+QStringList ProblemScreenModel::stoneFields() const {
     QStringList list;
-    if (layout_)
-        for (const auto& entry : layout_->entries) list.push_back(QString::fromStdString(entry));
+    if (!row_) return list;
+    for (const auto& field : row_->shown) list.push_back(QString::fromStdString(field));
+    for (const auto& field : row_->hidden) list.push_back(QString::fromStdString(field));
     return list;
 }
 

@@ -37,6 +37,9 @@ class ProblemScreenModel : public QObject {
     Q_PROPERTY(QVariantList starPoints READ starPoints NOTIFY changed)
     // Counting: the entry fields, "Black" then "White" where asked.
     Q_PROPERTY(QStringList entries READ entries NOTIFY changed)
+    // The stone objects the problem's row names (BS..., WS...), placed on the
+    // board or not: a file that cannot be read still leaves none unbound.
+    Q_PROPERTY(QStringList stoneFields READ stoneFields NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -54,6 +57,7 @@ public:
     QVariantList markedPoints() const;
     QVariantList starPoints() const;
     QStringList entries() const;
+    QStringList stoneFields() const;
 
     // The operation a touch on the point runs; "" where a touch runs nothing.
     Q_INVOKABLE QString operationAt(int x, int y) const;
@@ -66,6 +70,7 @@ signals:
 private:
     QString problem_;
     QString error_;
+    const Problem* row_ = nullptr;
     std::optional<screens::ProblemLayout> layout_;
 };
 
