@@ -31,8 +31,8 @@ Page {
             }
             for (let i = 0; i < board.answerCount; ++i)
                 if (board.answerAt(i)) bound[position.answers[i].field] = board.answerAt(i)
-            if (position.entries.length > 0) bound.Black = blackEntry.input
-            if (position.entries.length > 1) bound.White = whiteEntry.input
+            if (entries.item) bound.Black = entries.item.black
+            if (entries.item && position.entries.length > 1) bound.White = entries.item.white
             // A problem whose file could not be read keeps its stones off the board.
             for (const field of position.stoneFields)
                 if (!(field in bound)) bound[field] = spareStone
@@ -139,7 +139,7 @@ Page {
             maxWidth: boardSpace.width
             maxHeight: boardSpace.height - Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(cell * 0.2, (boardSpace.height - height) / 3)
+            y: Math.max(0, (boardSpace.height - height) / 3)
             onTouched: (x, y) => {
                 const operation = position.operationAt(x, y)
                 if (operation === "") return
@@ -152,7 +152,7 @@ Page {
         Column {
             id: messages
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.min(board.y + board.height + board.cell * 0.2 + Theme.gap, boardSpace.height - height)
+            y: Math.min(board.y + board.height + Theme.gap, boardSpace.height - height)
             spacing: Theme.gap * 0.5
             MessageCard {
                 id: right
@@ -171,38 +171,41 @@ Page {
         }
     }
 
-    // Counting: what the user types, and the check.
-    Row {
+    // Counting: what the user types, and the check; made only on counting screens.
+    Loader {
         id: entries
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
-        spacing: Theme.gap
-        height: position.entries.length > 0 ? Theme.touch : 0
-        visible: position.entries.length > 0
+        height: active ? Theme.touch : 0
+        active: position.entries.length > 0
+        sourceComponent: Row {
+            property alias black: blackEntry.input
+            property alias white: whiteEntry.input
+            spacing: Theme.gap
 
-        NumberEntry {
-            id: blackEntry
-            objectName: "Black entry"
-            caption: "Black"
-            onFinished: problemBehaviour.run("GetBlackInfo")
-        }
-        NumberEntry {
-            id: whiteEntry
-            objectName: "White entry"
-            visible: position.entries.length > 1
-            caption: "White"
-            onFinished: problemBehaviour.run("GetWhiteInfo")
-        }
-        ActionButton {
-            id: check
-            objectName: "Check"
-            text: "Check"
-            primary: true
-            behaviour: position.entries.length > 0 ? problemBehaviour : null
-            operation: position.entries.length > 0 ? "Action" : ""
-            // The typed text counts even when editing has not ended.
-            onClicked: {
-                problemBehaviour.run("GetBlackInfo")
-                if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
+            NumberEntry {
+                id: blackEntry
+                objectName: "Black entry"
+                caption: "Black"
+                onFinished: problemBehaviour.run("GetBlackInfo")
+            }
+            NumberEntry {
+                id: whiteEntry
+                objectName: "White entry"
+                visible: position.entries.length > 1
+                caption: "White"
+                onFinished: problemBehaviour.run("GetWhiteInfo")
+            }
+            ActionButton {
+                objectName: "Check"
+                text: "Check"
+                primary: true
+                behaviour: problemBehaviour
+                operation: "Action"
+                // The typed text counts even when editing has not ended.
+                onClicked: {
+                    problemBehaviour.run("GetBlackInfo")
+                    if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
+                }
             }
         }
     }

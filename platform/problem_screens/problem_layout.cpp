@@ -5,7 +5,12 @@
 namespace seki::screens {
 namespace {
 
-std::string PointName(go::Point p) { return "[" + go::SgfPointText(p) + "]"; }
+std::string PointName(go::Point p) {
+    std::string name = go::SgfPointText(p);
+    name.insert(name.begin(), '[');
+    name.push_back(']');
+    return name;
+}
 
 BoardArea Bounds(const go::PointSet& shown) {
     BoardArea area{go::kMaxSize, go::kMaxSize, -1, -1};

@@ -212,10 +212,9 @@ TEST(ProblemScreenPixels, ShowEveryStoneWhereTheFilePutsIt) {
         app.Open(name);
         QImage image = app.Grab();
         const double scale = image.devicePixelRatio();
-        const double off = app.Item("Board")->property("cell").toDouble() * -0.25;
         auto colour = [&](go::Point p) {
             // Up and left of the centre: clear of the grid, the answer's ring and the triangle marks.
-            return image.pixelColor(((QPointF(app.PointOnWindow(p)) + QPointF(off, off)) * scale).toPoint());
+            return image.pixelColor((app.PointOnWindow(p, -0.25, -0.25) * scale).toPoint());
         };
         for (const auto& stone : layout->setup) {
             if (!layout->area.Contains(stone.point)) continue;  // outside the view: not drawn

@@ -72,17 +72,17 @@ void ProblemWindow::Touch(const std::string& name) {
     QTest::mouseClick(engine_->window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
-QPoint ProblemWindow::PointOnWindow(go::Point point) {
-    QQuickItem* board = Item("Board");
+QPointF ProblemWindow::PointOnWindow(go::Point point, double right, double down) {
+    QQuickItem* board = Item("Board points");
     if (!board) throw std::invalid_argument("no board on " + ScreenName());
     const double cell = board->property("cell").toDouble();
     const int column = board->property("firstColumn").toInt();
     const int row = board->property("firstRow").toInt();
-    return board->mapToScene(QPointF((point.x - column + 0.5) * cell, (point.y - row + 0.5) * cell)).toPoint();
+    return board->mapToScene(QPointF((point.x - column + 0.5 + right) * cell, (point.y - row + 0.5 + down) * cell));
 }
 
 void ProblemWindow::TouchPoint(go::Point point) {
-    QTest::mouseClick(engine_->window(), Qt::LeftButton, {}, PointOnWindow(point));
+    QTest::mouseClick(engine_->window(), Qt::LeftButton, {}, PointOnWindow(point).toPoint());
 }
 
 void ProblemWindow::Type(const std::string& field, const std::string& text) {

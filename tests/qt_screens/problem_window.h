@@ -46,8 +46,9 @@ public:
     void Touch(const std::string& name);
     // A touch on a point of the current problem's board.
     void TouchPoint(go::Point point);
-    // Where a board point is drawn, in window pixels.
-    QPoint PointOnWindow(go::Point point);
+    // Where a board point is drawn, in window pixels; right and down move
+    // from its centre by fractions of a point's size.
+    QPointF PointOnWindow(go::Point point, double right = 0, double down = 0);
     // Focuses the entry field by touching it, types the text over
     // what it held and ends editing with Return.
     void Type(const std::string& field, const std::string& text);

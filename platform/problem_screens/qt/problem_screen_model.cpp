@@ -9,9 +9,6 @@ namespace {
 
 QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
 
-bool Contains(const std::vector<go::Point>& points, go::Point p) {
-    return std::find(points.begin(), points.end(), p) != points.end();
-}
 
 QVariantMap AnswerEntry(const screens::AnswerObject& answer) {
     QVariantMap entry = PointEntry(answer.point);
@@ -20,12 +17,6 @@ QVariantMap AnswerEntry(const screens::AnswerObject& answer) {
     return entry;
 }
 
-template <typename T, typename F>
-QVariantList Entries(const std::vector<T>& items, F entry) {
-    QVariantList list;
-    for (const auto& item : items) list.push_back(entry(item));
-    return list;
-}
 
 }  // namespace
 
@@ -57,31 +48,45 @@ QString ProblemScreenModel::question() const {
     return layout_ ? QString::fromStdString(layout_->question) : QString();
 }
 
+std::vector<const screens::BoardStone*> ProblemScreenModel::DrawnStones() const {
+    std::vector<const screens::BoardStone*> drawn;
+    if (!layout_) return drawn;
+    // Outside the shown area a stone is not drawn, unless a field needs its object.
+    for (const auto& stone : layout_->setup)
+        if (!stone.field.empty() || layout_->area.Contains(stone.point)) drawn.push_back(&stone);
+    return drawn;
+}
+
 QVariantList ProblemScreenModel::stones() const {
-    if (!layout_) return {};
     QVariantList list;
-    for (const auto& stone : layout_->setup) {
-        // Outside the shown area a stone is not drawn, unless a field needs its object.
-        if (stone.field.empty() && !layout_->area.Contains(stone.point)) continue;
-        QVariantMap entry = PointEntry(stone.point);
-        entry["black"] = stone.colour == go::Colour::Black;
-        entry["field"] = QString::fromStdString(stone.field);
-        entry["marked"] = Contains(layout_->marked, stone.point);
+    for (const auto* stone : DrawnStones()) {
+        QVariantMap entry = PointEntry(stone->point);
+        entry["black"] = stone->colour == go::Colour::Black;
+        entry["field"] = QString::fromStdString(stone->field);
         list.push_back(entry);
     }
     return list;
 }
 
 QVariantList ProblemScreenModel::answers() const {
-    return layout_ ? Entries(layout_->answers, AnswerEntry) : QVariantList();
+    QVariantList list;
+    if (layout_)
+        for (const auto& answer : layout_->answers) list.push_back(AnswerEntry(answer));
+    return list;
 }
 
-QVariantList ProblemScreenModel::markedPoints() const {
+QVariantList ProblemScreenModel::marks() const {
     if (!layout_) return {};
+    const auto drawn = DrawnStones();
     QVariantList list;
-    for (go::Point p : layout_->marked)
-        if (std::none_of(layout_->setup.begin(), layout_->setup.end(), [p](const auto& s) { return s.point == p; }))
-            list.push_back(PointEntry(p));
+    for (go::Point p : layout_->marked) {
+        if (!layout_->area.Contains(p)) continue;
+        QVariantMap entry = PointEntry(p);
+        auto at = std::find_if(drawn.begin(), drawn.end(), [p](const auto* stone) { return stone->point == p; });
+        entry["stone"] = at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
+        entry["black"] = at != drawn.end() && (*at)->colour == go::Colour::Black;
+        list.push_back(entry);
+    }
     return list;
 }
 

@@ -27,13 +27,13 @@ class ProblemScreenModel : public QObject {
     Q_PROPERTY(int columns READ columns NOTIFY changed)
     Q_PROPERTY(int rows READ rows NOTIFY changed)
     Q_PROPERTY(QString question READ question NOTIFY changed)
-    // [{x, y, black, field, marked}]: every setup stone; field names the
-    // hidden ones, marked those the question talks about.
+    // [{x, y, black, field}]: every setup stone in the view; field names the hidden ones.
     Q_PROPERTY(QVariantList stones READ stones NOTIFY changed)
     // [{x, y, field, mark}]: the objects of the solution, BS first.
     Q_PROPERTY(QVariantList answers READ answers NOTIFY changed)
-    // [{x, y}]: the empty points the question marks; the star points.
-    Q_PROPERTY(QVariantList markedPoints READ markedPoints NOTIFY changed)
+    // [{x, y, stone, black}]: the points the question marks; stone is the
+    // index in `stones` of the stone there, or -1 for an empty point.
+    Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
     Q_PROPERTY(QVariantList starPoints READ starPoints NOTIFY changed)
     // Counting: the entry fields, "Black" then "White" where asked.
     Q_PROPERTY(QStringList entries READ entries NOTIFY changed)
@@ -54,7 +54,7 @@ public:
     QString question() const;
     QVariantList stones() const;
     QVariantList answers() const;
-    QVariantList markedPoints() const;
+    QVariantList marks() const;
     QVariantList starPoints() const;
     QStringList entries() const;
     QStringList stoneFields() const;
@@ -68,6 +68,9 @@ signals:
     void changed();
 
 private:
+    // The setup stones drawn, as `stones` lists them.
+    std::vector<const screens::BoardStone*> DrawnStones() const;
+
     QString problem_;
     QString error_;
     const Problem* row_ = nullptr;
