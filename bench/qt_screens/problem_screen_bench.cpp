@@ -60,7 +60,6 @@ public:
         if (!shown()) throw std::runtime_error(screen + " is not shown");
     }
     Clock::time_point loaded_at() const { return loaded_at_; }
-    void Build(const std::string& screen) { engine_->director().Open(screen); }
     void Touch(const std::string& object_name) {
         QQuickItem* item = Find(*engine_->window()->contentItem(), QString::fromStdString(object_name));
         if (!item) throw std::runtime_error("no item " + object_name);
@@ -99,18 +98,17 @@ constexpr const char* kProblem = "XAE";
 
 void BM_MenuTouchToFirstFrameOf19x19Problem(benchmark::State& state) {
     App& app = TheApp();
-    double loaded = 0, touched = 0;
+    double built = 0;
     for (auto _ : state) {
         app.Open(kMenu);
         const auto start = Clock::now();
         app.Touch(std::string("Problem ") + kProblem);
-        touched += std::chrono::duration<double>(Clock::now() - start).count();
         app.WaitShown(kProblem);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        loaded += std::chrono::duration<double>(app.loaded_at() - start).count();
+        built += std::chrono::duration<double>(app.loaded_at() - start).count();
     }
-    state.counters["to_built_ms"] = loaded * 1000 / static_cast<double>(state.iterations());
-    state.counters["touch_ms"] = touched * 1000 / static_cast<double>(state.iterations());
+    // Of that, until the screen is built; the rest is rendering its first frame.
+    state.counters["built_ms"] = built * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MenuTouchToFirstFrameOf19x19Problem)
     ->UseManualTime()
@@ -118,17 +116,6 @@ BENCHMARK(BM_MenuTouchToFirstFrameOf19x19Problem)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-
-void BM_BuildProblemScreen(benchmark::State& state) {
-    App& app = TheApp();
-    for (auto _ : state) {
-        app.Build(kMenu);
-        const auto start = Clock::now();
-        app.Build(state.range(0) == 0 ? kProblem : state.range(0) == 1 ? "AAA" : "Menu A");
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-}
-BENCHMARK(BM_BuildProblemScreen)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
