@@ -36,6 +36,7 @@ public:
     // Calls f(Point) for every member in SGF point order: by column, then by row.
     template <typename F>
     void ForEach(F f) const {
+        if (bits_.none()) return;
         for (int x = 0; x < size_; ++x)
             for (int y = 0; y < size_; ++y)
                 if (bits_.test(y * size_ + x)) f(Point{x, y});

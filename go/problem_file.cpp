@@ -13,7 +13,8 @@ public:
     ProblemFileResult Read() {
         ProblemFile problem;
         problem.file = std::string(file_);
-        if (sgf_.roots.size() != 1) return Fail(1, "holds " + std::to_string(sgf_.roots.size()) + " game trees, not one");
+        if (sgf_.roots.size() != 1)
+            return Fail(Node(sgf_.roots[1]).line, "holds " + std::to_string(sgf_.roots.size()) + " game trees, not one");
         const SgfNode& root = Node(sgf_.roots[0]);
         if (!Root(root, problem)) return {std::nullopt, error_};
         for (int child : root.children)

@@ -192,7 +192,11 @@ private:
 
 }  // namespace
 
-std::string SgfError::Describe() const { return file + ":" + std::to_string(line) + ": " + what; }
+std::string SgfError::Describe() const {
+    std::string text = file;
+    if (line > 0) text.append(":").append(std::to_string(line));
+    return text.append(": ").append(what);
+}
 
 const SgfProperty* SgfNode::Find(std::string_view id) const {
     for (const auto& property : properties)

@@ -12,9 +12,9 @@ namespace seki::go {
 
 struct SgfError {
     std::string file;
-    int line = 0;
+    int line = 0;  // 0: the error concerns the whole file
     std::string what;
-    // "file:line: what"
+    // "file:line: what", or "file: what"
     std::string Describe() const;
 };
 

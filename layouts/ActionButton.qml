@@ -5,8 +5,9 @@ import "touch.js" as Touch
 // A button that runs an operation of a behaviour of its screen:
 //     ActionButton { text: "Main"; behaviour: nav; operation: "MANU_ACTION_GotoPage"; argument: "Main" }
 // `alsoBehaviour`/`alsoOperation` run first (e.g. the interstitial before
-// leaving); with `confirm` set the screen is asked to confirm first
-// (confirmRequested), and perform() runs the operation once it agrees.
+// leaving); `holdMain`, a function, may then hold the main operation back
+// until the screen calls runMain(); with `confirm` set the screen is asked
+// to confirm first (confirmRequested), and perform() runs once it agrees.
 Rectangle {
     id: button
 
@@ -16,6 +17,7 @@ Rectangle {
     property var alsoBehaviour: null
     property string alsoOperation: ""
     property string confirm: ""
+    property var holdMain: null
 
     property string text: ""
     property string detail: ""
@@ -27,6 +29,9 @@ Rectangle {
 
     function perform() {
         if (alsoBehaviour && alsoOperation !== "") alsoBehaviour.run(alsoOperation)
+        if (!holdMain || !holdMain()) runMain()
+    }
+    function runMain() {
         if (!behaviour || operation === "") return
         if (argument !== "") behaviour.run(operation, argument)
         else behaviour.run(operation)

@@ -24,9 +24,29 @@ Window {
         clip: true
     }
 
-    Item {
+    // Reserved while a banner exists, so that the banner covers no control.
+    Rectangle {
         id: bannerSpace
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 0
+        height: sdk.bannerShown ? sdk.bannerHeight : 0
+        color: Theme.paperDeep
+        BannerView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            visible: sdk.bannerShown && !sdk.consentShown
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: sdk.interstitialShown
+        source: "InterstitialView.qml"
+        z: 20
+    }
+    Loader {
+        anchors.fill: parent
+        active: sdk.consentShown
+        source: "ConsentForm.qml"
+        z: 30
     }
 }

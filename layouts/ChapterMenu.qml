@@ -4,13 +4,15 @@ import "chapters.js" as Chapters
 
 // One chapter's menu, the same for every chapter: a button per problem with
 // its solved mark, the completion line, the reset (after a confirmation) and
-// the way back to Main, which first shows the interstitial.
+// the way back to Main, which first shows the interstitial and leaves once
+// the user has closed it (leaving the screen would end the ad with it).
 Page {
     id: page
     // Filled from the catalogue.
     property string chapter: ""
     property string menuClass: ""
     property var problems: []
+    property bool leavingAfterAd: false
 
     Behaviour {
         id: menu
@@ -46,6 +48,19 @@ Page {
                 argument: "Main"
                 alsoBehaviour: interstitial
                 alsoOperation: "ShowInterstitialAd"
+                holdMain: function() {
+                    page.leavingAfterAd = sdk.interstitialOnScreen()
+                    return page.leavingAfterAd
+                }
+            }
+            Connections {
+                target: sdk
+                function onChanged() {
+                    if (page.leavingAfterAd && !sdk.interstitialShown) {
+                        page.leavingAfterAd = false
+                        back.runMain()
+                    }
+                }
             }
             Rectangle {
                 anchors.right: parent.right

@@ -137,10 +137,10 @@ Page {
                 spacing: Theme.gap
                 Repeater {
                     model: [
-                        { text: "Shogi", operation: "link2" },
-                        { text: "Renju", operation: "link3" },
-                        { text: "Chess", operation: "link4" },
-                        { text: "Othello", operation: "link5" }
+                        { text: "Shogi Quest", operation: "link2" },
+                        { text: "Renju Drill", operation: "link3" },
+                        { text: "Chess Tactics", operation: "link4" },
+                        { text: "Othello Lab", operation: "link5" }
                     ]
                     delegate: ActionButton {
                         required property var modelData

@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "ads/ads_family.h"
 #include "links/link.h"
 #include "menus/chapter_counter.h"
 #include "menus/chapter_menu.h"
@@ -19,6 +20,7 @@ const std::vector<BehaviourFamily>& Families() {
         {NavigationNames, CreateNavigation},
         {SoundNames, CreateSound},
         {LinkNames, CreateLink},
+        {AdsBehaviourNames, CreateAdsBehaviour},
     };
     return families;
 }

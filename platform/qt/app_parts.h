@@ -6,6 +6,9 @@
 #include "log.h"
 #include "number_parser.h"
 #include "preference_store.h"
+#include "settings.h"
+#include "standins/local_ads_sdk.h"
+#include "standins/local_consent_sdk.h"
 
 namespace seki {
 class AdsSdk;
@@ -14,22 +17,28 @@ class ConsentSdk;
 
 namespace seki::qt {
 
+// The stand-ins' options as the command line sets them.
+standins::LocalAdsOptions AdsOptions(const StandInOptions& options, const AppSettings& settings);
+standins::LocalConsentOptions ConsentOptions(const StandInOptions& options, const std::string& data_dir);
+
 // The platform pieces the app runs on: the progress store in the data folder,
 // the number parser of the system locale (which QGuiApplication has set, so
-// make these after it) and the stand-in SDKs.
+// make these after it) and the stand-in SDKs as the command line sets them.
 class AppParts {
 public:
-    AppParts(const std::string& data_dir, const StandInOptions& stand_ins, Log& log);
+    AppParts(const std::string& data_dir, const StandInOptions& stand_ins, const AppSettings& settings, Log& log);
     ~AppParts();
 
     PreferenceStore& preferences() { return *preferences_; }
     const NumberParser& numbers() const { return *numbers_; }
-    AdsSdk* ads() { return nullptr; }
-    ConsentSdk* consent() { return nullptr; }
+    standins::LocalAdsSdk& ads() { return *ads_; }
+    standins::LocalConsentSdk& consent() { return *consent_; }
 
 private:
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<NumberParser> numbers_;
+    std::unique_ptr<standins::LocalAdsSdk> ads_;
+    std::unique_ptr<standins::LocalConsentSdk> consent_;
 };
 
 }  // namespace seki::qt

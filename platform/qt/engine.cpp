@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QTimer>
 
 #include "behaviour_item.h"
@@ -44,6 +45,7 @@ private:
 
 Engine::Engine(EngineParts parts) : parts_(parts), store_(parts.preferences), platform_(parts.android) {
     RegisterTypes();
+    qml_.rootContext()->setContextProperty(QStringLiteral("sdk"), &parts_.sdk_screens);
 }
 
 Engine::~Engine() {

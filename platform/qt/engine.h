@@ -15,6 +15,7 @@
 #include "progress_store.h"
 #include "qml_screen.h"
 #include "qml_screen_builder.h"
+#include "sdk_screens.h"
 #include "screen_director.h"
 #include "services.h"
 #include "settings.h"
@@ -30,6 +31,7 @@ struct EngineParts {
     AdsSdk* ads;
     ConsentSdk* consent;
     const AppSettings& settings;
+    SdkScreens& sdk_screens;  // what the SDKs present, drawn by the window
     bool android;
 };
 

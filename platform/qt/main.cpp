@@ -4,14 +4,17 @@
 #include <QStandardPaths>
 #include <iostream>
 
+#include "app_parts.h"
 #include "catalogue/listing.h"
 #include "command_line.h"
 #include "desktop_url_opener.h"
 #include "engine.h"
 #include "qt_log.h"
 #include "screen_dump.h"
+#include "sdk_screens.h"
 #include "settings.h"
-#include "app_parts.h"
+#include "standins/local_ads_sdk.h"
+#include "standins/local_consent_sdk.h"
 
 namespace {
 
@@ -64,9 +67,11 @@ int main(int argc, char** argv) {
     seki::qt::QtLog log;
     seki::qt::DesktopUrlOpener urls;
     const seki::AppSettings settings;
-    seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, log);
-    seki::qt::Engine engine({parts.preferences(), log, parts.numbers(), urls, parts.ads(), parts.consent(), settings,
-                             options.android});
+    seki::qt::SdkScreens sdk_screens(urls);  // outlives the stand-ins, which report to it
+    seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, settings, log);
+    sdk_screens.Attach(&parts.ads(), &parts.consent());
+    seki::qt::Engine engine({parts.preferences(), log, parts.numbers(), urls, &parts.ads(), &parts.consent(), settings,
+                             sdk_screens, options.android});
     if (!engine.layouts().Find(options.screen.toStdString())) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;

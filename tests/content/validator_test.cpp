@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -102,6 +103,21 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
     CheckAgreement(subject, referee, findings);
     ASSERT_FALSE(findings.Items().empty());
     EXPECT_EQ(findings.Items()[0].Line(), "AAA: invariant 7: white stones in the setup: GNU Go has ee, our rules have none");
+}
+
+TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {
+    const auto unknown = gtp_->Send("no_such_command");
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(unknown->ok);
+    EXPECT_EQ(unknown->text, "unknown command");
+    ASSERT_TRUE(gtp_->Send("boardsize 9"));
+    const auto board = gtp_->Send("showboard");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->ok);
+    EXPECT_GT(std::count(board->text.begin(), board->text.end(), '\n'), 9);
+    const auto after = gtp_->Send("name");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->text, "GNU Go");
 }
 
 TEST(ProblemFolder, ListsMissingAndExtraFiles) {

@@ -25,7 +25,7 @@ Point P(const char* sgf) { return *ParseSgfPoint(sgf, 19); }
 
 std::string Text(const PointSet& points) {
     std::string text;
-    points.ForEach([&](Point p) { text += (text.empty() ? "" : " ") + SgfPointText(p); });
+    points.ForEach([&](Point p) { text.append(text.empty() ? "" : " ").append(SgfPointText(p)); });
     return text;
 }
 

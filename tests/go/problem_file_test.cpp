@@ -9,7 +9,7 @@ namespace {
 
 std::string Text(const std::vector<Point>& points) {
     std::string text;
-    for (Point p : points) text += (text.empty() ? "" : " ") + SgfPointText(p);
+    for (Point p : points) text.append(text.empty() ? "" : " ").append(SgfPointText(p));
     return text;
 }
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(ProblemFile, BrokenConvention, testing::Values(
     BadProblem{"PL[B]C[q]", "(;B[aa]TR[bb]C[RIGHT])", "AAA.sgf:3: an answer holds exactly one of B, TR and MA"},
     BadProblem{"PL[B]C[q]", "(;B[]C[RIGHT])", "AAA.sgf:3: B[] is not a point of the board"},
     BadProblem{"PL[B]C[q]", "(;MA[aa][bb]C[RIGHT])", "AAA.sgf:3: an MA answer marks one point"},
-    BadProblem{"PL[B]C[q])(;FF[4]", "", "AAA.sgf:1: holds 2 game trees, not one"}));
+    BadProblem{"PL[B]C[q])(;FF[4]", "", "AAA.sgf:2: holds 2 game trees, not one"}));
 
 TEST(ProblemFile, RejectsOtherBoardSizesAndCharsets) {
     EXPECT_EQ(ParseProblemFile("(;FF[4]GM[1]CA[UTF-8]SZ[10]GN[A]PL[B]C[q])", "x.sgf").error->what,

@@ -88,7 +88,7 @@ TEST(Sgf, AcceptsValidUtf8AndCrLfLines) {
 TEST(Sgf, MissingFileIsAnError) {
     const auto r = ReadSgfFile("/nonexistent/AAA.sgf");
     ASSERT_TRUE(r.error);
-    EXPECT_EQ(r.error->Describe(), "/nonexistent/AAA.sgf:0: cannot be opened");
+    EXPECT_EQ(r.error->Describe(), "/nonexistent/AAA.sgf: cannot be opened");
 }
 
 constexpr const char* kValid =

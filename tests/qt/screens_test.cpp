@@ -14,7 +14,7 @@ std::map<std::string, std::int32_t> ChapterSolved(const std::string& prefix, cha
 }
 
 TEST(MainScreen, CountsEachChapterAndAllClearForAFinishedOne) {
-    WindowApp app({.stored = ChapterSolved("ta", 'f')});
+    WindowApp app(WindowApp::Setup().Storing(ChapterSolved("ta", 'f')));
     app.Start("Main");
     EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/14");   // chapter A, empty
     EXPECT_EQ(app.Text("ClearText1.CountSub"), "0/10");   // chapter X
@@ -22,7 +22,7 @@ TEST(MainScreen, CountsEachChapterAndAllClearForAFinishedOne) {
 }
 
 TEST(ChapterMenu, OpensFromMainResetsOnlyAfterConfirmingAndReturns) {
-    WindowApp app({.stored = {{"aaa", 1}, {"aac", 1}, {"baa", 1}}});
+    WindowApp app(WindowApp::Setup().Storing({{"aaa", 1}, {"aac", 1}, {"baa", 1}}));
     app.Start("Main");
     EXPECT_EQ(app.Text("ClearText2.CountSub"), "2/14");
 
@@ -89,7 +89,7 @@ TEST(SoundSwitch, SwitchesOnAndOffAndTheSoundObjectFollows) {
 }
 
 TEST(BackKey, AsAndroidReturnsFromAMenuToMainAndHeldOnQuits) {
-    WindowApp app({.android = true, .stored = {}});
+    WindowApp app(WindowApp::Setup().AsAndroid());
     app.Start("Menu C");
     app.PressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Main"; }));
@@ -97,7 +97,7 @@ TEST(BackKey, AsAndroidReturnsFromAMenuToMainAndHeldOnQuits) {
 }
 
 TEST(BackKey, AsAndroidAShortPressReturnsToMainWithoutQuitting) {
-    WindowApp app({.android = true, .stored = {}});
+    WindowApp app(WindowApp::Setup().AsAndroid());
     app.Start("Menu C");
     app.PressKey(Qt::Key_Escape);
     app.ReleaseKey(Qt::Key_Escape);

@@ -2,9 +2,12 @@
 
 #include <QTest>
 
+#include "app_parts.h"
 #include "desktop_url_opener.h"
 #include "locale_number_parser.h"
 #include "qml_screen.h"
+#include "standins/local_ads_sdk.h"
+#include "standins/local_consent_sdk.h"
 
 namespace seki::qt::testing {
 namespace {
@@ -19,15 +22,27 @@ QQuickItem* FindByObjectName(QQuickItem& item, const QString& name) {
 }  // namespace
 
 WindowApp::WindowApp(Setup setup)
-    : numbers_(std::make_unique<LocaleNumberParser>()), urls_(std::make_unique<DesktopUrlOpener>()) {
+    : numbers_(std::make_unique<LocaleNumberParser>()),
+      urls_(std::make_unique<DesktopUrlOpener>()),
+      sdk_screens_(*urls_) {
     for (const auto& [key, value] : setup.stored) preferences_.Write(key, value);
-    engine_ = std::make_unique<Engine>(
-        EngineParts{preferences_, log_, *numbers_, *urls_, nullptr, nullptr, settings_, setup.android});
+    if (setup.stand_ins) {
+        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_));
+        consent_ = std::make_unique<standins::LocalConsentSdk>(
+            ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
+        sdk_screens_.Attach(ads_.get(), consent_.get());
+    }
+    engine_ = std::make_unique<Engine>(EngineParts{preferences_, log_, *numbers_, *urls_, ads_.get(), consent_.get(),
+                                                   settings_, sdk_screens_, setup.android});
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }
 
-WindowApp::~WindowApp() = default;
+WindowApp::~WindowApp() {
+    engine_.reset();  // the screens end before the SDKs their behaviours use
+    ads_.reset();
+    consent_.reset();
+}
 
 void WindowApp::Start(const std::string& screen) {
     if (!engine_->Start(screen)) throw std::runtime_error("the window does not load");

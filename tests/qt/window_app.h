@@ -4,8 +4,13 @@
 #include <memory>
 #include <string>
 
+#include <QTemporaryDir>
+#include <optional>
+
+#include "command_line.h"
 #include "engine.h"
 #include "in_memory_engine.h"
+#include "sdk_screens.h"
 
 namespace seki::qt::testing {
 
@@ -14,8 +19,14 @@ namespace seki::qt::testing {
 class WindowApp {
 public:
     struct Setup {
+        // The stand-in SDKs as the command line would set them; none: no SDKs.
+        std::optional<StandInOptions> stand_ins;
         bool android = false;
         std::map<std::string, std::int32_t> stored;  // the store before the start
+
+        Setup& WithStandIns(StandInOptions options) { stand_ins = std::move(options); return *this; }
+        Setup& AsAndroid() { android = true; return *this; }
+        Setup& Storing(std::map<std::string, std::int32_t> values) { stored = std::move(values); return *this; }
     };
     explicit WindowApp(Setup setup);
     WindowApp() : WindowApp(Setup{}) {}
@@ -38,6 +49,7 @@ public:
     std::string ScreenName();
 
     Engine& engine() { return *engine_; }
+    SdkScreens& sdk() { return sdk_screens_; }
     memory::PreferenceMap& store() { return preferences_; }
     memory::RecordingLog& log() { return log_; }
     bool quit_requested() const { return quit_requested_; }
@@ -48,6 +60,10 @@ private:
     std::unique_ptr<NumberParser> numbers_;
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;
+    QTemporaryDir data_dir_;
+    SdkScreens sdk_screens_;
+    std::unique_ptr<standins::LocalAdsSdk> ads_;
+    std::unique_ptr<standins::LocalConsentSdk> consent_;
     std::unique_ptr<Engine> engine_;
     int frames_ = 0;
     bool quit_requested_ = false;

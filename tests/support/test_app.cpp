@@ -1,15 +1,45 @@
 #include "test_app.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <stdexcept>
 
+#include "ads/house_ads.h"
+
 namespace seki::testing {
+namespace {
+
+// A folder of its own for each app's SDK files, removed with the app.
+std::filesystem::path FreshSdkDir() {
+    static std::atomic<int> count = 0;
+    return std::filesystem::temp_directory_path() /
+           ("seki-test-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+}
+
+}  // namespace
 
 TestApp::TestApp(PreferenceStore* preferences)
     : preferences_(preferences ? preferences : &own_preferences_),
       store_(*preferences_),
+      sdk_dir_(FreshSdkDir()),
+      ads_({.fill = standins::LocalAdsOptions::Fill::Fill,
+            .delay = std::chrono::milliseconds(0),
+            .house_ads = HouseAds(settings_)}),
+      consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, numbers_, director_, platform_, urls_, nullptr, nullptr, settings_} {}
+      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {}
+
+TestApp::~TestApp() {
+    std::error_code ignored;
+    std::filesystem::remove_all(sdk_dir_, ignored);
+}
+
+void TestApp::WaitForSdks() {
+    consent_.WaitUntilIdle();
+    ads_.WaitUntilIdle();
+}
 
 bool TestApp::UseLocale(const std::string& locale_name) {
     auto format = LocaleNumberFormat(locale_name);

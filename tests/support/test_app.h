@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "screen_director.h"
 #include "services.h"
 #include "settings.h"
+#include "standins/local_ads_sdk.h"
+#include "standins/local_consent_sdk.h"
 
 namespace seki::testing {
 
@@ -18,7 +21,10 @@ namespace seki::testing {
 class TestApp {
 public:
     // Uses an in-memory preference map unless a store is given.
+    // The SDKs are the local stand-ins with no latency, consent not required;
+    // a test may point services().ads and services().consent elsewhere.
     explicit TestApp(PreferenceStore* preferences = nullptr);
+    ~TestApp();
 
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
         screens_.Define(name, std::move(behaviours));
@@ -51,6 +57,10 @@ public:
     ScreenDirector& director() { return director_; }
     Services& services() { return services_; }
     AppSettings& settings() { return settings_; }
+    standins::LocalAdsSdk& ads() { return ads_; }
+    standins::LocalConsentSdk& consent() { return consent_; }
+    // Blocks until the stand-ins have delivered every callback posted so far.
+    void WaitForSdks();
 
 private:
     memory::PreferenceMap own_preferences_;
@@ -60,6 +70,9 @@ private:
     memory::Platform platform_;
     memory::RecordingUrlOpener urls_;
     AppSettings settings_;
+    std::filesystem::path sdk_dir_;
+    standins::LocalAdsSdk ads_;
+    standins::LocalConsentSdk consent_;
     LocaleNumberParser numbers_;  // the C locale's format unless a test picks another
     memory::EventRecord record_;
     memory::ScreenTable screens_;

@@ -64,7 +64,12 @@ bool Compare(const Subject& s, Referee& referee, Findings& findings) {
                 return true;
             }
             if (answer.kind != go::AnswerKind::Move || !ours.Legal()) continue;
-            if (!referee.Play(p)) return false;
+            const auto accepted = referee.Play(p);
+            if (!accepted) return false;
+            if (!*accepted) {
+                findings.Add(7, move + " is legal by GNU Go's is_legal, yet its play refuses it");
+                return true;
+            }
             board.Play(Colour::Black, p);
             const std::string when = "after " + move;
             if (!SameStones(board, referee, when, findings) || !SameLiberties(s, board, referee, when, findings))

@@ -1,4 +1,4 @@
-// validate-problems [--allow-missing] [--dir FOLDER] [FILE...]
+// validate-problems [--dir FOLDER] [FILE...]
 // Checks problem files against the catalogue and the course's invariants; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -11,10 +11,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: validate-problems [--allow-missing] [--dir FOLDER] [FILE...]\n"
+    "usage: validate-problems [--dir FOLDER] [FILE...]\n"
     "  FILE...          check these problem files (named <NAME>.sgf)\n"
-    "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
-    "  --allow-missing  with no FILE: a missing file is a warning, not a violation\n";
+    "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n";
 
 }  // namespace
 
@@ -22,12 +21,9 @@ int main(int argc, char** argv) {
     using namespace seki::validate;
     std::vector<std::string> files;
     std::string folder = "layouts/problems";
-    bool allow_missing = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--allow-missing") {
-            allow_missing = true;
-        } else if (arg == "--dir" && i + 1 < argc) {
+        if (arg == "--dir" && i + 1 < argc) {
             folder = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
@@ -44,13 +40,7 @@ int main(int argc, char** argv) {
     if (files.empty()) {
         FolderListing listing = ListFolder(folder);
         files = listing.files;
-        if (allow_missing) {
-            if (!listing.missing.empty())
-                std::cerr << "validate-problems: warning: " << listing.missing.size() << " problem files missing in "
-                          << folder << "\n";
-        } else {
-            violations = listing.missing;
-        }
+        violations = listing.missing;
         violations.insert(violations.end(), listing.extra.begin(), listing.extra.end());
     }
 

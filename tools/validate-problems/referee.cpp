@@ -42,6 +42,7 @@ std::optional<bool> Referee::Play(go::Point p) {
         error_ = "GNU Go stopped answering (at '" + command + "')";
         return std::nullopt;
     }
+    if (!response->ok) error_ = "GNU Go refused '" + command + "': " + response->text;
     return response->ok;
 }
 

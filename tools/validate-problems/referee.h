@@ -18,7 +18,7 @@ public:
     // A fresh board with the problem's setup stones and no reading cache from before.
     bool Setup(const go::ProblemFile& problem);
     std::optional<bool> IsLegal(go::Point p);
-    // Plays Black at p; false when the engine refuses the move.
+    // Plays Black at p; false when the engine refuses the move (Error says why).
     std::optional<bool> Play(go::Point p);
     bool Undo();
     std::optional<go::PointSet> Stones(go::Colour colour);

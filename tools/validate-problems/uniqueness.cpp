@@ -251,11 +251,10 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
     }
 }
 
-// Plays p, asks, takes the move back; empty when the engine failed.
+// Plays p, asks, takes the move back; empty when the engine failed or refused the move.
 std::optional<bool> AchievedAfter(Referee& referee, Point p, const Reading& reading) {
     const auto played = referee.Play(p);
-    if (!played) return std::nullopt;
-    if (!*played) return false;
+    if (!played || !*played) return std::nullopt;
     const auto achieved = reading.achieved(referee);
     if (!referee.Undo()) return std::nullopt;
     return achieved;

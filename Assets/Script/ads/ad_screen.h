@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ad_state.h"
+#include "ads_sdk.h"
+#include "behaviour.h"
+#include "log.h"
+
+namespace seki {
+
+// Preloads one interstitial ad when the screen starts and shows it when a
+// button asks for it.
+class AdScreen : public Behaviour {
+public:
+    AdScreen(AdsSdk& ads, Log& log, std::string ad_unit_id);
+    // Destroys a held interstitial: nothing could show it any more.
+    ~AdScreen() override;
+
+    void Start() override;
+    void LoadInterstitialAd();
+    void ShowInterstitialAd();
+
+private:
+    struct State : AdState, std::enable_shared_from_this<State> {
+        using AdState::AdState;
+        std::optional<AdsSdk::InterstitialHandle> _interstitialAd;
+
+        void LoadInterstitialAd();
+        void OnLoaded(std::optional<AdsSdk::InterstitialHandle> interstitial, const std::optional<SdkError>& error);
+        void DropInterstitial();
+    };
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace seki

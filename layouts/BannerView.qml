@@ -1,0 +1,41 @@
+import QtQuick
+import Seki
+
+// The ads SDK's banner: its standard size in density-independent pixels,
+// centred at the bottom edge. Until an ad fills it, it stays an empty frame.
+Rectangle {
+    id: banner
+    objectName: "Banner"
+    width: sdk.bannerWidth
+    height: sdk.bannerHeight
+    color: "#ffffff"
+    border.color: Theme.line
+    border.width: 1
+
+    Text {
+        visible: sdk.bannerTitle !== ""
+        anchors.fill: parent
+        anchors.margins: 6
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: sdk.bannerTitle + "  ·  Get it on the store"
+        font.family: Theme.sans
+        font.pixelSize: 14
+        color: "#2a3b4c"
+        elide: Text.ElideRight
+    }
+    Text {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 2
+        text: "Ad"
+        font.family: Theme.sans
+        font.pixelSize: 9
+        font.bold: true
+        color: "#8a6d00"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: sdk.openBannerAd()
+    }
+}

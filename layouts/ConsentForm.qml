@@ -1,0 +1,83 @@
+import QtQuick
+import Seki
+
+// The consent SDK's form: the question and its choices, over the whole
+// window (the banner included) until the user answers or leaves it.
+Rectangle {
+    objectName: "Consent form"
+    color: Theme.shade
+
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 360 * Theme.u)
+        height: column.height + 2 * Theme.margin
+        radius: Theme.radius
+        color: "white"
+
+        Column {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.margin
+            Text {
+                width: parent.width
+                text: "Seki asks for your consent"
+                font.family: Theme.sans
+                font.pixelSize: Theme.heading
+                font.bold: true
+                color: "#202124"
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                width: parent.width
+                text: "Seki is free because it shows ads. With your consent, ads and measurement may "
+                      + "use data such as a device identifier. You can decline and still get ads "
+                      + "that use no personal data."
+                font.family: Theme.sans
+                font.pixelSize: Theme.body
+                color: "#3c4043"
+                wrapMode: Text.WordWrap
+                lineHeight: 1.15
+            }
+            Column {
+                width: parent.width
+                spacing: Theme.gap
+                Repeater {
+                    model: [
+                        { name: "Consent", label: "Consent", primary: true },
+                        { name: "Do not consent", label: "Do not consent", primary: false },
+                        { name: "Manage later", label: "Decide later", primary: false }
+                    ]
+                    delegate: Rectangle {
+                        required property var modelData
+                        objectName: "Consent form " + modelData.name
+                        width: parent.width
+                        height: Theme.touch
+                        radius: Theme.radius
+                        color: modelData.primary ? "#1a73e8" : "white"
+                        border.color: modelData.primary ? "#1a73e8" : "#dadce0"
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData.label
+                            font.family: Theme.sans
+                            font.pixelSize: Theme.body
+                            font.bold: modelData.primary
+                            color: modelData.primary ? "white" : "#1a73e8"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (modelData.name === "Consent") sdk.giveConsent()
+                                else if (modelData.name === "Do not consent") sdk.declineConsent()
+                                else sdk.leaveConsentForm()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

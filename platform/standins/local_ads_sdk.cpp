@@ -1,0 +1,140 @@
+#include "local_ads_sdk.h"
+
+#include <utility>
+
+namespace seki::standins {
+namespace {
+
+constexpr const char* kNetwork = "local-house-ads";
+
+}  // namespace
+
+LocalAdsSdk::LocalAdsSdk(LocalAdsOptions options) : options_(std::move(options)) {}
+
+void LocalAdsSdk::Initialize(InitializationCallback on_complete) {
+    worker_.Post([on_complete = std::move(on_complete)] { on_complete(InitializationStatus{}); },
+                 options_.delay);
+}
+
+AdsSdk::BannerHandle LocalAdsSdk::CreateBanner(const std::string& ad_unit, BannerSize size, Position position) {
+    BannerHandle handle;
+    {
+        std::lock_guard lock(mutex_);
+        handle = next_handle_++;
+        banners_.emplace(handle, BannerView{handle, ad_unit, size, position, std::nullopt});
+    }
+    on_change_.Notify();
+    return handle;
+}
+
+void LocalAdsSdk::LoadBanner(BannerHandle banner, const AdRequest&) {
+    worker_.Post(
+        [this, banner] {
+            {
+                std::lock_guard lock(mutex_);
+                auto found = banners_.find(banner);
+                if (found == banners_.end()) return;
+                auto ad = NextHouseAdLocked();
+                if (!ad) return;
+                found->second.content = std::move(ad);
+            }
+            on_change_.Notify();
+        },
+        options_.delay);
+}
+
+void LocalAdsSdk::DestroyBanner(BannerHandle banner) {
+    {
+        std::lock_guard lock(mutex_);
+        if (banners_.erase(banner) == 0) return;
+    }
+    on_change_.Notify();
+}
+
+void LocalAdsSdk::LoadInterstitial(const std::string& ad_unit, const AdRequest&,
+                                   InterstitialLoadCallback on_loaded) {
+    worker_.Post(
+        [this, ad_unit, on_loaded = std::move(on_loaded)] {
+            if (options_.fill == LocalAdsOptions::Fill::Error) {
+                on_loaded(std::nullopt, SdkError{kNetworkErrorCode, "Network error."});
+                return;
+            }
+            std::optional<InterstitialHandle> handle;
+            {
+                std::lock_guard lock(mutex_);
+                if (auto ad = NextHouseAdLocked()) {
+                    handle = next_handle_++;
+                    interstitials_.emplace(
+                        *handle, Interstitial{ad_unit, std::move(*ad), "house-" + std::to_string(*handle)});
+                }
+            }
+            if (handle)
+                on_loaded(handle, std::nullopt);
+            else
+                on_loaded(std::nullopt, SdkError{kNoFillCode, "No ad to show."});
+        },
+        options_.delay);
+}
+
+bool LocalAdsSdk::CanShow(InterstitialHandle interstitial) {
+    std::lock_guard lock(mutex_);
+    auto found = interstitials_.find(interstitial);
+    return found != interstitials_.end() && !found->second.shown;
+}
+
+void LocalAdsSdk::Show(InterstitialHandle interstitial) {
+    {
+        std::lock_guard lock(mutex_);
+        auto found = interstitials_.find(interstitial);
+        if (found == interstitials_.end() || found->second.shown) return;
+        found->second.shown = true;
+        shown_ = interstitial;
+    }
+    on_change_.Notify();
+}
+
+void LocalAdsSdk::Destroy(InterstitialHandle interstitial) {
+    bool was_shown;
+    {
+        std::lock_guard lock(mutex_);
+        if (interstitials_.erase(interstitial) == 0) return;
+        was_shown = shown_ == interstitial;
+        if (was_shown) shown_.reset();
+    }
+    if (was_shown) on_change_.Notify();
+}
+
+std::optional<AdsSdk::ResponseInfo> LocalAdsSdk::ResponseInformation(InterstitialHandle interstitial) {
+    std::lock_guard lock(mutex_);
+    auto found = interstitials_.find(interstitial);
+    if (found == interstitials_.end()) return std::nullopt;
+    return ResponseInfo{found->second.response_id, kNetwork};
+}
+
+std::optional<LocalAdsSdk::BannerView> LocalAdsSdk::Banner() const {
+    std::lock_guard lock(mutex_);
+    if (banners_.empty()) return std::nullopt;
+    return banners_.rbegin()->second;
+}
+
+std::optional<HouseAd> LocalAdsSdk::ShownInterstitial() const {
+    std::lock_guard lock(mutex_);
+    if (!shown_) return std::nullopt;
+    return interstitials_.at(*shown_).content;
+}
+
+void LocalAdsSdk::CloseInterstitial() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!shown_) return;
+        shown_.reset();
+    }
+    on_change_.Notify();
+}
+
+std::optional<HouseAd> LocalAdsSdk::NextHouseAdLocked() {
+    if (options_.fill != LocalAdsOptions::Fill::Fill || options_.house_ads.empty()) return std::nullopt;
+    return options_.house_ads[next_house_ad_++ % options_.house_ads.size()];
+}
+
+}  // namespace seki::standins

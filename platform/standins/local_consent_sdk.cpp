@@ -1,0 +1,139 @@
+#include "local_consent_sdk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <utility>
+
+#include "consent_regions.h"
+
+namespace seki::standins {
+namespace {
+
+constexpr const char* kConsentWord = "consent";
+constexpr const char* kDeclineWord = "decline";
+
+bool Required(const LocalConsentOptions& options) {
+    switch (options.required) {
+        case LocalConsentOptions::Required::Yes: return true;
+        case LocalConsentOptions::Required::No: return false;
+        case LocalConsentOptions::Required::ByRegion: return RegionRequiresConsent(options.region);
+    }
+    return true;
+}
+
+// Writes the whole file or nothing: a crash leaves the old decision in place.
+bool WriteAtomically(const std::filesystem::path& path, const std::string& content) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    auto temporary = path;
+    temporary += ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
+                   ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace
+
+LocalConsentSdk::LocalConsentSdk(LocalConsentOptions options, Log& log)
+    : data_dir_(std::move(options.data_dir)), log_(log), required_(Required(options)) {
+    decision_ = ReadDecision();
+}
+
+void LocalConsentSdk::RequestConsentInfoUpdate(const RequestParameters&, Completion on_updated) {
+    worker_.Post([this, on_updated = std::move(on_updated)] {
+        {
+            std::lock_guard lock(mutex_);
+            refreshed_ = true;
+        }
+        on_updated(std::nullopt);
+    });
+}
+
+void LocalConsentSdk::LoadAndShowConsentFormIfRequired(Completion on_dismissed) {
+    std::optional<SdkError> error;
+    bool form_shown = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!refreshed_) {
+            error = SdkError{kNotRefreshedCode, "Consent information has not been refreshed."};
+        } else if (pending_form_) {
+            error = SdkError{kFormShownCode, "A consent form is already shown."};
+        } else if (required_ && !decision_) {
+            pending_form_ = std::move(on_dismissed);
+            form_shown = true;
+        }
+    }
+    if (form_shown) {
+        on_change_.Notify();
+        return;
+    }
+    worker_.Post([error, on_dismissed = std::move(on_dismissed)] { on_dismissed(error); });
+}
+
+bool LocalConsentSdk::CanRequestAds() const {
+    std::lock_guard lock(mutex_);
+    return !required_ || decision_.has_value();
+}
+
+std::optional<LocalConsentSdk::Choice> LocalConsentSdk::Decision() const {
+    std::lock_guard lock(mutex_);
+    return decision_;
+}
+
+bool LocalConsentSdk::FormPending() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<bool>(pending_form_);
+}
+
+void LocalConsentSdk::Choose(Choice choice) { CloseForm(choice); }
+
+void LocalConsentSdk::Dismiss() { CloseForm(std::nullopt); }
+
+void LocalConsentSdk::CloseForm(std::optional<Choice> choice) {
+    Completion on_dismissed;
+    {
+        std::lock_guard lock(mutex_);
+        if (!pending_form_) return;
+        on_dismissed = std::exchange(pending_form_, nullptr);
+        if (choice) decision_ = choice;
+    }
+    // Written outside the lock: CanRequestAds() on other threads need not wait for the disk.
+    std::optional<SdkError> error;
+    if (choice && !WriteDecision(*choice)) {
+        log_.Error("Consent decision could not be saved to " + DecisionFile().string() +
+                   "; it holds for this session only.");
+        error = SdkError{kNotSavedCode, "The consent decision could not be saved."};
+    }
+    on_change_.Notify();
+    worker_.Post([error, on_dismissed = std::move(on_dismissed)] { on_dismissed(error); });
+}
+
+std::filesystem::path LocalConsentSdk::DecisionFile() const { return data_dir_ / "consent.txt"; }
+
+std::optional<LocalConsentSdk::Choice> LocalConsentSdk::ReadDecision() const {
+    std::error_code error;
+    auto path = DecisionFile();
+    if (!std::filesystem::exists(path, error) && !error) return std::nullopt;
+    std::ifstream file(path);
+    std::string word;
+    if (file && std::getline(file, word)) {
+        if (word == kConsentWord) return Choice::Consent;
+        if (word == kDeclineWord) return Choice::Decline;
+    }
+    log_.Error("Consent decision file " + path.string() + " is unreadable; the user will be asked again.");
+    return std::nullopt;
+}
+
+bool LocalConsentSdk::WriteDecision(Choice choice) const {
+    return WriteAtomically(DecisionFile(),
+                           std::string(choice == Choice::Consent ? kConsentWord : kDeclineWord) + "\n");
+}
+
+}  // namespace seki::standins

@@ -1,0 +1,46 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+#include "ads/house_ads.h"
+#include "sdk_fakes.h"
+#include "standins/local_ads_sdk.h"
+#include "test_app.h"
+
+namespace seki::testing {
+
+inline standins::LocalAdsOptions Options(standins::LocalAdsOptions::Fill fill,
+                                         std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+    return {.fill = fill, .delay = delay, .house_ads = HouseAds(AppSettings{})};
+}
+
+// The app on the real ads stand-in, every ads call recorded. The SDK outlives
+// the behaviours that use it, and the recorder outlives the SDK's worker.
+class AdsRig {
+public:
+    explicit AdsRig(standins::LocalAdsOptions options = Options(standins::LocalAdsOptions::Fill::Fill))
+        : own_local_(std::make_unique<standins::LocalAdsSdk>(std::move(options))) {
+        app.services().ads = &ads;
+    }
+    ~AdsRig() {
+        ads.ReleaseCallbacks();
+        own_app_.reset();
+        own_local_.reset();
+    }
+    void Wait() { local.WaitUntilIdle(); }
+
+private:
+    std::unique_ptr<standins::LocalAdsSdk> own_local_;
+
+public:
+    standins::LocalAdsSdk& local = *own_local_;
+    RecordingAds ads{local};
+
+private:
+    std::unique_ptr<TestApp> own_app_ = std::make_unique<TestApp>();
+
+public:
+    TestApp& app = *own_app_;
+};
+
+}  // namespace seki::testing

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "in_memory_engine.h"
+#include "sdk_fakes.h"
+#include "standins/consent_regions.h"
+#include "standins/local_consent_sdk.h"
+
+namespace seki::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using standins::LocalConsentOptions;
+using standins::LocalConsentSdk;
+using Choice = LocalConsentSdk::Choice;
+
+class LocalConsent : public ::testing::Test {
+protected:
+    ~LocalConsent() override { std::filesystem::remove_all(dir); }
+
+    std::unique_ptr<LocalConsentSdk> Make(LocalConsentOptions::Required required = LocalConsentOptions::Required::Yes,
+                                          std::string region = "") {
+        return std::make_unique<LocalConsentSdk>(
+            LocalConsentOptions{.required = required, .region = std::move(region), .data_dir = dir}, log);
+    }
+    // Refreshes, asks for the form and answers it as the user would.
+    std::optional<SdkError> Decide(LocalConsentSdk& consent, Choice choice) {
+        std::optional<SdkError> dismissal;
+        consent.RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
+            consent.LoadAndShowConsentFormIfRequired([&](std::optional<SdkError> error) { dismissal = error; });
+        });
+        consent.WaitUntilIdle();
+        consent.Choose(choice);
+        consent.WaitUntilIdle();
+        return dismissal;
+    }
+    void WriteFile(const std::string& content) {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "consent.txt") << content;
+    }
+
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("seki-local-consent-" + std::to_string(::getpid()));
+    memory::RecordingLog log;
+};
+
+TEST_F(LocalConsent, DecisionSurvivesANewInstance) {
+    for (auto choice : {Choice::Consent, Choice::Decline}) {
+        std::filesystem::remove_all(dir);
+        auto first = Make();
+        EXPECT_FALSE(first->CanRequestAds());
+        EXPECT_EQ(Decide(*first, choice), std::nullopt);
+        EXPECT_TRUE(first->CanRequestAds());
+
+        auto second = Make();
+        EXPECT_EQ(second->Decision(), choice);
+        EXPECT_TRUE(second->CanRequestAds());
+        EXPECT_FALSE(std::filesystem::exists(dir / "consent.txt.tmp"));
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(LocalConsent, DecidedUserSeesNoForm) {
+    Decide(*Make(), Choice::Consent);
+    auto consent = Make();
+    bool dismissed = false;
+    consent->RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
+        consent->LoadAndShowConsentFormIfRequired([&](std::optional<SdkError> error) { dismissed = !error; });
+    });
+    consent->WaitUntilIdle();
+
+    EXPECT_TRUE(dismissed);
+    EXPECT_FALSE(consent->FormPending());
+}
+
+TEST_F(LocalConsent, BadDecisionFileMeansNotDecided) {
+    const char* contents[] = {"", "maybe\n", "\xff\xfe garbage"};
+    for (const char* content : contents) {
+        WriteFile(content);
+        auto consent = Make();
+        EXPECT_FALSE(consent->Decision());
+        EXPECT_FALSE(consent->CanRequestAds());
+    }
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "consent.txt");
+    EXPECT_FALSE(Make()->Decision());
+
+    ASSERT_EQ(log.Errors().size(), 4u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("consent.txt is unreadable; the user will be asked again."));
+}
+
+TEST_F(LocalConsent, UnsavableDecisionHoldsForTheSessionAndFailsTheForm) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "blocker") << "a file where a folder should be";
+    auto consent = std::make_unique<LocalConsentSdk>(
+        LocalConsentOptions{.required = LocalConsentOptions::Required::Yes, .region = "", .data_dir = dir / "blocker"},
+        log);
+
+    auto error = Decide(*consent, Choice::Consent);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, LocalConsentSdk::kNotSavedCode);
+    EXPECT_TRUE(consent->CanRequestAds());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("could not be saved"));
+}
+
+TEST_F(LocalConsent, FormBeforeRefreshOrWhileShownIsAnError) {
+    auto consent = Make();
+    std::vector<int> codes;
+    auto record = [&](std::optional<SdkError> error) { codes.push_back(error ? error->code : 0); };
+    consent->LoadAndShowConsentFormIfRequired(record);
+    consent->WaitUntilIdle();
+    consent->RequestConsentInfoUpdate({}, [](std::optional<SdkError>) {});
+    consent->WaitUntilIdle();
+    consent->LoadAndShowConsentFormIfRequired(record);
+    consent->LoadAndShowConsentFormIfRequired(record);
+    consent->WaitUntilIdle();
+    consent->Choose(Choice::Decline);
+    consent->WaitUntilIdle();
+
+    EXPECT_THAT(codes, ElementsAre(LocalConsentSdk::kNotRefreshedCode, LocalConsentSdk::kFormShownCode, 0));
+}
+
+TEST_F(LocalConsent, CallsBackOnItsOwnThreadAndTellsTheFormsComings) {
+    auto consent = Make();
+    std::thread::id caller = std::this_thread::get_id();
+    std::thread::id refreshed_on;
+    std::atomic<int> changes = 0;
+    consent->SetOnChange([&] { ++changes; });
+    consent->RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
+        refreshed_on = std::this_thread::get_id();
+        consent->LoadAndShowConsentFormIfRequired([](std::optional<SdkError>) {});
+    });
+    consent->WaitUntilIdle();
+    EXPECT_NE(refreshed_on, caller);
+    EXPECT_TRUE(consent->FormPending());
+    consent->Choose(Choice::Consent);
+    consent->Choose(Choice::Decline);
+    consent->WaitUntilIdle();
+
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(consent->Decision(), Choice::Consent);
+}
+
+TEST(ConsentRegions, WhereConsentIsRequired) {
+    const struct {
+        const char* region;
+        bool required;
+    } cases[] = {
+        {"DE", true}, {"fr", true}, {"GR", true}, {"IS", true}, {"LI", true}, {"NO", true},
+        {"GB", true}, {"CH", true}, {"US", false}, {"JP", false}, {"EL", false}, {"UK", false},
+        {"TR", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(standins::RegionRequiresConsent(c.region), c.required) << c.region;
+}
+
+TEST(ConsentRegions, RegionOfLocaleName) {
+    const struct {
+        const char* locale;
+        const char* region;
+    } cases[] = {
+        {"de_DE.UTF-8", "DE"}, {"en-gb", "GB"}, {"ca_ES@valencia", "ES"}, {"C", ""}, {"POSIX", ""}, {"en", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(standins::RegionOfLocaleName(c.locale), c.region) << c.locale;
+}
+
+TEST(ConsentRegions, RequiredByRegionFollowsTheTable) {
+    memory::RecordingLog log;
+    auto dir = std::filesystem::temp_directory_path() / ("seki-regions-" + std::to_string(::getpid()));
+    auto make = [&](const char* region) {
+        return LocalConsentSdk({.required = LocalConsentOptions::Required::ByRegion, .region = region, .data_dir = dir},
+                               log)
+            .ConsentRequired();
+    };
+    EXPECT_TRUE(make("CH"));
+    EXPECT_FALSE(make("BR"));
+}
+
+}  // namespace
+}  // namespace seki::testing
