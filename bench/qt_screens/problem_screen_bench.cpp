@@ -17,6 +17,7 @@
 #include "catalogue/catalogue.h"
 #include "desktop_url_opener.h"
 #include "engine.h"
+#include "sdk_screens.h"
 #include "in_memory_engine.h"
 #include "locale_number_parser.h"
 
@@ -30,7 +31,7 @@ class App {
 public:
     App() : numbers_(CurrentNumberFormat()) {
         engine_ = std::make_unique<qt::Engine>(
-            qt::EngineParts{store_, log_, numbers_, urls_, nullptr, nullptr, settings_, false});
+            qt::EngineParts{store_, log_, numbers_, urls_, nullptr, nullptr, settings_, sdk_screens_, false});
         // The frame in which a load takes effect: the next swap after it shows the new screen.
         QObject::connect(engine_.get(), &qt::Engine::frameDone, [this] {
             if (engine_->director().CurrentName() == shown_) return;
@@ -79,6 +80,7 @@ private:
     memory::RecordingLog log_;
     LocaleNumberParser numbers_;
     qt::DesktopUrlOpener urls_;
+    qt::SdkScreens sdk_screens_{urls_};
     AppSettings settings_;
     std::unique_ptr<qt::Engine> engine_;
     std::string shown_;

@@ -2,7 +2,6 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QTimer>
 
 #include "behaviour_item.h"
 #include "problem_screen_model.h"
@@ -33,9 +32,8 @@ public:
         engine_.director_->LoadScene(name);
         if (engine_.in_frame_ || engine_.frame_soon_) return;
         engine_.frame_soon_ = true;
-        QTimer::singleShot(0, &engine_, [this] {
-            if (engine_.frame_soon_) engine_.Frame();
-        });
+        QMetaObject::invokeMethod(
+            &engine_, [this] { if (engine_.frame_soon_) engine_.Frame(); }, Qt::QueuedConnection);
     }
     void Quit() override { engine_.director_->Quit(); }
 

@@ -29,7 +29,7 @@ DataFolder::~DataFolder() { std::filesystem::remove_all(path_); }
 ProblemWindow::ProblemWindow(const std::filesystem::path& data_folder)
     : store_(data_folder, log_), numbers_(CurrentNumberFormat()) {
     engine_ = std::make_unique<Engine>(
-        EngineParts{store_, log_, numbers_, urls_, nullptr, nullptr, settings_, false});
+        EngineParts{store_, log_, numbers_, urls_, nullptr, nullptr, settings_, sdk_screens_, false});
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
 }
 

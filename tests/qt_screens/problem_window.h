@@ -9,6 +9,7 @@
 #include "board.h"
 #include "desktop_url_opener.h"
 #include "engine.h"
+#include "sdk_screens.h"
 #include "in_memory_engine.h"
 #include "locale_number_parser.h"
 #include "sqlite_preference_store.h"
@@ -66,6 +67,7 @@ private:
     SqlitePreferenceStore store_;
     LocaleNumberParser numbers_;
     DesktopUrlOpener urls_;
+    SdkScreens sdk_screens_{urls_};
     AppSettings settings_;
     std::unique_ptr<Engine> engine_;
     int frames_ = 0;

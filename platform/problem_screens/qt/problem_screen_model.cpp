@@ -9,14 +9,47 @@ namespace {
 
 QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
 
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QVariantMap AnswerEntry(const screens::AnswerObject& answer) {
-    QVariantMap entry = PointEntry(answer.point);
-    entry["field"] = QString::fromStdString(answer.field);
-    entry["mark"] = answer.mark;
-    return entry;
+// The row alone: the entry fields and the stone objects, so that a screen
+// whose file cannot be read still has an object for every field.
+void FromRow(const Problem& row, ProblemScreenModel::Lists& lists) {
+    static const QStringList kEntries = {QStringLiteral("Black"), QStringLiteral("White")};
+    if (row.kind == ProblemKind::Counting)
+        lists.entries = kEntries.mid(0, static_cast<qsizetype>(std::min<std::size_t>(row.expected.size(), 2)));
+    for (const auto& field : row.shown) lists.stone_fields.push_back(Q(field));
+    for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
 }
 
+void FromLayout(const screens::ProblemLayout& layout, ProblemScreenModel::Lists& lists) {
+    lists.question = Q(layout.question);
+    // Outside the shown area a stone is not drawn, unless a field needs its object.
+    std::vector<const screens::BoardStone*> drawn;
+    for (const auto& stone : layout.setup)
+        if (!stone.field.empty() || layout.area.Contains(stone.point)) drawn.push_back(&stone);
+    for (const auto* stone : drawn) {
+        QVariantMap entry = PointEntry(stone->point);
+        entry["black"] = stone->colour == go::Colour::Black;
+        entry["field"] = Q(stone->field);
+        lists.stones.push_back(entry);
+    }
+    for (const auto& answer : layout.answers) {
+        QVariantMap entry = PointEntry(answer.point);
+        entry["field"] = Q(answer.field);
+        entry["mark"] = answer.mark;
+        lists.answers.push_back(entry);
+    }
+    for (go::Point p : layout.marked) {
+        if (!layout.area.Contains(p)) continue;
+        QVariantMap entry = PointEntry(p);
+        auto at = std::find_if(drawn.begin(), drawn.end(), [p](const auto* stone) { return stone->point == p; });
+        entry["stone"] = at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
+        entry["black"] = at != drawn.end() && (*at)->colour == go::Colour::Black;
+        lists.marks.push_back(entry);
+    }
+    for (go::Point p : screens::StarPoints(layout.size))
+        if (layout.area.Contains(p)) lists.star_points.push_back(PointEntry(p));
+}
 
 }  // namespace
 
@@ -25,95 +58,30 @@ void ProblemScreenModel::setProblem(const QString& name) {
     problem_ = name;
     layout_.reset();
     error_.clear();
+    lists_ = {};
     const Problem* row = FindProblem(name.toStdString());
-    row_ = row && row->name == name.toStdString() ? row : nullptr;
     QFile file(QStringLiteral(":/layouts/problems/%1.sgf").arg(name));
-    if (!row_) {
+    if (!row || row->name != name.toStdString()) {
         error_ = name + ": no problem has this name";
     } else if (!file.open(QIODevice::ReadOnly)) {
+        FromRow(*row, lists_);
         error_ = name + ": the problem file " + file.fileName() + " is missing";
     } else {
+        FromRow(*row, lists_);
         const QByteArray text = file.readAll();
         auto built = screens::BuildProblemLayout(*row, std::string_view(text.constData(), text.size()),
                                                  file.fileName().toStdString());
         layout_ = std::move(built.layout);
-        error_ = QString::fromStdString(built.error);
+        error_ = Q(built.error);
+        if (layout_) FromLayout(*layout_, lists_);
     }
-    // The screen still opens; its unbound stone fields are reported when it loads.
+    // The screen still opens, with its stones off the board.
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
     emit changed();
 }
 
-QString ProblemScreenModel::question() const {
-    return layout_ ? QString::fromStdString(layout_->question) : QString();
-}
-
-std::vector<const screens::BoardStone*> ProblemScreenModel::DrawnStones() const {
-    std::vector<const screens::BoardStone*> drawn;
-    if (!layout_) return drawn;
-    // Outside the shown area a stone is not drawn, unless a field needs its object.
-    for (const auto& stone : layout_->setup)
-        if (!stone.field.empty() || layout_->area.Contains(stone.point)) drawn.push_back(&stone);
-    return drawn;
-}
-
-QVariantList ProblemScreenModel::stones() const {
-    QVariantList list;
-    for (const auto* stone : DrawnStones()) {
-        QVariantMap entry = PointEntry(stone->point);
-        entry["black"] = stone->colour == go::Colour::Black;
-        entry["field"] = QString::fromStdString(stone->field);
-        list.push_back(entry);
-    }
-    return list;
-}
-
-QVariantList ProblemScreenModel::answers() const {
-    QVariantList list;
-    if (layout_)
-        for (const auto& answer : layout_->answers) list.push_back(AnswerEntry(answer));
-    return list;
-}
-
-QVariantList ProblemScreenModel::marks() const {
-    if (!layout_) return {};
-    const auto drawn = DrawnStones();
-    QVariantList list;
-    for (go::Point p : layout_->marked) {
-        if (!layout_->area.Contains(p)) continue;
-        QVariantMap entry = PointEntry(p);
-        auto at = std::find_if(drawn.begin(), drawn.end(), [p](const auto* stone) { return stone->point == p; });
-        entry["stone"] = at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
-        entry["black"] = at != drawn.end() && (*at)->colour == go::Colour::Black;
-        list.push_back(entry);
-    }
-    return list;
-}
-
-QVariantList ProblemScreenModel::starPoints() const {
-    if (!layout_) return {};
-    QVariantList list;
-    for (go::Point p : screens::StarPoints(layout_->size))
-        if (layout_->area.Contains(p)) list.push_back(PointEntry(p));
-    return list;
-}
-
-QStringList ProblemScreenModel::entries() const {
-    static const QStringList kEntries = {QStringLiteral("Black"), QStringLiteral("White")};
-    if (!row_ || row_->kind != ProblemKind::Counting) return {};
-    return kEntries.mid(0, static_cast<qsizetype>(std::min<std::size_t>(row_->expected.size(), kEntries.size())));
-}
-
-QStringList ProblemScreenModel::stoneFields() const {
-    QStringList list;
-    if (!row_) return list;
-    for (const auto& field : row_->shown) list.push_back(QString::fromStdString(field));
-    for (const auto& field : row_->hidden) list.push_back(QString::fromStdString(field));
-    return list;
-}
-
 QString ProblemScreenModel::operationAt(int x, int y) const {
-    return layout_ ? QString::fromStdString(layout_->OperationAt({x, y})) : QString();
+    return layout_ ? Q(layout_->OperationAt({x, y})) : QString();
 }
 
 }  // namespace seki::qt

@@ -51,13 +51,14 @@ public:
     int top() const { return layout_ ? layout_->area.top : 0; }
     int columns() const { return layout_ ? layout_->area.Columns() : 0; }
     int rows() const { return layout_ ? layout_->area.Rows() : 0; }
-    QString question() const;
-    QVariantList stones() const;
-    QVariantList answers() const;
-    QVariantList marks() const;
-    QVariantList starPoints() const;
-    QStringList entries() const;
-    QStringList stoneFields() const;
+    // Made once per problem: bindings read them many times.
+    const QString& question() const { return lists_.question; }
+    const QVariantList& stones() const { return lists_.stones; }
+    const QVariantList& answers() const { return lists_.answers; }
+    const QVariantList& marks() const { return lists_.marks; }
+    const QVariantList& starPoints() const { return lists_.star_points; }
+    const QStringList& entries() const { return lists_.entries; }
+    const QStringList& stoneFields() const { return lists_.stone_fields; }
 
     // The operation a touch on the point runs; "" where a touch runs nothing.
     Q_INVOKABLE QString operationAt(int x, int y) const;
@@ -67,14 +68,23 @@ public:
 signals:
     void changed();
 
-private:
-    // The setup stones drawn, as `stones` lists them.
-    std::vector<const screens::BoardStone*> DrawnStones() const;
+public:
+    // What the layout template reads, in QML's types.
+    struct Lists {
+        QString question;
+        QVariantList stones;
+        QVariantList answers;
+        QVariantList marks;
+        QVariantList star_points;
+        QStringList entries;
+        QStringList stone_fields;
+    };
 
+private:
     QString problem_;
     QString error_;
-    const Problem* row_ = nullptr;
     std::optional<screens::ProblemLayout> layout_;
+    Lists lists_;
 };
 
 }  // namespace seki::qt
