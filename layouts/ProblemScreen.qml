@@ -43,6 +43,9 @@ Page {
     Behaviour { className: "EscapeMain" }
 
     SoundPlayer { id: sound }
+    // An answer on the board sounds right or wrong; both follow the sound setting.
+    SoundPlayer { id: rightSound; objectName: "Right sound"; visible: sound.visible; source: "sounds/correct.wav" }
+    SoundPlayer { id: wrongSound; objectName: "Wrong sound"; visible: sound.visible; source: "sounds/wrong.wav" }
     Item { visible: false; Item { id: spareStone } }
 
     readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
@@ -143,8 +146,10 @@ Page {
             onTouched: (x, y) => {
                 const operation = position.operationAt(x, y)
                 if (operation === "") return
-                sound.play()
                 problemBehaviour.run(operation)
+                if (operation === "Action") wrongSound.play()
+                else if (right.visible) rightSound.play()
+                else sound.play()
             }
         }
 

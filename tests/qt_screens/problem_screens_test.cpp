@@ -113,6 +113,21 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
     EXPECT_EQ(again.Text("ClearText2.CountSub"), "1/14");
 }
 
+TEST(ProblemScreen, AnswersOnTheBoardSoundWrongAndRightOnlyWithSoundOn) {
+    const auto layout = LayoutOf("AAA");
+    if (!layout) GTEST_SKIP() << "AAA.sgf is not written yet";
+    for (std::int32_t sound : {0, 1}) {
+        DataFolder folder;
+        ProblemWindow app(folder.path());
+        app.Store("Sound", sound);
+        app.Start("AAA");
+        app.TouchPoint(*WrongPoint(*layout));
+        app.TouchPoint(layout->answers[0].point);
+        EXPECT_EQ(app.Item("Wrong sound")->property("played").toInt(), sound);
+        EXPECT_EQ(app.Item("Right sound")->property("played").toInt(), sound);
+    }
+}
+
 TEST(ProblemScreen, ButtonsOpenTheNeighboursAndTheMenuAtTheEnds) {
     DataFolder folder;
     ProblemWindow app(folder.path());

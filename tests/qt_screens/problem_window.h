@@ -60,6 +60,7 @@ public:
     std::string ScreenName();
 
     std::int32_t Stored(const std::string& key) const { return store_.Read(key); }
+    void Store(const std::string& key, std::int32_t value) { store_.Write(key, value); }
     memory::RecordingLog& log() { return log_; }
 
 private:
