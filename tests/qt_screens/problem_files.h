@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,22 @@
 
 namespace seki::qt::testing {
 
-// A problem's screen as data, read from the source tree's problem file; none
-// while the file is not written yet.
-inline std::optional<screens::ProblemLayout> LayoutOf(const std::string& name) {
+// The source tree's problem files; a missing folder is a broken test set-up, not a skip.
+inline std::filesystem::path ProblemFolder() {
     const char* root = std::getenv("SEKI_SOURCE_DIR");
-    const auto path = std::filesystem::path(root ? root : ".") / "layouts" / "problems" / (name + ".sgf");
-    std::ifstream in(path);
+    const auto folder = std::filesystem::path(root ? root : ".") / "layouts" / "problems";
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("no problem files in " + folder.string() + ": set SEKI_SOURCE_DIR");
+    return folder;
+}
+
+// A problem's screen as data, read from its problem file; none while the file is not written yet.
+inline std::optional<screens::ProblemLayout> LayoutOf(const std::string& name) {
+    std::ifstream in(ProblemFolder() / (name + ".sgf"));
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    return screens::BuildProblemLayout(*FindProblem(name), text.str(), path.string()).layout;
+    return screens::BuildProblemLayout(*FindProblem(name), text.str(), name + ".sgf").layout;
 }
 
 inline std::vector<std::string> AllProblemNames() {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "problem_layout.h"
 #include "test_app.h"
@@ -20,9 +21,13 @@ namespace {
 const std::vector<std::string> kFixedFields = {"SoundEffect", "Description", "Good", "Main",
                                                "Next",        "Again",       "Back", "Ok"};
 
+// A missing folder is a broken test set-up, not a skip.
 std::filesystem::path ProblemPath(const std::string& name) {
     const char* root = std::getenv("SEKI_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "layouts" / "problems" / (name + ".sgf");
+    const auto folder = std::filesystem::path(root ? root : ".") / "layouts" / "problems";
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("no problem files in " + folder.string() + ": set SEKI_SOURCE_DIR");
+    return folder / (name + ".sgf");
 }
 
 std::vector<std::string> AllProblemNames() {
