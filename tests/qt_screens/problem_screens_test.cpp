@@ -211,6 +211,36 @@ TEST(CountingScreen, TakesTypedNumbersWithBlanksAndASign) {
     }
 }
 
+bool Visible(const std::string& name, ProblemWindow& app) { return app.Item(name) && app.Visible(name); }
+
+TEST(ProblemScreenLayout, KeepsItsPartsApartFromTheSmallestWindowToALargeOne) {
+    DataFolder folder;
+    ProblemWindow app(folder.path());
+    app.Start("Main");
+    // A wide view, a tall one, a counting screen with two entries, a touch problem.
+    for (const char* name : {"XAE", "KAB", "OAA", "IAA"}) {
+        if (!LayoutOf(name)) continue;
+        for (QSize size : {QSize(320, 480), QSize(405, 720), QSize(800, 1280)}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            app.Open(name);
+            app.Resize(size.width(), size.height());
+            const std::string n = name;
+            const QRectF board = app.Rect("Board");
+            const QRectF question = app.Rect("Question");
+            const QRectF buttons = app.Rect(n + ".Back").united(app.Rect(n + ".Next"));
+            EXPECT_LE(question.bottom(), board.top());
+            EXPECT_LE(board.bottom(), buttons.top());
+            EXPECT_GE(board.left(), 0);
+            EXPECT_LE(board.right(), size.width());
+            EXPECT_LE(buttons.bottom(), size.height());
+            if (Visible("Check", app)) {
+                EXPECT_LE(board.bottom(), app.Rect("Check").top());
+                EXPECT_LE(app.Rect("Check").bottom(), buttons.top());
+            }
+        }
+    }
+}
+
 bool Dark(QColor c) { return c.lightness() < 90; }
 bool Light(QColor c) { return c.lightness() > 200 && c.saturation() < 60; }
 // The board's wood: warm and mid-light.

@@ -94,6 +94,17 @@ void ProblemWindow::Type(const std::string& field, const std::string& text) {
 
 QImage ProblemWindow::Grab() { return engine_->window()->grabWindow(); }
 
+void ProblemWindow::Resize(int width, int height) {
+    engine_->window()->resize(width, height);
+    Frames(2);
+}
+
+QRectF ProblemWindow::Rect(const std::string& name) {
+    QQuickItem* item = Item(name);
+    if (!item) throw std::invalid_argument("no item " + name);
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 bool ProblemWindow::WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); }
 
 void ProblemWindow::Frames(int count) {

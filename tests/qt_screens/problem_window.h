@@ -55,6 +55,9 @@ public:
     void Type(const std::string& field, const std::string& text);
 
     QImage Grab();
+    void Resize(int width, int height);
+    // An item's rectangle in window pixels.
+    QRectF Rect(const std::string& name);
     bool WaitFor(const std::function<bool()>& condition);
     void Frames(int count);
     std::string ScreenName();
