@@ -101,22 +101,25 @@ constexpr const char* kProblem = "XAE";
 void BM_MenuTouchToFirstFrameOf19x19Problem(benchmark::State& state) {
     App& app = TheApp();
     double built = 0;
+    std::vector<double> touches;
     for (auto _ : state) {
         app.Open(kMenu);
         const auto start = Clock::now();
         app.Touch(std::string("Problem ") + kProblem);
         app.WaitShown(kProblem);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        touches.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(touches.back());
         built += std::chrono::duration<double>(app.loaded_at() - start).count();
     }
-    // Of that, until the screen is built; the rest is rendering its first frame.
+    // The median of every touch, and of that, the time until the screen is
+    // built; the rest is rendering its first frame.
+    std::sort(touches.begin(), touches.end());
+    state.counters["median_ms"] = touches[touches.size() / 2] * 1000;
     state.counters["built_ms"] = built * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MenuTouchToFirstFrameOf19x19Problem)
     ->UseManualTime()
-    ->Iterations(40)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
 long ResidentKilobytes() {

@@ -78,7 +78,8 @@ Item {
         }
 
         // Lines stop at the board's own edge and run on to the wood's where the view cuts the board.
-        readonly property real line: Math.max(1, Math.round(cell / 28))
+        // Whole window pixels after scaling, so that every line has the same weight.
+        readonly property real line: Math.max(1, Math.round(cell / 28 * scale)) / scale
         readonly property real woodMargin: cell * 0.2
         Repeater {
             model: board.columns
@@ -91,7 +92,6 @@ Item {
                 height: (board.firstRow + board.rows === frame.model.size ? board.height - board.cell / 2
                                                                         : board.height + board.woodMargin) - y
                 color: Theme.ink
-                antialiasing: true  // scaled lines keep an even weight
             }
         }
         Repeater {
@@ -105,7 +105,6 @@ Item {
                 width: (board.firstColumn + board.columns === frame.model.size ? board.width - board.cell / 2
                                                                               : board.width + board.woodMargin) - x
                 color: Theme.ink
-                antialiasing: true  // scaled lines keep an even weight
             }
         }
         Repeater {
