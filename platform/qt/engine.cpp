@@ -4,6 +4,7 @@
 #include <QQmlContext>
 
 #include "behaviour_item.h"
+#include "problem_screen_model.h"
 #include "registry.h"
 
 namespace seki::qt {
@@ -12,6 +13,7 @@ namespace {
 void RegisterTypes() {
     static const bool registered = [] {
         qmlRegisterType<BehaviourItem>("Seki", 1, 0, "Behaviour");
+        qmlRegisterType<ProblemScreenModel>("Seki", 1, 0, "ProblemModel");
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/layouts/Theme.qml")), "Seki", 1, 0, "Theme");
         return true;
     }();
@@ -19,6 +21,25 @@ void RegisterTypes() {
 }
 
 }  // namespace
+
+// A screen asked for between frames (by a touch) is built in a frame run at
+// once, not up to a frame interval later; one asked for during a frame still
+// waits for the end of that frame.
+class Engine::PromptNavigator : public Navigator {
+public:
+    explicit PromptNavigator(Engine& engine) : engine_(engine) {}
+    void LoadScene(const std::string& name) override {
+        engine_.director_->LoadScene(name);
+        if (engine_.in_frame_ || engine_.frame_soon_) return;
+        engine_.frame_soon_ = true;
+        QMetaObject::invokeMethod(
+            &engine_, [this] { if (engine_.frame_soon_) engine_.Frame(); }, Qt::QueuedConnection);
+    }
+    void Quit() override { engine_.director_->Quit(); }
+
+private:
+    Engine& engine_;
+};
 
 Engine::Engine(EngineParts parts) : parts_(parts), store_(parts.preferences), platform_(parts.android) {
     RegisterTypes();
@@ -46,7 +67,8 @@ bool Engine::Start(const std::string& screen) {
         qml_, *host, layouts_, [this](const std::string& name) { return CreateBehaviour(name, *services_); },
         parts_.log);
     director_ = std::make_unique<ScreenDirector>(*builder_, parts_.log);
-    services_ = std::make_unique<Services>(Services{store_, parts_.log, parts_.numbers, *director_, platform_,
+    navigator_ = std::make_unique<PromptNavigator>(*this);
+    services_ = std::make_unique<Services>(Services{store_, parts_.log, parts_.numbers, *navigator_, platform_,
                                                     parts_.urls, parts_.ads, parts_.consent, parts_.settings});
     director_->Open(screen);
 
@@ -59,7 +81,11 @@ bool Engine::Start(const std::string& screen) {
 QmlScreen* Engine::current() { return director_ ? static_cast<QmlScreen*>(director_->Current()) : nullptr; }
 
 void Engine::Frame() {
+    if (director_->QuitRequested()) return;  // a frame asked for at once may come after the end
+    frame_soon_ = false;
+    in_frame_ = true;
     director_->Frame();
+    in_frame_ = false;
     platform_.FrameSeen();
     if (director_->QuitRequested()) {
         clock_->Stop();

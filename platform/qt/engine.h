@@ -60,6 +60,7 @@ signals:
     void quitRequested();
 
 private:
+    class PromptNavigator;
     void Frame();
 
     EngineParts parts_;
@@ -70,8 +71,11 @@ private:
     QPointer<QQuickWindow> window_;
     std::unique_ptr<QmlScreenBuilder> builder_;
     std::unique_ptr<ScreenDirector> director_;
+    std::unique_ptr<PromptNavigator> navigator_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<FrameClock> clock_;
+    bool in_frame_ = false;
+    bool frame_soon_ = false;
 };
 
 }  // namespace seki::qt

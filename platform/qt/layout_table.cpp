@@ -9,7 +9,7 @@ namespace {
 
 // Problem screens: one template for every problem, created with the problem's
 // name, its chapter's menu and its neighbours in the chapter ("" at the ends).
-const QString kProblemLayout = QStringLiteral("ProblemPlaceholder.qml");
+const QString kProblemLayout = QStringLiteral("ProblemScreen.qml");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -1,0 +1,165 @@
+// A touch on a chapter menu's problem button until the first frame of the
+// problem's screen is on the window (a 19x19 board), and the app's resident
+// memory over a visit of every problem screen, side by side in one run.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "desktop_url_opener.h"
+#include "engine.h"
+#include "sdk_screens.h"
+#include "in_memory_engine.h"
+#include "locale_number_parser.h"
+
+namespace seki::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The app on its window with an in-memory store.
+class App {
+public:
+    App() : numbers_(CurrentNumberFormat()) {
+        engine_ = std::make_unique<qt::Engine>(
+            qt::EngineParts{store_, log_, numbers_, urls_, nullptr, nullptr, settings_, sdk_screens_, false});
+        // The frame in which a load takes effect: the next swap after it shows the new screen.
+        QObject::connect(engine_.get(), &qt::Engine::frameDone, [this] {
+            if (engine_->director().CurrentName() == shown_) return;
+            shown_ = engine_->director().CurrentName();
+            loaded_at_ = Clock::now();
+            swaps_at_load_ = swaps_;
+        });
+        if (!engine_->Start("Main") || !QTest::qWaitForWindowExposed(engine_->window()))
+            throw std::runtime_error("the window does not load");
+        QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, [this] { ++swaps_; });
+    }
+
+    // Opens a screen as a button would and waits until a frame of it is on the window.
+    void Open(const std::string& screen) {
+        engine_->director().LoadScene(screen);
+        WaitShown(screen);
+    }
+    void WaitShown(const std::string& screen) {
+        // An event loop of its own: QTest's waits poll in 10 ms steps, too coarse here.
+        auto shown = [&] { return shown_ == screen && swaps_ > swaps_at_load_; };
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QMetaObject::Connection check = QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, &loop,
+                                                        [&] { if (shown()) loop.quit(); }, Qt::QueuedConnection);
+        if (!shown()) loop.exec();
+        QObject::disconnect(check);
+        if (!shown()) throw std::runtime_error(screen + " is not shown");
+    }
+    Clock::time_point loaded_at() const { return loaded_at_; }
+    void Touch(const std::string& object_name) {
+        QQuickItem* item = Find(*engine_->window()->contentItem(), QString::fromStdString(object_name));
+        if (!item) throw std::runtime_error("no item " + object_name);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(engine_->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private:
+    static QQuickItem* Find(QQuickItem& item, const QString& name) {
+        if (item.objectName() == name) return &item;
+        for (QQuickItem* child : item.childItems())
+            if (QQuickItem* found = Find(*child, name)) return found;
+        return nullptr;
+    }
+
+    memory::PreferenceMap store_;
+    memory::RecordingLog log_;
+    LocaleNumberParser numbers_;
+    qt::DesktopUrlOpener urls_;
+    qt::SdkScreens sdk_screens_{urls_};
+    AppSettings settings_;
+    std::unique_ptr<qt::Engine> engine_;
+    std::string shown_;
+    Clock::time_point loaded_at_;
+    int swaps_ = 0;
+    int swaps_at_load_ = 0;
+};
+
+App& TheApp() {
+    static App app;
+    return app;
+}
+
+// Chapter X's fifth problem stands on a 19x19 board.
+constexpr const char* kMenu = "Menu X";
+constexpr const char* kProblem = "XAE";
+
+void BM_MenuTouchToFirstFrameOf19x19Problem(benchmark::State& state) {
+    App& app = TheApp();
+    double built = 0;
+    std::vector<double> touches;
+    for (auto _ : state) {
+        app.Open(kMenu);
+        const auto start = Clock::now();
+        app.Touch(std::string("Problem ") + kProblem);
+        app.WaitShown(kProblem);
+        touches.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(touches.back());
+        built += std::chrono::duration<double>(app.loaded_at() - start).count();
+    }
+    // The median of every touch, and of that, the time until the screen is
+    // built; the rest is rendering its first frame.
+    std::sort(touches.begin(), touches.end());
+    state.counters["median_ms"] = touches[touches.size() / 2] * 1000;
+    state.counters["built_ms"] = built * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuTouchToFirstFrameOf19x19Problem)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+void BM_ResidentMemoryOverEveryProblemScreen(benchmark::State& state) {
+    App& app = TheApp();
+    std::vector<std::string> problems;
+    for (const auto& chapter : Chapters())
+        for (const auto& problem : chapter.problems) problems.push_back(problem.name);
+    long after_ten = 0, after_all = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            app.Open(problems[i]);
+            if (i + 1 == 10) after_ten = ResidentKilobytes();
+        }
+        app.Open("Main");
+        after_all = ResidentKilobytes();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["rss_after_10_MiB"] = static_cast<double>(after_ten) / 1024.0;
+    state.counters["rss_after_all_MiB"] = static_cast<double>(after_all) / 1024.0;
+    state.counters["growth_percent"] = 100.0 * static_cast<double>(after_all - after_ten) / static_cast<double>(after_ten);
+}
+BENCHMARK(BM_ResidentMemoryOverEveryProblemScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace seki::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

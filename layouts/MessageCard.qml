@@ -1,0 +1,26 @@
+import QtQuick
+import Seki
+
+// A message laid over the board, readable on wood and stones alike. It is a
+// label: its own visibility shows and hides it, `text` is its text.
+Rectangle {
+    property alias text: message.text
+    property color accent: Theme.seal
+
+    visible: false
+    width: message.implicitWidth + 2 * Theme.margin
+    height: message.implicitHeight + Theme.gap * 1.6
+    radius: height / 2
+    color: Qt.rgba(0.984, 0.969, 0.933, 0.94)
+    border.color: accent
+    border.width: Math.max(2, 2 * Theme.u)
+
+    Text {
+        id: message
+        anchors.centerIn: parent
+        font.family: Theme.sans
+        font.pixelSize: Theme.body * 1.1
+        font.bold: true
+        color: parent.accent
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Seki
+
+// An entry field for a count, with its caption; the keyboard offers digits.
+// `input` is the text-entry item a behaviour binds; `finished` is the end of editing.
+Row {
+    property alias caption: label.text
+    property alias input: field
+    signal finished()
+
+    spacing: Theme.gap * 0.6
+    height: Theme.touch
+
+    Text {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        font.family: Theme.sans
+        font.pixelSize: Theme.body
+        font.bold: true
+        color: Theme.ink
+    }
+    Rectangle {
+        width: Theme.touch * 1.5
+        height: Theme.touch
+        radius: Theme.radius * 0.6
+        color: Theme.card
+        border.color: field.activeFocus ? Theme.woodDeep : Theme.line
+        border.width: Math.max(1, 2 * Theme.u)
+        TextInput {
+            id: field
+            anchors.fill: parent
+            anchors.margins: Theme.gap * 0.6
+            verticalAlignment: TextInput.AlignVCenter
+            horizontalAlignment: TextInput.AlignHCenter
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            font.family: Theme.sans
+            font.pixelSize: Theme.heading
+            color: Theme.ink
+            clip: true
+            onEditingFinished: parent.parent.finished()
+        }
+    }
+}

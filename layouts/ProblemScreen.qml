@@ -1,0 +1,261 @@
+import QtQuick
+import Seki
+import "board"
+
+// Every problem's screen: the position from the problem's file, the question,
+// the board that takes the answer (or, for counting, the entry fields and a
+// check), the two messages, the solved mark and the four buttons. The
+// problem's behaviour binds its fields to the objects here by their names.
+Page {
+    id: page
+    // Filled from the catalogue: the problem, its chapter's menu and its
+    // neighbours in the chapter ("" at the ends, where the menu stands in).
+    property string problem: ""
+    property string menu: ""
+    property string previous: ""
+    property string next: ""
+
+    soundEffect: sound
+
+    ProblemModel { id: position; problem: page.problem }
+
+    Behaviour {
+        id: problemBehaviour
+        className: page.problem
+        fields: {
+            let bound = { SoundEffect: sound, Description: wrong, Good: right, Main: mainButton,
+                          Next: nextButton, Again: againButton, Back: backButton, Ok: solvedMark }
+            for (let i = 0; i < board.stoneCount; ++i) {
+                const field = position.stones[i].field
+                if (field !== "" && board.stoneAt(i)) bound[field] = board.stoneAt(i)
+            }
+            for (let i = 0; i < board.answerCount; ++i)
+                if (board.answerAt(i)) bound[position.answers[i].field] = board.answerAt(i)
+            if (entries.item) bound.Black = entries.item.black
+            if (entries.item && position.entries.length > 1) bound.White = entries.item.white
+            // A problem whose file could not be read keeps its stones off the board.
+            for (const field of position.stoneFields)
+                if (!(field in bound)) bound[field] = spareStone
+            return bound
+        }
+    }
+    Behaviour { id: nav; className: "GotoPageName" }
+    Behaviour { className: "EscapeMain" }
+
+    SoundPlayer { id: sound }
+    // An answer on the board sounds right or wrong; both follow the sound setting.
+    SoundPlayer { id: rightSound; objectName: "Right sound"; visible: sound.visible; source: "sounds/correct.wav" }
+    SoundPlayer { id: wrongSound; objectName: "Wrong sound"; visible: sound.visible; source: "sounds/wrong.wav" }
+    Item { visible: false; Item { id: spareStone } }
+
+    readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
+
+    Item {
+        id: header
+        x: Theme.margin
+        y: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: Theme.touch
+        Rectangle {
+            id: chip
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch * 0.85
+            height: width
+            radius: width / 2
+            color: Theme.wood
+            border.color: Theme.woodDeep
+            Text {
+                anchors.centerIn: parent
+                text: page.problem.charAt(0)
+                font.family: Theme.serif
+                font.pixelSize: Theme.heading
+                font.bold: true
+                color: Theme.ink
+            }
+        }
+        Text {
+            anchors.left: chip.right
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Problem " + page.number + "  \u00B7  " + page.problem
+            font.family: Theme.serif
+            font.pixelSize: Theme.heading
+            font.bold: true
+            color: Theme.ink
+        }
+        // The solved mark.
+        Rectangle {
+            id: solvedMark
+            objectName: "Solved mark"
+            visible: false
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch * 0.85
+            height: width
+            radius: width / 2
+            color: Theme.seal
+            Text {
+                anchors.centerIn: parent
+                text: "\u2713"
+                font.pixelSize: Theme.heading
+                font.bold: true
+                color: "white"
+            }
+        }
+    }
+
+    Text {
+        id: question
+        objectName: "Question"
+        anchors { left: header.left; right: header.right; top: header.bottom; topMargin: Theme.gap * 0.5 }
+        text: position.question
+        font.family: Theme.sans
+        font.pixelSize: Theme.body
+        color: Theme.ink
+        wrapMode: Text.WordWrap
+    }
+
+    // The board takes what the question, the entries and the buttons leave.
+    Item {
+        id: boardSpace
+        anchors { left: header.left; right: header.right; top: question.bottom; bottom: entries.top }
+        anchors.topMargin: Theme.gap * 1.5
+        anchors.bottomMargin: Theme.gap * 1.5
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width
+            visible: position.error !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "This problem cannot be shown."
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            color: Theme.inkSoft
+        }
+
+        Board {
+            id: board
+            objectName: "Board"
+            model: position
+            maxWidth: boardSpace.width
+            maxHeight: boardSpace.height - Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(0, (boardSpace.height - height) / 3)
+            onTouched: (x, y) => {
+                const operation = position.operationAt(x, y)
+                if (operation === "") return
+                problemBehaviour.run(operation)
+                if (operation === "Action") wrongSound.play()
+                else if (right.visible) rightSound.play()
+                else sound.play()
+            }
+        }
+
+        // The two messages: under the board where there is room, else over its lower edge.
+        Column {
+            id: messages
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.min(board.y + board.height + Theme.gap, boardSpace.height - height)
+            spacing: Theme.gap * 0.5
+            MessageCard {
+                id: right
+                objectName: "Right message"
+                anchors.horizontalCenter: parent.horizontalCenter
+                accent: Theme.pine
+                text: ""
+            }
+            MessageCard {
+                id: wrong
+                objectName: "Wrong message"
+                anchors.horizontalCenter: parent.horizontalCenter
+                accent: Theme.seal
+                text: ""
+            }
+        }
+    }
+
+    // Counting: what the user types, and the check; made only on counting screens.
+    Loader {
+        id: entries
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
+        height: active ? Theme.touch : 0
+        active: position.entries.length > 0
+        sourceComponent: Row {
+            property alias black: blackEntry.input
+            property alias white: whiteEntry.input
+            spacing: Theme.gap
+
+            NumberEntry {
+                id: blackEntry
+                objectName: "Black entry"
+                caption: "Black"
+                onFinished: problemBehaviour.run("GetBlackInfo")
+            }
+            NumberEntry {
+                id: whiteEntry
+                objectName: "White entry"
+                visible: position.entries.length > 1
+                caption: "White"
+                onFinished: problemBehaviour.run("GetWhiteInfo")
+            }
+            ActionButton {
+                objectName: "Check"
+                text: "Check"
+                primary: true
+                behaviour: problemBehaviour
+                operation: "Action"
+                // The typed text counts even when editing has not ended.
+                onClicked: {
+                    problemBehaviour.run("GetBlackInfo")
+                    if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
+                }
+            }
+        }
+    }
+
+    Row {
+        id: buttons
+        anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: Theme.margin }
+        spacing: Theme.gap * 0.6
+        readonly property real cell: (width - 3 * spacing) / 4
+
+        ActionButton {
+            id: backButton
+            objectName: "Previous"
+            width: buttons.cell
+            textSize: Theme.small
+            behaviour: nav
+            operation: "MANU_ACTION_GotoPage"
+            argument: page.previous !== "" ? page.previous : page.menu
+        }
+        ActionButton {
+            id: mainButton
+            objectName: "Main"
+            width: buttons.cell
+            textSize: Theme.small
+            behaviour: nav
+            operation: "MANU_ACTION_GotoPage"
+            argument: "Main"
+        }
+        ActionButton {
+            id: againButton
+            objectName: "Again"
+            width: buttons.cell
+            textSize: Theme.small
+            behaviour: problemBehaviour
+            operation: "Reset"
+        }
+        ActionButton {
+            id: nextButton
+            objectName: "Next"
+            width: buttons.cell
+            textSize: Theme.small
+            primary: true
+            behaviour: nav
+            operation: "MANU_ACTION_GotoPage"
+            argument: page.next !== "" ? page.next : page.menu
+        }
+    }
+}

@@ -1,0 +1,215 @@
+import QtQuick
+import Seki
+
+// The shown part of a Go board, scaled to the space it is given: wood, grid,
+// star points, the setup stones, the objects of the solution and the marks
+// of the question. One input area maps a touch to its board point.
+//
+// `model` is a ProblemModel; `stoneAt(i)` and `answerAt(i)` give the items
+// of its stones and answers for binding; `touched(x, y)` reports a touch.
+Item {
+    id: frame
+
+    property var model: null
+    property real maxWidth: 0
+    property real maxHeight: 0
+    // The points' size on the window.
+    readonly property real shownCell: board.cell * board.scale
+
+    signal touched(int x, int y)
+
+    function stoneAt(i) { return board.stoneAt(i) }
+    function answerAt(i) { return board.answerAt(i) }
+    readonly property int stoneCount: board.stoneCount
+    readonly property int answerCount: board.answerCount
+
+    // The wood reaches a fifth of a cell beyond the outer points.
+    readonly property real woodColumns: board.columns + 0.4
+    readonly property real woodRows: board.rows + 0.4
+    width: woodColumns * shownCell
+    height: woodRows * shownCell
+
+    // Drawn at a fixed size and scaled to fit, so that a change of the space
+    // given moves one scale, not every stone. A small corner is not drawn
+    // larger than a 6-point-wide one.
+    Item {
+        id: board
+        objectName: "Board points"
+        readonly property real cell: 48
+        readonly property int columns: frame.model ? frame.model.columns : 0
+        readonly property int rows: frame.model ? frame.model.rows : 0
+        readonly property int firstColumn: frame.model ? frame.model.left : 0
+        readonly property int firstRow: frame.model ? frame.model.top : 0
+        readonly property var model: frame.model
+        // The index of the solution's object shown last, for its marker.
+        property int lastAnswer: -1
+        readonly property int stoneCount: stones.count
+        readonly property int answerCount: answers.count
+
+        function stoneAt(i) { return stones.itemAt(i) }
+        function answerAt(i) { return answers.itemAt(i) }
+        function answerShown(i, shown) {
+            if (shown) { lastAnswer = i; return }
+            if (lastAnswer !== i) return
+            lastAnswer = -1
+            for (let j = answers.count - 1; j >= 0; --j)
+                if (answers.itemAt(j) && answers.itemAt(j).visible) { lastAnswer = j; return }
+        }
+
+        x: 0.2 * frame.shownCell
+        y: 0.2 * frame.shownCell
+        width: columns * cell
+        height: rows * cell
+        transformOrigin: Item.TopLeft
+        scale: columns > 0 ? Math.max(0.01, Math.min(frame.maxWidth / (Math.max(columns, 6) + 0.4),
+                                                     frame.maxHeight / (rows + 0.4)) / cell) : 1
+
+        Rectangle {
+            id: wood
+            anchors.fill: parent
+            anchors.margins: -board.woodMargin
+            radius: board.cell * 0.12
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#e2bd74" }
+                GradientStop { position: 1.0; color: Theme.wood }
+            }
+            border.color: Theme.woodDeep
+            border.width: 1.5
+        }
+
+        // Lines stop at the board's own edge and run on to the wood's where the view cuts the board.
+        // Whole window pixels after scaling, so that every line has the same weight.
+        readonly property real line: Math.max(1, Math.round(cell / 28 * scale)) / scale
+        readonly property real woodMargin: cell * 0.2
+        Repeater {
+            model: board.columns
+            Rectangle {
+                required property int index
+                readonly property int at: board.firstColumn + index
+                x: (index + 0.5) * board.cell - width / 2
+                y: board.firstRow === 0 ? board.cell / 2 : -board.woodMargin
+                width: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
+                height: (board.firstRow + board.rows === frame.model.size ? board.height - board.cell / 2
+                                                                        : board.height + board.woodMargin) - y
+                color: Theme.ink
+            }
+        }
+        Repeater {
+            model: board.rows
+            Rectangle {
+                required property int index
+                readonly property int at: board.firstRow + index
+                y: (index + 0.5) * board.cell - height / 2
+                x: board.firstColumn === 0 ? board.cell / 2 : -board.woodMargin
+                height: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
+                width: (board.firstColumn + board.columns === frame.model.size ? board.width - board.cell / 2
+                                                                              : board.width + board.woodMargin) - x
+                color: Theme.ink
+            }
+        }
+        Repeater {
+            model: board.model ? frame.model.starPoints : []
+            Rectangle {
+                required property var modelData
+                width: board.cell * 0.2
+                height: width
+                radius: width / 2
+                color: Theme.ink
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+            }
+        }
+
+        // Stones with a light shading, lit from the top; one gradient serves all stones of a colour.
+        readonly property Gradient blackShade: Gradient {
+            GradientStop { position: 0.0; color: "#5a5a5a" }
+            GradientStop { position: 0.45; color: "#262626" }
+            GradientStop { position: 1.0; color: "#0a0a0a" }
+        }
+        readonly property Gradient whiteShade: Gradient {
+            GradientStop { position: 0.0; color: "#ffffff" }
+            GradientStop { position: 0.45; color: "#f4f2ec" }
+            GradientStop { position: 1.0; color: "#d2cec4" }
+        }
+        readonly property real stoneSize: cell * 0.94
+
+        Repeater {
+            id: stones
+            model: board.model ? frame.model.stones : []
+            Rectangle {
+                required property var modelData
+                objectName: "Stone " + modelData.x + "," + modelData.y
+                width: board.stoneSize
+                height: width
+                radius: width / 2
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                gradient: modelData.black ? board.blackShade : board.whiteShade
+                border.width: modelData.black ? 0 : Math.max(1, width * 0.03)
+                border.color: "#8c8578"
+            }
+        }
+
+        // The solution, hidden until solved: black stones, or for points found
+        // without playing there, seal-coloured diamonds on the empty points.
+        Repeater {
+            id: answers
+            model: board.model ? frame.model.answers : []
+            Rectangle {
+                required property var modelData
+                required property int index
+                readonly property bool mark: modelData.mark
+                objectName: "Answer " + modelData.field
+                visible: false
+                width: mark ? board.cell * 0.5 : board.stoneSize
+                height: width
+                radius: mark ? width * 0.12 : width / 2
+                rotation: mark ? 45 : 0
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                color: Theme.seal
+                gradient: mark ? null : board.blackShade
+                border.color: "white"
+                border.width: mark ? Math.max(1, width * 0.08) : 0
+                onVisibleChanged: board.answerShown(index, visible)
+            }
+        }
+
+        // The last stone played carries a ring, so that the answer is seen at once.
+        Rectangle {
+            readonly property Item stone: board.lastAnswer >= 0 && board.answerCount > 0 ? answers.itemAt(board.lastAnswer) : null
+            visible: stone !== null && !stone.mark
+            width: board.stoneSize * 0.42
+            height: width
+            radius: width / 2
+            x: stone ? stone.x + (stone.width - width) / 2 : 0
+            y: stone ? stone.y + (stone.height - height) / 2 : 0
+            color: "transparent"
+            border.color: "#f2f2f2"
+            border.width: Math.max(2, board.stoneSize * 0.07)
+        }
+
+        // The stones and points the question talks about carry a triangle; a
+        // stone's triangle goes with its stone.
+        Repeater {
+            model: board.model ? frame.model.marks : []
+            Text {
+                required property var modelData
+                readonly property Item stone: modelData.stone >= 0 && board.stoneCount > 0 ? stones.itemAt(modelData.stone) : null
+                visible: modelData.stone < 0 || (stone !== null && stone.visible)
+                text: "\u25B2"
+                font.pixelSize: board.cell * (modelData.stone < 0 ? 0.38 : 0.36)
+                color: modelData.stone < 0 ? Theme.seal : modelData.black ? "white" : Theme.ink
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+            }
+        }
+
+        MouseArea {
+            objectName: "Board input"
+            anchors.fill: parent
+            onClicked: (mouse) => frame.touched(board.firstColumn + Math.floor(mouse.x / board.cell),
+                                                board.firstRow + Math.floor(mouse.y / board.cell))
+        }
+    }
+}

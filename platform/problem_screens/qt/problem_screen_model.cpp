@@ -1,0 +1,87 @@
+#include "problem_screen_model.h"
+
+#include <QFile>
+#include <QVariantMap>
+#include <algorithm>
+
+namespace seki::qt {
+namespace {
+
+QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The row alone: the entry fields and the stone objects, so that a screen
+// whose file cannot be read still has an object for every field.
+void FromRow(const Problem& row, ProblemScreenModel::Lists& lists) {
+    static const QStringList kEntries = {QStringLiteral("Black"), QStringLiteral("White")};
+    if (row.kind == ProblemKind::Counting)
+        lists.entries = kEntries.mid(0, static_cast<qsizetype>(std::min<std::size_t>(row.expected.size(), 2)));
+    for (const auto& field : row.shown) lists.stone_fields.push_back(Q(field));
+    for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
+}
+
+void FromLayout(const screens::ProblemLayout& layout, ProblemScreenModel::Lists& lists) {
+    lists.question = Q(layout.question);
+    // Outside the shown area a stone is not drawn, unless a field needs its object.
+    std::vector<const screens::BoardStone*> drawn;
+    for (const auto& stone : layout.setup)
+        if (!stone.field.empty() || layout.area.Contains(stone.point)) drawn.push_back(&stone);
+    for (const auto* stone : drawn) {
+        QVariantMap entry = PointEntry(stone->point);
+        entry["black"] = stone->colour == go::Colour::Black;
+        entry["field"] = Q(stone->field);
+        lists.stones.push_back(entry);
+    }
+    for (const auto& answer : layout.answers) {
+        QVariantMap entry = PointEntry(answer.point);
+        entry["field"] = Q(answer.field);
+        entry["mark"] = answer.mark;
+        lists.answers.push_back(entry);
+    }
+    for (go::Point p : layout.marked) {
+        if (!layout.area.Contains(p)) continue;
+        QVariantMap entry = PointEntry(p);
+        auto at = std::find_if(drawn.begin(), drawn.end(), [p](const auto* stone) { return stone->point == p; });
+        entry["stone"] = at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
+        entry["black"] = at != drawn.end() && (*at)->colour == go::Colour::Black;
+        lists.marks.push_back(entry);
+    }
+    for (go::Point p : screens::StarPoints(layout.size))
+        if (layout.area.Contains(p)) lists.star_points.push_back(PointEntry(p));
+}
+
+}  // namespace
+
+void ProblemScreenModel::setProblem(const QString& name) {
+    if (name == problem_) return;
+    problem_ = name;
+    layout_.reset();
+    error_.clear();
+    lists_ = {};
+    const Problem* row = FindProblem(name.toStdString());
+    QFile file(QStringLiteral(":/layouts/problems/%1.sgf").arg(name));
+    if (!row || row->name != name.toStdString()) {
+        error_ = name + ": no problem has this name";
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        FromRow(*row, lists_);
+        error_ = name + ": the problem file " + file.fileName() + " is missing";
+    } else {
+        FromRow(*row, lists_);
+        const QByteArray text = file.readAll();
+        auto built = screens::BuildProblemLayout(*row, std::string_view(text.constData(), text.size()),
+                                                 file.fileName().toStdString());
+        layout_ = std::move(built.layout);
+        error_ = Q(built.error);
+        if (layout_) FromLayout(*layout_, lists_);
+    }
+    // The screen still opens, with its stones off the board.
+    if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
+    emit changed();
+}
+
+QString ProblemScreenModel::operationAt(int x, int y) const {
+    return layout_ ? Q(layout_->OperationAt({x, y})) : QString();
+}
+
+}  // namespace seki::qt
