@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +12,7 @@ namespace seki::validate {
 namespace {
 
 std::string Fixture(const std::string& path) {
-    const char* root = std::getenv("SEKI_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/problems/" + path;
+    return std::string(SEKI_SOURCE_DIR) + "/tests/fixtures/problems/" + path;
 }
 
 class Validator : public testing::Test {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,22 +12,17 @@
 
 namespace seki::qt::testing {
 
-// The source tree's problem files; a missing folder is a broken test set-up, not a skip.
-inline std::filesystem::path ProblemFolder() {
-    const char* root = std::getenv("SEKI_SOURCE_DIR");
-    const auto folder = std::filesystem::path(root ? root : ".") / "layouts" / "problems";
-    if (!std::filesystem::is_directory(folder))
-        throw std::runtime_error("no problem files in " + folder.string() + ": set SEKI_SOURCE_DIR");
-    return folder;
-}
-
-// A problem's screen as data, read from its problem file; none while the file is not written yet.
-inline std::optional<screens::ProblemLayout> LayoutOf(const std::string& name) {
-    std::ifstream in(ProblemFolder() / (name + ".sgf"));
-    if (!in) return std::nullopt;
+// A problem's screen as data, read from its problem file in the source tree.
+// Every catalogue row has its file: a missing or broken one fails the test.
+inline screens::ProblemLayout LayoutOf(const std::string& name) {
+    const auto path = std::filesystem::path(SEKI_SOURCE_DIR) / "layouts" / "problems" / (name + ".sgf");
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("no problem file " + path.string());
     std::stringstream text;
     text << in.rdbuf();
-    return screens::BuildProblemLayout(*FindProblem(name), text.str(), name + ".sgf").layout;
+    auto built = screens::BuildProblemLayout(*FindProblem(name), text.str(), name + ".sgf");
+    if (!built.layout) throw std::runtime_error(path.string() + ": " + built.error);
+    return *built.layout;
 }
 
 inline std::vector<std::string> AllProblemNames() {

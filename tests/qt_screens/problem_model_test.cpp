@@ -18,7 +18,6 @@ TEST(ProblemModel, DrawsOnlyTheViewAndTiesEachTriangleToItsStone) {
         const Problem& row = *FindProblem(name);
         EXPECT_EQ(model.stoneFields().size(), static_cast<qsizetype>(row.shown.size() + row.hidden.size()));
         EXPECT_EQ(model.entries().size(), static_cast<qsizetype>(row.kind == ProblemKind::Counting ? row.expected.size() : 0));
-        if (!LayoutOf(name)) continue;
         ASSERT_TRUE(model.error().isEmpty()) << model.error().toStdString();
 
         const auto inside = [&](const QVariantMap& entry) {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "problem_files.h"
-#include "problem_window.h"
+#include "window_app.h"
 
 namespace seki::qt::testing {
 namespace {
@@ -20,13 +20,12 @@ std::string NumberText(float number) {
 
 TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
     DataFolder folder;
-    ProblemWindow app(folder.path());
+    WindowApp app(folder.path());
     app.Start("Main");
     int played = 0;
     for (const auto& name : AllProblemNames()) {
-        const auto layout = LayoutOf(name);
-        if (!layout) continue;
         SCOPED_TRACE(name);
+        const auto layout = LayoutOf(name);
         const Problem& row = *FindProblem(name);
         const std::size_t errors = app.log().Errors().size();
         app.Open(name);
@@ -39,22 +38,22 @@ TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
             app.Touch("Check");
             EXPECT_EQ(app.Stored(row.key), 0);
             EXPECT_TRUE(app.Visible(name + ".Description"));
-            for (std::size_t i = 0; i < layout->entries.size(); ++i)
-                app.Type(name + "." + layout->entries[i], NumberText(row.expected[i]));
+            for (std::size_t i = 0; i < layout.entries.size(); ++i)
+                app.Type(name + "." + layout.entries[i], NumberText(row.expected[i]));
             app.Touch("Check");
         } else {
-            app.TouchPoint(*WrongPoint(*layout));
+            app.TouchPoint(*WrongPoint(layout));
             EXPECT_EQ(app.Stored(row.key), 0);
             EXPECT_TRUE(app.Visible(name + ".Description"));
-            for (const auto& answer : layout->answers) app.TouchPoint(answer.point);
+            for (const auto& answer : layout.answers) app.TouchPoint(answer.point);
             // Touch answers (no object): the first marked point of the answer.
-            if (layout->answers.empty()) {
-                layout->shown.ForEach([&](go::Point p) {
-                    if (app.Stored(row.key) == 0 && layout->OperationAt(p) == screens::kCorrectOperation) app.TouchPoint(p);
+            if (layout.answers.empty()) {
+                layout.shown.ForEach([&](go::Point p) {
+                    if (app.Stored(row.key) == 0 && layout.OperationAt(p) == screens::kCorrectOperation) app.TouchPoint(p);
                 });
             }
-            for (const auto& answer : layout->answers) EXPECT_TRUE(app.Visible(name + "." + answer.field));
-            for (const auto& stone : layout->setup)
+            for (const auto& answer : layout.answers) EXPECT_TRUE(app.Visible(name + "." + answer.field));
+            for (const auto& stone : layout.setup)
                 if (!stone.field.empty()) {
                     EXPECT_FALSE(app.Visible(name + "." + stone.field));
                 }
@@ -70,10 +69,9 @@ TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
 
 TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart) {
     const auto layout = LayoutOf("AAA");
-    if (!layout) GTEST_SKIP() << "AAA.sgf is not written yet";
     DataFolder folder;
     {
-        ProblemWindow app(folder.path());
+        WindowApp app(folder.path());
         app.Start("Menu A");
         app.Touch("Problem AAA");
         ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "AAA"; }));
@@ -81,12 +79,12 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
         EXPECT_TRUE(app.Visible("AAA.WS"));
         EXPECT_FALSE(app.Visible("AAA.BS"));
 
-        app.TouchPoint(*WrongPoint(*layout));
+        app.TouchPoint(*WrongPoint(layout));
         EXPECT_TRUE(app.Visible("AAA.Description"));
         EXPECT_EQ(app.Text("AAA.Description"), "Try to think it through again~!");
         EXPECT_EQ(app.Stored("aaa"), 0);
 
-        app.TouchPoint(layout->answers[0].point);
+        app.TouchPoint(layout.answers[0].point);
         EXPECT_FALSE(app.Visible("AAA.Description"));
         EXPECT_TRUE(app.Visible("AAA.Good"));
         EXPECT_EQ(app.Text("AAA.Good"), "That\u2019s correct~!");
@@ -101,7 +99,7 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
         EXPECT_TRUE(app.Visible("AMain.Ok"));
         EXPECT_FALSE(app.Visible("AMain.Ok1"));
     }
-    ProblemWindow again(folder.path());
+    WindowApp again(folder.path());
     again.Start("AAA");
     EXPECT_TRUE(again.Visible("AAA.Good"));
     EXPECT_TRUE(again.Visible("AAA.Ok"));
@@ -115,14 +113,13 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
 
 TEST(ProblemScreen, AnswersOnTheBoardSoundWrongAndRightOnlyWithSoundOn) {
     const auto layout = LayoutOf("AAA");
-    if (!layout) GTEST_SKIP() << "AAA.sgf is not written yet";
     for (std::int32_t sound : {0, 1}) {
         DataFolder folder;
-        ProblemWindow app(folder.path());
+        WindowApp app(folder.path());
         app.Store("Sound", sound);
         app.Start("AAA");
-        app.TouchPoint(*WrongPoint(*layout));
-        app.TouchPoint(layout->answers[0].point);
+        app.TouchPoint(*WrongPoint(layout));
+        app.TouchPoint(layout.answers[0].point);
         EXPECT_EQ(app.Item("Wrong sound")->property("played").toInt(), sound);
         EXPECT_EQ(app.Item("Right sound")->property("played").toInt(), sound);
     }
@@ -130,7 +127,7 @@ TEST(ProblemScreen, AnswersOnTheBoardSoundWrongAndRightOnlyWithSoundOn) {
 
 TEST(ProblemScreen, ButtonsOpenTheNeighboursAndTheMenuAtTheEnds) {
     DataFolder folder;
-    ProblemWindow app(folder.path());
+    WindowApp app(folder.path());
     struct Step {
         const char* from;
         const char* button;
@@ -151,11 +148,10 @@ TEST(ProblemScreen, ButtonsOpenTheNeighboursAndTheMenuAtTheEnds) {
 
 TEST(MultiPointScreen, IsSolvedInEitherOrderAndSolveAgainRestoresTheStones) {
     const auto layout = LayoutOf("XAA");
-    if (!layout) GTEST_SKIP() << "XAA.sgf is not written yet";
     DataFolder folder;
-    ProblemWindow app(folder.path());
+    WindowApp app(folder.path());
     app.Start("XAA");
-    const std::size_t n = layout->answers.size();
+    const std::size_t n = layout.answers.size();
     std::vector<std::size_t> forward(n), backward(n);
     for (std::size_t i = 0; i < n; ++i) forward[i] = i, backward[i] = n - 1 - i;
 
@@ -163,8 +159,8 @@ TEST(MultiPointScreen, IsSolvedInEitherOrderAndSolveAgainRestoresTheStones) {
         for (std::size_t step = 0; step < n; ++step) {
             EXPECT_EQ(app.Stored("xaa"), 0);
             EXPECT_TRUE(app.Visible("XAA.WS")) << "the white stones stand until the last point";
-            app.TouchPoint(layout->answers[order[step]].point);
-            EXPECT_TRUE(app.Visible("XAA." + layout->answers[order[step]].field));
+            app.TouchPoint(layout.answers[order[step]].point);
+            EXPECT_TRUE(app.Visible("XAA." + layout.answers[order[step]].field));
         }
         EXPECT_EQ(app.Stored("xaa"), 1);
         EXPECT_TRUE(app.Visible("XAA.Good"));
@@ -173,7 +169,7 @@ TEST(MultiPointScreen, IsSolvedInEitherOrderAndSolveAgainRestoresTheStones) {
         app.Touch("XAA.Again");
         EXPECT_EQ(app.Stored("xaa"), 0);
         EXPECT_TRUE(app.Visible("XAA.WS"));
-        for (const auto& answer : layout->answers) EXPECT_FALSE(app.Visible("XAA." + answer.field));
+        for (const auto& answer : layout.answers) EXPECT_FALSE(app.Visible("XAA." + answer.field));
         EXPECT_FALSE(app.Visible("XAA.Good"));
     }
 }
@@ -195,11 +191,10 @@ TEST(CountingScreen, TakesTypedNumbersWithBlanksAndASign) {
         {"TAF", {"eight"}, 1},  // no number: the last one read still counts
     };
     DataFolder folder;
-    ProblemWindow app(folder.path());
+    WindowApp app(folder.path());
     app.Start("Main");
     std::string open;
     for (const auto& typing : typings) {
-        if (!LayoutOf(typing.problem)) continue;
         if (open != typing.problem) app.Open(open = typing.problem);
         const std::vector<std::string> fields = {"Black", "White"};
         for (std::size_t i = 0; i < typing.texts.size(); ++i) {
@@ -211,15 +206,14 @@ TEST(CountingScreen, TakesTypedNumbersWithBlanksAndASign) {
     }
 }
 
-bool Visible(const std::string& name, ProblemWindow& app) { return app.Item(name) && app.Visible(name); }
+bool Visible(const std::string& name, WindowApp& app) { return app.Item(name) && app.Visible(name); }
 
 TEST(ProblemScreenLayout, KeepsItsPartsApartFromTheSmallestWindowToALargeOne) {
     DataFolder folder;
-    ProblemWindow app(folder.path());
+    WindowApp app(folder.path());
     app.Start("Main");
     // A wide view, a tall one, a counting screen with two entries, a touch problem.
     for (const char* name : {"XAE", "KAB", "OAA", "IAA"}) {
-        if (!LayoutOf(name)) continue;
         for (QSize size : {QSize(320, 480), QSize(405, 720), QSize(800, 1280)}) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
             app.Open(name);
@@ -248,12 +242,11 @@ bool Wood(QColor c) { return c.hue() >= 25 && c.hue() <= 50 && c.saturation() > 
 
 TEST(ProblemScreenPixels, ShowEveryStoneWhereTheFilePutsIt) {
     DataFolder folder;
-    ProblemWindow app(folder.path());
+    WindowApp app(folder.path());
     app.Start("Main");
     for (const char* name : {"AAA", "AAN", "CAB", "XAE", "SAA", "OAA"}) {
-        const auto layout = LayoutOf(name);
-        if (!layout) continue;
         SCOPED_TRACE(name);
+        const auto layout = LayoutOf(name);
         app.Open(name);
         QImage image = app.Grab();
         const double scale = image.devicePixelRatio();
@@ -261,22 +254,22 @@ TEST(ProblemScreenPixels, ShowEveryStoneWhereTheFilePutsIt) {
             // Up and left of the centre: clear of the grid, the answer's ring and the triangle marks.
             return image.pixelColor((app.PointOnWindow(p, -0.25, -0.25) * scale).toPoint());
         };
-        for (const auto& stone : layout->setup) {
-            if (!layout->area.Contains(stone.point)) continue;  // outside the view: not drawn
+        for (const auto& stone : layout.setup) {
+            if (!layout.area.Contains(stone.point)) continue;  // outside the view: not drawn
             EXPECT_TRUE(stone.colour == go::Colour::Black ? Dark(colour(stone.point)) : Light(colour(stone.point)))
                 << go::SgfPointText(stone.point) << " " << colour(stone.point).name().toStdString();
         }
-        for (const auto& answer : layout->answers) EXPECT_TRUE(Wood(colour(answer.point))) << answer.field;
+        for (const auto& answer : layout.answers) EXPECT_TRUE(Wood(colour(answer.point))) << answer.field;
 
         // Solved: the answer stones stand, the captured stones are gone.
-        for (const auto& answer : layout->answers) app.TouchPoint(answer.point);
+        for (const auto& answer : layout.answers) app.TouchPoint(answer.point);
         app.Frames(2);
         image = app.Grab();
-        for (const auto& answer : layout->answers)
+        for (const auto& answer : layout.answers)
             if (!answer.mark) {
                 EXPECT_TRUE(Dark(colour(answer.point))) << answer.field;
             }
-        for (const auto& stone : layout->setup)
+        for (const auto& stone : layout.setup)
             if (!stone.field.empty()) {
                 EXPECT_TRUE(Wood(colour(stone.point))) << stone.field;
             }

@@ -1,16 +1,14 @@
-// Every problem screen of the catalogue whose file is present: it builds, the
+// Every problem screen of the catalogue: its file is present and builds, the
 // layout has an object for every field its behaviour declares, its touch map
 // runs operations the behaviour has, and playing it through the real
 // behaviour leaves on the board exactly what the rules of Go leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 
 #include "problem_layout.h"
 #include "test_app.h"
@@ -21,21 +19,21 @@ namespace {
 const std::vector<std::string> kFixedFields = {"SoundEffect", "Description", "Good", "Main",
                                                "Next",        "Again",       "Back", "Ok"};
 
-// A missing folder is a broken test set-up, not a skip.
 std::filesystem::path ProblemPath(const std::string& name) {
-    const char* root = std::getenv("SEKI_SOURCE_DIR");
-    const auto folder = std::filesystem::path(root ? root : ".") / "layouts" / "problems";
-    if (!std::filesystem::is_directory(folder))
-        throw std::runtime_error("no problem files in " + folder.string() + ": set SEKI_SOURCE_DIR");
-    return folder / (name + ".sgf");
+    return std::filesystem::path(SEKI_SOURCE_DIR) / "layouts" / "problems" / (name + ".sgf");
 }
 
-std::vector<std::string> AllProblemNames() {
+// The catalogue's problems that the filter keeps, by name.
+std::vector<std::string> ProblemNames(bool (*keep)(const Problem&)) {
     std::vector<std::string> names;
     for (const auto& chapter : Chapters())
-        for (const auto& problem : chapter.problems) names.push_back(problem.name);
+        for (const auto& problem : chapter.problems)
+            if (keep(problem)) names.push_back(problem.name);
     return names;
 }
+bool Any(const Problem&) { return true; }
+bool AnsweredByTyping(const Problem& row) { return row.kind == ProblemKind::Counting; }
+bool AnsweredOnTheBoard(const Problem& row) { return !AnsweredByTyping(row); }
 
 // A stone as the screen shows it or as the rules leave it.
 using Position = std::set<std::tuple<int, int, go::Colour>>;
@@ -56,8 +54,8 @@ class EveryScreen : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         const auto path = ProblemPath(GetParam());
-        if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not written yet";
         std::ifstream in(path);
+        ASSERT_TRUE(in) << "no problem file " << path;
         std::stringstream text;
         text << in.rdbuf();
         auto parsed = go::ParseProblemFile(text.str(), path.string());
@@ -137,8 +135,11 @@ TEST_P(EveryScreen, TouchesRunOperationsOfItsBehaviour) {
     }
 }
 
-TEST_P(EveryScreen, WrongTouchesThenTheAnswerLeaveWhatTheRulesLeave) {
-    if (row_->kind == ProblemKind::Counting) GTEST_SKIP() << "answered by typing";
+// The problems answered on the board, and those answered by typing.
+class BoardScreen : public EveryScreen {};
+class CountingScreen : public EveryScreen {};
+
+TEST_P(BoardScreen, WrongTouchesThenTheAnswerLeaveWhatTheRulesLeave) {
     EXPECT_EQ(OnScreen(), Setup()) << "the unsolved look is the setup";
 
     const auto wrong = WrongPoints();
@@ -178,8 +179,7 @@ TEST_P(EveryScreen, EveryTouchTargetOfATouchAnswerSolves) {
     }
 }
 
-TEST_P(EveryScreen, CountingScreensTakeTheExpectedNumbers) {
-    if (row_->kind != ProblemKind::Counting) GTEST_SKIP() << "answered on the board";
+TEST_P(CountingScreen, TakesTheExpectedNumbers) {
     ASSERT_EQ(layout_.entries.size(), row_->expected.size());
     for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
         std::ostringstream number;
@@ -192,8 +192,11 @@ TEST_P(EveryScreen, CountingScreensTakeTheExpectedNumbers) {
     EXPECT_TRUE(Shown("Good"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryScreen, ::testing::ValuesIn(AllProblemNames()),
-                         [](const auto& info) { return info.param; });
+std::string NameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryScreen, ::testing::ValuesIn(ProblemNames(Any)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Catalogue, BoardScreen, ::testing::ValuesIn(ProblemNames(AnsweredOnTheBoard)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Catalogue, CountingScreen, ::testing::ValuesIn(ProblemNames(AnsweredByTyping)), NameOf);
 
 }  // namespace
 }  // namespace seki::screens

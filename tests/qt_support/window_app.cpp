@@ -1,11 +1,14 @@
 #include "window_app.h"
 
 #include <QTest>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "app_parts.h"
 #include "desktop_url_opener.h"
 #include "locale_number_parser.h"
 #include "qml_screen.h"
+#include "sqlite_preference_store.h"
 #include "standins/local_ads_sdk.h"
 #include "standins/local_consent_sdk.h"
 
@@ -21,22 +24,43 @@ QQuickItem* FindByObjectName(QQuickItem& item, const QString& name) {
 
 }  // namespace
 
+DataFolder::DataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "seki-screens-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+}
+
+DataFolder::~DataFolder() { std::filesystem::remove_all(path_); }
+
 WindowApp::WindowApp(Setup setup)
-    : numbers_(std::make_unique<LocaleNumberParser>()),
+    : numbers_(std::make_unique<LocaleNumberParser>(setup.data_folder ? CurrentNumberFormat() : NumberFormat{})),
       urls_(std::make_unique<DesktopUrlOpener>()),
+      window_size_(setup.window_size),
       sdk_screens_(*urls_) {
-    for (const auto& [key, value] : setup.stored) preferences_.Write(key, value);
+    if (setup.data_folder)
+        store_ = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
+    else
+        store_ = std::make_unique<memory::PreferenceMap>();
+    for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
         ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_));
         consent_ = std::make_unique<standins::LocalConsentSdk>(
             ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
-    engine_ = std::make_unique<Engine>(EngineParts{preferences_, log_, *numbers_, *urls_, ads_.get(), consent_.get(),
+    engine_ = std::make_unique<Engine>(EngineParts{*store_, log_, *numbers_, *urls_, ads_.get(), consent_.get(),
                                                    settings_, sdk_screens_, setup.android});
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }
+
+WindowApp::WindowApp(const std::filesystem::path& data_folder)
+    : WindowApp([&] {
+          Setup setup;
+          setup.data_folder = data_folder;
+          setup.window_size.reset();
+          return setup;
+      }()) {}
 
 WindowApp::~WindowApp() {
     engine_.reset();  // the screens end before the SDKs their behaviours use
@@ -46,9 +70,14 @@ WindowApp::~WindowApp() {
 
 void WindowApp::Start(const std::string& screen) {
     if (!engine_->Start(screen)) throw std::runtime_error("the window does not load");
-    // Tall enough that every control of a screen is on the window without scrolling.
-    engine_->window()->resize(405, 1600);
+    if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
+    Frames(1);
+}
+
+void WindowApp::Open(const std::string& screen) {
+    engine_->director().LoadScene(screen);
+    if (!WaitFor([&] { return ScreenName() == screen; })) throw std::runtime_error(screen + " does not open");
     Frames(1);
 }
 
@@ -80,6 +109,39 @@ void WindowApp::Touch(const std::string& name) {
 void WindowApp::PressKey(int key) { QTest::keyPress(engine_->window(), static_cast<Qt::Key>(key)); }
 
 void WindowApp::ReleaseKey(int key) { QTest::keyRelease(engine_->window(), static_cast<Qt::Key>(key)); }
+
+QPointF WindowApp::PointOnWindow(go::Point point, double right, double down) {
+    QQuickItem* board = Item("Board points");
+    if (!board) throw std::invalid_argument("no board on " + ScreenName());
+    const double cell = board->property("cell").toDouble();
+    const int column = board->property("firstColumn").toInt();
+    const int row = board->property("firstRow").toInt();
+    return board->mapToScene(QPointF((point.x - column + 0.5 + right) * cell, (point.y - row + 0.5 + down) * cell));
+}
+
+void WindowApp::TouchPoint(go::Point point) {
+    QTest::mouseClick(engine_->window(), Qt::LeftButton, {}, PointOnWindow(point).toPoint());
+}
+
+void WindowApp::Type(const std::string& field, const std::string& text) {
+    Touch(field);
+    QTest::keyClick(engine_->window(), Qt::Key_A, Qt::ControlModifier);  // what is typed replaces the old text
+    for (char c : text) QTest::keyClick(engine_->window(), c);
+    QTest::keyClick(engine_->window(), Qt::Key_Return);
+}
+
+QImage WindowApp::Grab() { return engine_->window()->grabWindow(); }
+
+void WindowApp::Resize(int width, int height) {
+    engine_->window()->resize(width, height);
+    Frames(2);
+}
+
+QRectF WindowApp::Rect(const std::string& name) {
+    QQuickItem* item = Item(name);
+    if (!item) throw std::invalid_argument("no item " + name);
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
 
 bool WindowApp::WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); }
 
