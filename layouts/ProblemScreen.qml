@@ -139,6 +139,7 @@ Page {
             id: board
             objectName: "Board"
             model: position
+            owner: problemBehaviour.className
             maxWidth: boardSpace.width
             maxHeight: boardSpace.height - Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter

@@ -53,6 +53,7 @@ private:
     ScreenBuilder& builder_;
     Log& log_;
     std::unique_ptr<Screen> current_;
+    std::vector<Behaviour*> running_;  // the current screen's fully bound behaviours
     std::string current_name_;
     std::unique_ptr<std::string> pending_;
     bool quit_requested_ = false;

@@ -11,6 +11,8 @@ Item {
     id: frame
 
     property var model: null
+    // The class name of the behaviour a touch on a point runs, for the screen dump.
+    property string owner: ""
     property real maxWidth: 0
     property real maxHeight: 0
     // The points' size on the window.
@@ -208,6 +210,23 @@ Item {
         MouseArea {
             objectName: "Board input"
             anchors.fill: parent
+            // Every point of the input area, where it lies and what a touch there runs.
+            function touchTargets() {
+                const targets = []
+                for (let row = 0; row < board.rows; ++row) {
+                    for (let column = 0; column < board.columns; ++column) {
+                        const x = board.firstColumn + column
+                        const y = board.firstRow + row
+                        const operation = frame.model.operationAt(x, y)
+                        targets.push({
+                            name: "point " + String.fromCharCode(97 + x, 97 + y),
+                            x: column * board.cell, y: row * board.cell, width: board.cell, height: board.cell,
+                            operation: operation === "" ? "" : frame.owner + "." + operation
+                        })
+                    }
+                }
+                return targets
+            }
             onClicked: (mouse) => frame.touched(board.firstColumn + Math.floor(mouse.x / board.cell),
                                                 board.firstRow + Math.floor(mouse.y / board.cell))
         }

@@ -28,7 +28,10 @@ void BehaviourItem::run(const QString& operation, const QString& argument) {
 }
 
 void BehaviourItem::Report(const QString& operation) {
-    if (log_) log_->Error((class_name_ + " has no operation " + operation + "; ignored").toStdString());
+    if (!log_) return;
+    const QString line = behaviour_ ? class_name_ + " has no operation " + operation + "; ignored"
+                                    : class_name_ + " does not run; " + operation + " ignored";
+    log_->Error(line.toStdString());
 }
 
 }  // namespace seki::qt

@@ -79,7 +79,8 @@ void QmlScreenBuilder::Attach(QmlScreen& screen, BehaviourItem& item, const std:
     const QVariantMap& fields = item.fields();
     for (auto it = fields.begin(); it != fields.end(); ++it)
         Bind(screen, *behaviour, class_name, it.key(), it.value(), screen_name);
-    item.Attach(behaviour.get(), log_);
+    // Buttons never reach a behaviour that is missing a field: it does not run.
+    item.Attach(behaviour->UnboundFields().empty() ? behaviour.get() : nullptr, log_);
     screen.Add(class_name, std::move(behaviour), item);
 }
 

@@ -1,5 +1,6 @@
 #include "screen_dump.h"
 
+#include <QJSValue>
 #include <QJsonObject>
 #include <map>
 
@@ -34,6 +35,27 @@ QJsonObject Describe(const QQuickItem& item, const QString& name, const QString&
     return entry;
 }
 
+// An input area that maps touches to many targets (the board) lists each one.
+void AddTouchTargets(const QQuickItem& item, QJsonArray& out) {
+    if (item.metaObject()->indexOfMethod("touchTargets()") < 0) return;
+    QVariant result;
+    QMetaObject::invokeMethod(const_cast<QQuickItem*>(&item), "touchTargets", Q_RETURN_ARG(QVariant, result));
+    for (const QVariant& value : qvariant_cast<QJSValue>(result).toVariant().toList()) {
+        const QVariantMap target = value.toMap();
+        const QRectF rect = item.mapRectToScene(QRectF(target["x"].toReal(), target["y"].toReal(),
+                                                       target["width"].toReal(), target["height"].toReal()));
+        QJsonObject entry{
+            {"name", target["name"].toString()},
+            {"kind", "touch target"},
+            {"visible", item.isVisible()},
+            {"rect", QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}},
+        };
+        const QString operation = target["operation"].toString();
+        if (!operation.isEmpty()) entry["operation"] = operation;
+        out.push_back(entry);
+    }
+}
+
 void Walk(const QQuickItem& item, const std::map<const QQuickItem*, QJsonObject>& bound, QJsonArray& out) {
     auto it = bound.find(&item);
     if (it != bound.end()) {
@@ -45,6 +67,7 @@ void Walk(const QQuickItem& item, const std::map<const QQuickItem*, QJsonObject>
     } else if (!item.objectName().isEmpty()) {
         out.push_back(Describe(item, item.objectName(), "item"));
     }
+    AddTouchTargets(item, out);
     for (const QQuickItem* child : item.childItems()) Walk(*child, bound, out);
 }
 
