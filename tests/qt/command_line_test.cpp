@@ -81,4 +81,24 @@ TEST(CommandLine, DumpShowsTheFirstFramesObjectsAndOperations) {
     EXPECT_EQ(by_name["Problem AAA"]["rect"].toArray().size(), 4);
 }
 
+TEST(CommandLine, DumpListsEveryBoardPointWithTheOperationATouchRuns) {
+    const Outcome run = Seki({"--screen", "XAH", "--dump-screen"});
+    ASSERT_EQ(run.status, 0);
+    std::map<QString, QString> operations;
+    for (const auto& value : QJsonDocument::fromJson(run.out).array()) {
+        const QJsonObject entry = value.toObject();
+        if (entry["kind"] == "touch target") operations[entry["name"].toString()] = entry["operation"].toString();
+    }
+    ASSERT_FALSE(operations.empty());
+    int first = 0, second = 0, wrong = 0;
+    for (const auto& [point, operation] : operations) {
+        first += operation == "XAH.Action1True";
+        second += operation == "XAH.Action2True";
+        wrong += operation == "XAH.Action";
+    }
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_GT(wrong, 0);
+}
+
 }  // namespace
