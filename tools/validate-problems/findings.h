@@ -14,14 +14,18 @@ struct Violation {
     std::string problem;
     int invariant = 0;
     std::string what;
-    // "AAB: invariant 3: ..."
-    std::string Line() const { return problem + ": invariant " + std::to_string(invariant) + ": " + what; }
+    std::string check = {};  // the check's name ("one-reply-deeper"); empty: named by its invariant
+    // "AAB: invariant 3: ...", "AAB: one-reply-deeper: ..."
+    std::string Line() const {
+        return problem + ": " + (check.empty() ? "invariant " + std::to_string(invariant) : check) + ": " + what;
+    }
 };
 
 class Findings {
 public:
     explicit Findings(std::string problem) : problem_(std::move(problem)) {}
-    void Add(int invariant, std::string what) { items_.push_back({problem_, invariant, std::move(what)}); }
+    void Add(int invariant, std::string what) { items_.push_back({problem_, invariant, std::move(what), {}}); }
+    void Add(std::string check, std::string what) { items_.push_back({problem_, 0, std::move(what), std::move(check)}); }
     const std::vector<Violation>& Items() const { return items_; }
     std::vector<Violation> Take() { return std::move(items_); }
 
@@ -44,6 +48,10 @@ std::string PointsText(const go::PointSet& points);  // "aa, bb" in SGF point or
 std::string StonesText(int count);                    // "1 stone", "2 stones"
 // One point of every distinct string of the colour under the given marks, in mark order.
 std::vector<go::Point> MarkedStrings(const go::Board& board, const std::vector<go::Point>& marks, go::Colour colour);
+// Every empty point of the shown area where colour may play now, in SGF point order.
+std::vector<go::Point> LegalMoves(const go::Board& board, const go::PointSet& shown, go::Colour colour);
+// "B[ab], B[cd]"
+std::string MovesText(const std::vector<go::Point>& moves, go::Colour colour);
 // The points of an answer list, flattened in order.
 go::PointSet AnswerPoints(const Subject& subject);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reply_checks.h"
 #include "validator.h"
 
 namespace {
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
         for (const auto& v : found) std::cout << v.Line() << "\n";
         std::cout.flush();
         violations.insert(violations.end(), found.begin(), found.end());
+    }
+    // Shapes are compared across the files checked together.
+    for (const auto& v : CheckNoShapeTwice(files)) {
+        std::cout << v.Line() << "\n";
+        violations.push_back(v);
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cerr << "validate-problems: " << files.size() << " files checked in " << static_cast<int>(seconds + 0.5)
