@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "referee_checks.h"
+#include "reply_checks.h"
 #include "validator.h"
 
 namespace seki::validate {
@@ -76,6 +77,13 @@ const Fault kFaults[] = {
                              "the black string (bd, be, bf)"},
     {"second-forbidden-point/QAB.sgf", "QAB: invariant 6: Black may not play at other points either: B[ii]"},
     {"second-atari/IAA.sgf", "IAA: invariant 6: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
+    {"reply-refutes/EAC.sgf", "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
+                              "strings (disconnect fails)"},
+    {"readings-disagree/HAE.sgf", "HAE: readings-agree: after B[dd] and W[ee], Black to play: attack 0, owl_attack 1"},
+    {"race-loser/PAB.sgf", "PAB: race-winner-reads: the touched side, White, does not win with Black to play: "
+                           "defend on the black string at cb succeeds"},
+    {"saves-without-capture/CAA.sgf", "CAA: only-capture-saves: GNU Go: moves that capture nothing save the marked "
+                                      "black stones as well: B[ef]"},
 };
 
 TEST_F(Validator, CatchesEachKindOfFault) {
@@ -127,6 +135,19 @@ TEST(ProblemFolder, ListsMissingAndExtraFiles) {
     const FolderListing extra = ListFolder(Fixture("extra"));
     ASSERT_EQ(extra.extra.size(), 1u);
     EXPECT_EQ(extra.extra[0].Line(), "ZZZ: invariant 1: the file ZZZ.sgf has no catalogue row");
+}
+
+TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
+    // MAA is LAA with the colours swapped; the valid examples are all different.
+    const auto paths = [](const std::string& folder) {
+        const FolderListing listing = ListFolder(Fixture(folder));
+        return listing.files;
+    };
+    const auto repeats = CheckNoShapeTwice(paths("shape-twice"));
+    ASSERT_EQ(repeats.size(), 1u);
+    EXPECT_EQ(repeats[0].Line(), "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
+                                 "(turned, mirrored or with colours swapped)");
+    EXPECT_TRUE(CheckNoShapeTwice(paths("valid")).empty());
 }
 
 TEST(Gtp, VerticesSkipTheLetterIAndCountRowsFromTheBottom) {
