@@ -1,12 +1,12 @@
-#include "registry.h"
+#include "Assets/Script/registry.h"
 
-#include "ads/ads_family.h"
-#include "links/link.h"
-#include "menus/chapter_counter.h"
-#include "menus/chapter_menu.h"
-#include "navigation/navigation.h"
-#include "problems/problem_family.h"
-#include "sound/sound.h"
+#include "Assets/Script/ads/ads_family.h"
+#include "Assets/Script/links/link.h"
+#include "Assets/Script/menus/chapter_counter.h"
+#include "Assets/Script/menus/chapter_menu.h"
+#include "Assets/Script/navigation/navigation.h"
+#include "Assets/Script/problems/problem_family.h"
+#include "Assets/Script/sound/sound.h"
 
 namespace seki {
 namespace {

@@ -1,4 +1,4 @@
-#include "problem_layout.h"
+#include "platform/problem_screens/problem_layout.h"
 
 #include <algorithm>
 

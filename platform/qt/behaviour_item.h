@@ -3,8 +3,8 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "behaviour.h"
-#include "log.h"
+#include "platform/behaviour.h"
+#include "platform/log.h"
 
 namespace seki::qt {
 

@@ -1,11 +1,11 @@
-#include "engine.h"
+#include "platform/qt/engine.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 
-#include "behaviour_item.h"
-#include "problem_screen_model.h"
-#include "registry.h"
+#include "platform/qt/behaviour_item.h"
+#include "platform/problem_screens/qt/problem_screen_model.h"
+#include "Assets/Script/registry.h"
 
 namespace seki::qt {
 namespace {

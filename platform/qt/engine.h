@@ -6,19 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "frame_clock.h"
-#include "key_platform.h"
-#include "layout_table.h"
-#include "log.h"
-#include "number_parser.h"
-#include "preference_store.h"
-#include "progress_store.h"
-#include "qml_screen.h"
-#include "qml_screen_builder.h"
-#include "sdk_screens.h"
-#include "screen_director.h"
-#include "services.h"
-#include "settings.h"
+#include "platform/qt/frame_clock.h"
+#include "platform/qt/key_platform.h"
+#include "platform/qt/layout_table.h"
+#include "platform/log.h"
+#include "platform/number_parser.h"
+#include "platform/preference_store.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/qt/qml_screen.h"
+#include "platform/qt/qml_screen_builder.h"
+#include "platform/qt/sdk_screens.h"
+#include "platform/screen_director.h"
+#include "Assets/Script/services.h"
+#include "Assets/Script/settings.h"
 
 namespace seki::qt {
 

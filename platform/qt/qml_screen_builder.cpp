@@ -1,4 +1,4 @@
-#include "qml_screen_builder.h"
+#include "platform/qt/qml_screen_builder.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ad_screen.h"
+#include "Assets/Script/ads/ad_screen.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "ads_family.h"
+#include "Assets/Script/ads/ads_family.h"
 
 #include <array>
 
-#include "ad2.h"
-#include "ad_screen.h"
-#include "ump_message.h"
+#include "Assets/Script/ads/ad2.h"
+#include "Assets/Script/ads/ad_screen.h"
+#include "Assets/Script/ads/ump_message.h"
 
 namespace seki {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "behaviour.h"
-#include "services.h"
+#include "platform/behaviour.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 

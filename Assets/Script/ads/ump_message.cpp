@@ -1,4 +1,4 @@
-#include "ump_message.h"
+#include "Assets/Script/ads/ump_message.h"
 
 namespace seki {
 

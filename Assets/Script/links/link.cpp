@@ -1,4 +1,4 @@
-#include "link.h"
+#include "Assets/Script/links/link.h"
 
 namespace seki {
 

@@ -1,6 +1,6 @@
-#include "chapter_counter.h"
+#include "Assets/Script/menus/chapter_counter.h"
 
-#include "count_text.h"
+#include "Assets/Script/count_text.h"
 
 namespace seki {
 

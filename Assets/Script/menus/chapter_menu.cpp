@@ -1,7 +1,7 @@
-#include "chapter_menu.h"
+#include "Assets/Script/menus/chapter_menu.h"
 
-#include "count_text.h"
-#include "navigation/back_key.h"
+#include "Assets/Script/count_text.h"
+#include "Assets/Script/navigation/back_key.h"
 
 namespace seki {
 

@@ -1,6 +1,6 @@
-#include "navigation.h"
+#include "Assets/Script/navigation/navigation.h"
 
-#include "back_key.h"
+#include "Assets/Script/navigation/back_key.h"
 
 namespace seki {
 

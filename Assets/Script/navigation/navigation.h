@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "goto_page.h"
-#include "services.h"
+#include "Assets/Script/navigation/goto_page.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "problems/counting_problem.h"
+#include "Assets/Script/problems/counting_problem.h"
 
 namespace seki {
 namespace {

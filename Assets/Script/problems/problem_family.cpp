@@ -1,9 +1,9 @@
-#include "problems/problem_family.h"
+#include "Assets/Script/problems/problem_family.h"
 
-#include "catalogue/catalogue.h"
-#include "problems/counting_problem.h"
-#include "problems/multi_point_problem.h"
-#include "problems/single_point_problem.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/problems/counting_problem.h"
+#include "Assets/Script/problems/multi_point_problem.h"
+#include "Assets/Script/problems/single_point_problem.h"
 
 namespace seki {
 namespace {

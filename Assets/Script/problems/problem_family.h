@@ -1,5 +1,5 @@
 #pragma once
-#include "registry.h"
+#include "Assets/Script/registry.h"
 
 namespace seki {
 

@@ -1,6 +1,6 @@
-#include "sound.h"
+#include "Assets/Script/sound/sound.h"
 
-#include "sound_rule.h"
+#include "Assets/Script/sound_rule.h"
 
 namespace seki {
 

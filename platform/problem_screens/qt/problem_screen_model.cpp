@@ -1,4 +1,4 @@
-#include "problem_screen_model.h"
+#include "platform/problem_screens/qt/problem_screen_model.h"
 
 #include <QFile>
 #include <QVariantMap>

@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "problem_layout.h"
+#include "platform/problem_screens/problem_layout.h"
 
 namespace seki::qt {
 
