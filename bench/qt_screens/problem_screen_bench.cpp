@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "desktop_url_opener.h"
-#include "engine.h"
-#include "sdk_screens.h"
-#include "in_memory_engine.h"
-#include "locale_number_parser.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "platform/qt/desktop_url_opener.h"
+#include "platform/qt/engine.h"
+#include "platform/qt/sdk_screens.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/locale_number_parser.h"
 
 namespace seki::bench {
 namespace {

@@ -4,8 +4,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "behaviour.h"
-#include "log.h"
+#include "platform/behaviour.h"
+#include "platform/log.h"
 
 namespace seki::qt {
 

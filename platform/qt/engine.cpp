@@ -1,8 +1,8 @@
-#include "engine.h"
+#include "platform/qt/engine.h"
 
 #include <QQmlComponent>
 
-#include "registry.h"
+#include "Assets/Script/registry.h"
 
 namespace seki::qt {
 

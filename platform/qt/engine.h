@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "frame_clock.h"
-#include "key_platform.h"
-#include "layout_table.h"
-#include "qml_engine.h"
-#include "qml_screen.h"
-#include "qml_screen_builder.h"
-#include "sdk_screens.h"
-#include "screen_director.h"
-#include "services.h"
+#include "platform/qt/frame_clock.h"
+#include "platform/qt/key_platform.h"
+#include "platform/qt/layout_table.h"
+#include "platform/qt/qml_engine.h"
+#include "platform/qt/qml_screen.h"
+#include "platform/qt/qml_screen_builder.h"
+#include "platform/qt/sdk_screens.h"
+#include "platform/screen_director.h"
+#include "Assets/Script/services.h"
 
 namespace seki::qt {
 

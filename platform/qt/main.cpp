@@ -4,18 +4,18 @@
 #include <QStandardPaths>
 #include <iostream>
 
-#include "app_parts.h"
-#include "catalogue/listing.h"
-#include "command_line.h"
-#include "desktop_url_opener.h"
-#include "engine.h"
-#include "progress_store.h"
-#include "qt_log.h"
-#include "screen_dump.h"
-#include "sdk_screens.h"
-#include "settings.h"
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/qt/app_parts.h"
+#include "Assets/Script/catalogue/listing.h"
+#include "platform/qt/command_line.h"
+#include "platform/qt/desktop_url_opener.h"
+#include "platform/qt/engine.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/qt/qt_log.h"
+#include "platform/qt/screen_dump.h"
+#include "platform/qt/sdk_screens.h"
+#include "Assets/Script/settings.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qml_engine.h"
+#include "platform/qt/qml_engine.h"
 
 // Generated with the module: the registration of its C++ types, which the
 // linker would drop from the static library if nothing referred to it.

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "sdk_screens.h"
+#include "platform/qt/sdk_screens.h"
 
 namespace seki::qt {
 

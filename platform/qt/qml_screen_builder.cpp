@@ -1,8 +1,8 @@
-#include "qml_screen_builder.h"
+#include "platform/qt/qml_screen_builder.h"
 
 #include <algorithm>
 
-#include "qml_engine.h"
+#include "platform/qt/qml_engine.h"
 
 namespace seki::qt {
 namespace {

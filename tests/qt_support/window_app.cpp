@@ -1,16 +1,16 @@
-#include "window_app.h"
+#include "tests/qt_support/window_app.h"
 
 #include <QTest>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app_parts.h"
-#include "desktop_url_opener.h"
-#include "locale_number_parser.h"
-#include "qml_screen.h"
-#include "sqlite_preference_store.h"
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/qt/app_parts.h"
+#include "platform/qt/desktop_url_opener.h"
+#include "platform/locale_number_parser.h"
+#include "platform/qt/qml_screen.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::qt::testing {
 namespace {

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "board.h"
-#include "command_line.h"
-#include "engine.h"
-#include "in_memory_engine.h"
-#include "progress_store.h"
-#include "sdk_screens.h"
+#include "go/board.h"
+#include "platform/qt/command_line.h"
+#include "platform/qt/engine.h"
+#include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/qt/sdk_screens.h"
 
 namespace seki::qt::testing {
 

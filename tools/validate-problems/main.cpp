@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "validator.h"
+#include "tools/validate-problems/validator.h"
 
 namespace {
 

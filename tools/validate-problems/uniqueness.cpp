@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "referee_checks.h"
+#include "tools/validate-problems/referee_checks.h"
 
 // Invariant 6: no point of the shown area but the answer achieves the problem's goal.
 namespace seki::validate {

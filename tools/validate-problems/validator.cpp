@@ -1,9 +1,9 @@
-#include "validator.h"
+#include "tools/validate-problems/validator.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "referee_checks.h"
+#include "tools/validate-problems/referee_checks.h"
 
 namespace seki::validate {
 namespace {

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-#include "problem_layout.h"
+#include "platform/problem_screens/problem_layout.h"
 
 namespace seki::qt {
 
