@@ -5,14 +5,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "catalogue/catalogue.h"
-#include "in_memory_engine.h"
-#include "progress_store.h"
-#include "registry.h"
-#include "screen_director.h"
-#include "services.h"
-#include "settings.h"
-#include "sqlite_preference_store.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
+#include "Assets/Script/registry.h"
+#include "platform/screen_director.h"
+#include "Assets/Script/services.h"
+#include "Assets/Script/settings.h"
+#include "platform/sqlite_preference_store.h"
 
 namespace seki {
 namespace {

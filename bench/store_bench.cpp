@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "count_text.h"
-#include "in_memory_engine.h"
-#include "progress_store.h"
-#include "sqlite_preference_store.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/count_text.h"
+#include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/sqlite_preference_store.h"
 
 namespace seki {
 namespace {

@@ -1,4 +1,4 @@
-#include "problem_file.h"
+#include "go/problem_file.h"
 
 #include <cctype>
 #include <charconv>

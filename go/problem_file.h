@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
-#include "sgf.h"
+#include "go/board.h"
+#include "go/sgf.h"
 
 // One problem file (layouts/problems/<NAME>.sgf), read into what the problem
 // screen and the content validator both need. layouts/problems/README.md has the conventions.

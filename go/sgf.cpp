@@ -1,4 +1,4 @@
-#include "sgf.h"
+#include "go/sgf.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
+#include "go/board.h"
 
 // Reading of SGF FF[4] game collections. Values are returned decoded: escapes
 // resolved, soft line breaks removed, other white space as blanks, UTF-8 checked.

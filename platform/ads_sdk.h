@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk_error.h"
+#include "platform/sdk_error.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "behaviour.h"
+#include "platform/behaviour.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen_object.h"
+#include "platform/screen_object.h"
 
 namespace seki {
 

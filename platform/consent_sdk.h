@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "sdk_error.h"
+#include "platform/sdk_error.h"
 
 namespace seki {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "number_parser.h"
+#include "platform/number_parser.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "screen_director.h"
+#include "platform/screen_director.h"
 
 namespace seki {
 

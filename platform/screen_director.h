@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "behaviour.h"
-#include "log.h"
-#include "system.h"
+#include "platform/behaviour.h"
+#include "platform/log.h"
+#include "platform/system.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "sqlite_preference_store.h"
+#include "platform/sqlite_preference_store.h"
 
 #include <sqlite3.h>
 

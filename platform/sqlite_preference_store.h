@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "log.h"
-#include "preference_store.h"
+#include "platform/log.h"
+#include "platform/preference_store.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "count_text.h"
+#include "Assets/Script/count_text.h"
 
 #include <cmath>
 

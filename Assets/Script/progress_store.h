@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "preference_store.h"
+#include "platform/preference_store.h"
 
 namespace seki {
 

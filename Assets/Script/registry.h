@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "behaviour.h"
-#include "services.h"
+#include "platform/behaviour.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 
@@ -15,11 +15,5 @@ std::unique_ptr<Behaviour> CreateBehaviour(std::string_view class_name, const Se
 
 // Every class name the registry knows.
 std::vector<std::string> BehaviourNames();
-
-// One family of behaviours: the names it answers to and how to make one.
-struct BehaviourFamily {
-    std::vector<std::string> (*names)();
-    std::unique_ptr<Behaviour> (*create)(std::string_view class_name, const Services& services);
-};
 
 }  // namespace seki

@@ -1,9 +1,9 @@
 #pragma once
-#include "log.h"
-#include "number_parser.h"
-#include "progress_store.h"
-#include "settings.h"
-#include "system.h"
+#include "platform/log.h"
+#include "platform/number_parser.h"
+#include "Assets/Script/progress_store.h"
+#include "Assets/Script/settings.h"
+#include "platform/system.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "sound_rule.h"
+#include "Assets/Script/sound_rule.h"
 
 namespace seki {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "progress_store.h"
-#include "screen_object.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/screen_object.h"
 
 namespace seki {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.h"
+#include "bench/qt/child_process.h"
 
 namespace seki::bench {
 namespace {

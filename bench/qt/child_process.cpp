@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "bench/qt/child_process.h"
 
 #include <csignal>
 #include <fcntl.h>

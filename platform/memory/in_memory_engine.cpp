@@ -1,4 +1,4 @@
-#include "in_memory_engine.h"
+#include "platform/memory/in_memory_engine.h"
 
 #include <stdexcept>
 

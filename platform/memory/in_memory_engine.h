@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "behaviour.h"
-#include "log.h"
-#include "preference_store.h"
-#include "screen_director.h"
-#include "screen_object.h"
-#include "system.h"
+#include "platform/behaviour.h"
+#include "platform/log.h"
+#include "platform/preference_store.h"
+#include "platform/screen_director.h"
+#include "platform/screen_object.h"
+#include "platform/system.h"
 
 // A platform without a display, for tests and benchmarks: every show, hide
 // and set-text call is recorded in order, screens are lists of behaviour class

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
-#include "catalogue/catalogue.h"
-#include "problem_file.h"
+#include "go/board.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "go/problem_file.h"
 
 // A problem's screen as data: what the board shows, which layout object each
 // stone is, and what a touch on each point runs. Built from the problem's

@@ -1,12 +1,12 @@
-#include "app_parts.h"
+#include "platform/qt/app_parts.h"
 
 #include <map>
 
-#include "ads/house_ads.h"
-#include "locale_number_parser.h"
-#include "sqlite_preference_store.h"
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/standins/house_ads.h"
+#include "platform/locale_number_parser.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::qt {
 
@@ -16,7 +16,7 @@ using Required = standins::LocalConsentOptions::Required;
 standins::LocalAdsOptions AdsOptions(const StandInOptions& options, const AppSettings& settings) {
     static const std::map<QString, Fill> kFill = {
         {"fill", Fill::Fill}, {"no-fill", Fill::NoFill}, {"error", Fill::Error}};
-    return {kFill.at(options.ad_fill), std::chrono::milliseconds(options.ad_latency_ms), HouseAds(settings)};
+    return {kFill.at(options.ad_fill), std::chrono::milliseconds(options.ad_latency_ms), standins::HouseAds(settings.sibling_store_addresses)};
 }
 
 standins::LocalConsentOptions ConsentOptions(const StandInOptions& options, const std::string& data_dir) {

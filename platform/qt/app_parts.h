@@ -2,13 +2,13 @@
 #include <memory>
 #include <string>
 
-#include "command_line.h"
-#include "log.h"
-#include "number_parser.h"
-#include "preference_store.h"
-#include "settings.h"
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/qt/command_line.h"
+#include "platform/log.h"
+#include "platform/number_parser.h"
+#include "platform/preference_store.h"
+#include "Assets/Script/settings.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki {
 class AdsSdk;

@@ -1,4 +1,4 @@
-#include "behaviour_item.h"
+#include "platform/qt/behaviour_item.h"
 
 namespace seki::qt {
 

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "platform/qt/command_line.h"
 
 #include <QCommandLineParser>
 

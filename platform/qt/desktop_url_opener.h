@@ -1,5 +1,5 @@
 #pragma once
-#include "system.h"
+#include "platform/system.h"
 
 namespace seki::qt {
 

@@ -1,4 +1,4 @@
-#include "frame_clock.h"
+#include "platform/qt/frame_clock.h"
 
 #include <QScreen>
 #include <cmath>

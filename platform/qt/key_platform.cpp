@@ -1,4 +1,4 @@
-#include "key_platform.h"
+#include "platform/qt/key_platform.h"
 
 #include <QKeyEvent>
 

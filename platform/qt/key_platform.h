@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "system.h"
+#include "platform/system.h"
 
 namespace seki::qt {
 

@@ -1,8 +1,8 @@
-#include "layout_table.h"
+#include "platform/qt/layout_table.h"
 
 #include <QVariantList>
 
-#include "catalogue/catalogue.h"
+#include "Assets/Script/catalogue/catalogue.h"
 
 namespace seki::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "qml_objects.h"
+#include "platform/qt/qml_objects.h"
 
 namespace seki::qt {
 namespace {

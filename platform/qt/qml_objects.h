@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
-#include "screen_object.h"
+#include "platform/screen_object.h"
 
 namespace seki::qt {
 

@@ -1,4 +1,4 @@
-#include "qml_screen.h"
+#include "platform/qt/qml_screen.h"
 
 namespace seki::qt {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "behaviour_item.h"
-#include "qml_objects.h"
-#include "screen_director.h"
+#include "platform/qt/behaviour_item.h"
+#include "platform/qt/qml_objects.h"
+#include "platform/screen_director.h"
 
 namespace seki::qt {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "layout_table.h"
-#include "log.h"
-#include "qml_screen.h"
+#include "platform/qt/layout_table.h"
+#include "platform/log.h"
+#include "platform/qt/qml_screen.h"
 
 namespace seki::qt {
 

@@ -1,4 +1,4 @@
-#include "qt_log.h"
+#include "platform/qt/qt_log.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "log.h"
+#include "platform/log.h"
 
 namespace seki::qt {
 

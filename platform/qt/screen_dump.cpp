@@ -1,10 +1,10 @@
-#include "screen_dump.h"
+#include "platform/qt/screen_dump.h"
 
 #include <QJSValue>
 #include <QJsonObject>
 #include <map>
 
-#include "behaviour_item.h"
+#include "platform/qt/behaviour_item.h"
 
 namespace seki::qt {
 namespace {

@@ -2,7 +2,7 @@
 #include <QJsonArray>
 #include <QQuickWindow>
 
-#include "qml_screen.h"
+#include "platform/qt/qml_screen.h"
 
 namespace seki::qt {
 

@@ -1,7 +1,7 @@
-#include "sdk_screens.h"
+#include "platform/qt/sdk_screens.h"
 
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::qt {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "system.h"
+#include "platform/system.h"
 
 namespace seki::standins {
 class LocalAdsSdk;

@@ -1,4 +1,4 @@
-#include "callback_worker.h"
+#include "platform/standins/callback_worker.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "consent_regions.h"
+#include "platform/standins/consent_regions.h"
 
 #include <algorithm>
 #include <array>

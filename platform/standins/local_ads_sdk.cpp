@@ -1,4 +1,4 @@
-#include "local_ads_sdk.h"
+#include "platform/standins/local_ads_sdk.h"
 
 #include <utility>
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "ads_sdk.h"
-#include "callback_worker.h"
-#include "change_notifier.h"
+#include "platform/ads_sdk.h"
+#include "platform/standins/callback_worker.h"
+#include "platform/standins/change_notifier.h"
 
 namespace seki::standins {
 
@@ -32,7 +32,7 @@ struct LocalAdsOptions {
     Fill fill = Fill::Fill;
     // Latency of every callback and of every banner load.
     std::chrono::milliseconds delay{300};
-    // Served in turn (the app passes HouseAds(settings)); none behaves as no fill.
+    // Served in turn (the app passes its sibling apps, HouseAds()); none behaves as no fill.
     std::vector<HouseAd> house_ads;
 };
 

@@ -1,4 +1,4 @@
-#include "local_consent_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <utility>
 
-#include "consent_regions.h"
+#include "platform/standins/consent_regions.h"
 
 namespace seki::standins {
 namespace {

@@ -2,16 +2,16 @@
 #include <chrono>
 #include <memory>
 
-#include "ads/house_ads.h"
-#include "sdk_fakes.h"
-#include "standins/local_ads_sdk.h"
-#include "test_app.h"
+#include "platform/standins/house_ads.h"
+#include "tests/ads/sdk_fakes.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "tests/support/test_app.h"
 
 namespace seki::testing {
 
 inline standins::LocalAdsOptions Options(standins::LocalAdsOptions::Fill fill,
                                          std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
-    return {.fill = fill, .delay = delay, .house_ads = HouseAds(AppSettings{})};
+    return {.fill = fill, .delay = delay, .house_ads = standins::HouseAds(AppSettings{}.sibling_store_addresses)};
 }
 
 // The app on the real ads stand-in, every ads call recorded. The SDK outlives

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ads_rig.h"
+#include "tests/ads/ads_rig.h"
 
 namespace seki::testing {
 namespace {
@@ -21,7 +21,7 @@ TEST(Banner, ScreenStartCreatesOneBannerAtTheBottomAndLoadsIt) {
     EXPECT_EQ(banner->ad_unit, rig.app.settings().banner_ad_unit);
     EXPECT_EQ(banner->size, AdsSdk::kStandardBanner);
     EXPECT_EQ(banner->position, AdsSdk::Position::BottomCentre);
-    EXPECT_EQ(banner->content, HouseAds(rig.app.settings())[0]);
+    EXPECT_EQ(banner->content, standins::HouseAds(rig.app.settings().sibling_store_addresses)[0]);
 }
 
 TEST(Banner, LoadAdAgainReusesTheBanner) {
@@ -36,7 +36,7 @@ TEST(Banner, LoadAdAgainReusesTheBanner) {
     EXPECT_THAT(LogLines(rig.app.log()),
                 ElementsAre("I Creating banner view", "I Loading banner ad.", "I Loading banner ad."));
     EXPECT_THAT(rig.ads.Calls(), ElementsAre("LoadBanner 1"));
-    EXPECT_EQ(rig.local.Banner()->content, HouseAds(rig.app.settings())[1]);
+    EXPECT_EQ(rig.local.Banner()->content, standins::HouseAds(rig.app.settings().sibling_store_addresses)[1]);
 }
 
 TEST(Banner, CreateBannerViewReplacesTheBannerDestroyingTheOldFirst) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ads_rig.h"
+#include "tests/ads/ads_rig.h"
 
 namespace seki::testing {
 namespace {
@@ -20,7 +20,7 @@ TEST(Interstitial, LoadsAtStartAndShowsOnce) {
     rig.Wait();
 
     rig.app.Run("AdScreen", "ShowInterstitialAd");
-    EXPECT_EQ(rig.local.ShownInterstitial(), HouseAds(rig.app.settings())[0]);
+    EXPECT_EQ(rig.local.ShownInterstitial(), standins::HouseAds(rig.app.settings().sibling_store_addresses)[0]);
     rig.local.CloseInterstitial();
     rig.app.Run("AdScreen", "ShowInterstitialAd");
 

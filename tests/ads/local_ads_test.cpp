@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "ads_rig.h"
+#include "tests/ads/ads_rig.h"
 
 namespace seki::testing {
 namespace {
@@ -42,7 +42,7 @@ TEST(LocalAds, PresentsTheNewestBannerAndTheShownInterstitial) {
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(ads.CanShow(*loaded));
     ads.Show(*loaded);
-    EXPECT_EQ(ads.ShownInterstitial(), HouseAds(AppSettings{})[1]) << "house ads are served in turn";
+    EXPECT_EQ(ads.ShownInterstitial(), standins::HouseAds(AppSettings{}.sibling_store_addresses)[1]) << "house ads are served in turn";
     EXPECT_FALSE(ads.CanShow(*loaded));
     ads.CloseInterstitial();
     EXPECT_FALSE(ads.ShownInterstitial());
@@ -51,7 +51,7 @@ TEST(LocalAds, PresentsTheNewestBannerAndTheShownInterstitial) {
 
 TEST(LocalAds, HouseAdsAreTheSiblingApps) {
     AppSettings settings;
-    auto ads = HouseAds(settings);
+    auto ads = standins::HouseAds(settings.sibling_store_addresses);
     ASSERT_EQ(ads.size(), settings.sibling_store_addresses.size());
     for (std::size_t i = 0; i < ads.size(); ++i) {
         EXPECT_FALSE(ads[i].title.empty());

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <thread>
 
-#include "in_memory_engine.h"
-#include "sdk_fakes.h"
-#include "standins/consent_regions.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/memory/in_memory_engine.h"
+#include "tests/ads/sdk_fakes.h"
+#include "platform/standins/consent_regions.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <condition_variable>
 #include <set>
 
-#include "ads/ump_message.h"
-#include "ads_rig.h"
-#include "standins/local_consent_sdk.h"
+#include "Assets/Script/ads/ump_message.h"
+#include "tests/ads/ads_rig.h"
+#include "platform/standins/local_consent_sdk.h"
 
 // Many interleavings of the SDKs' worker threads with calls on the UI thread,
 // screens replaced while callbacks are on their way. Also built under

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ads_sdk.h"
-#include "consent_sdk.h"
-#include "in_memory_engine.h"
-#include "standins/callback_worker.h"
+#include "platform/ads_sdk.h"
+#include "platform/consent_sdk.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/standins/callback_worker.h"
 
 namespace seki::testing {
 

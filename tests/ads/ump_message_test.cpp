@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "ads_rig.h"
-#include "standins/local_consent_sdk.h"
+#include "tests/ads/ads_rig.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::testing {
 namespace {

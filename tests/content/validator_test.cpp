@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "referee_checks.h"
-#include "reply_checks.h"
-#include "validator.h"
+#include "tools/validate-problems/referee_checks.h"
+#include "tools/validate-problems/reply_checks.h"
+#include "tools/validate-problems/validator.h"
 
 namespace seki::validate {
 namespace {

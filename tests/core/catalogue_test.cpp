@@ -3,8 +3,8 @@
 #include <set>
 #include <sstream>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/listing.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/catalogue/listing.h"
 
 namespace seki {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "in_memory_engine.h"
-#include "screen_director.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/screen_director.h"
 
 namespace seki {
 namespace {

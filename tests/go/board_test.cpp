@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "sgf.h"
+#include "go/board.h"
+#include "go/sgf.h"
 
 namespace seki::go {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "problem_file.h"
+#include "go/problem_file.h"
 
 namespace seki::go {
 namespace {

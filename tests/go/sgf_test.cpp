@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "problem_file.h"
-#include "sgf.h"
+#include "go/problem_file.h"
+#include "go/sgf.h"
 
 namespace seki::go {
 namespace {

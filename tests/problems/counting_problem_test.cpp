@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "problem_fixture.h"
+#include "tests/problems/problem_fixture.h"
 
 namespace seki::testing {
 namespace {

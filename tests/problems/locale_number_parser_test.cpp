@@ -1,4 +1,4 @@
-#include "locale_number_parser.h"
+#include "platform/locale_number_parser.h"
 
 #include <gtest/gtest.h>
 

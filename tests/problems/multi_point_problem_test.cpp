@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "problem_fixture.h"
+#include "tests/problems/problem_fixture.h"
 
 namespace seki::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "in_memory_engine.h"
-#include "test_app.h"
+#include "platform/memory/in_memory_engine.h"
+#include "tests/support/test_app.h"
 
 namespace seki::testing {
 

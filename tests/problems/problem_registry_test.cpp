@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "catalogue/catalogue.h"
-#include "test_app.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "tests/support/test_app.h"
 
 namespace seki::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "window_app.h"
+#include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "catalogue/catalogue.h"
-#include "window_app.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
 namespace {

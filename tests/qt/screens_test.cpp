@@ -2,7 +2,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "window_app.h"
+#include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "problem_layout.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "platform/problem_screens/problem_layout.h"
 
 namespace seki::qt::testing {
 

@@ -4,8 +4,8 @@
 
 #include <QVariantMap>
 
-#include "problem_files.h"
-#include "problem_screen_model.h"
+#include "tests/qt_screens/problem_files.h"
+#include "platform/problem_screens/qt/problem_screen_model.h"
 
 namespace seki::qt::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QColor>
 #include <sstream>
 
-#include "problem_files.h"
-#include "window_app.h"
+#include "tests/qt_screens/problem_files.h"
+#include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
 namespace {

@@ -1,16 +1,16 @@
-#include "window_app.h"
+#include "tests/qt_support/window_app.h"
 
 #include <QTest>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app_parts.h"
-#include "desktop_url_opener.h"
-#include "locale_number_parser.h"
-#include "qml_screen.h"
-#include "sqlite_preference_store.h"
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/qt/app_parts.h"
+#include "platform/qt/desktop_url_opener.h"
+#include "platform/locale_number_parser.h"
+#include "platform/qt/qml_screen.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::qt::testing {
 namespace {
@@ -48,8 +48,8 @@ WindowApp::WindowApp(Setup setup)
             ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
-    engine_ = std::make_unique<Engine>(EngineParts{*store_, log_, *numbers_, *urls_, ads_.get(), consent_.get(),
-                                                   settings_, sdk_screens_, setup.android});
+    progress_ = std::make_unique<ProgressStore>(*store_);
+    engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }
@@ -69,7 +69,9 @@ WindowApp::~WindowApp() {
 }
 
 void WindowApp::Start(const std::string& screen) {
-    if (!engine_->Start(screen)) throw std::runtime_error("the window does not load");
+    const Services services{*progress_, log_,        *numbers_,      engine_->navigator(), engine_->platform(),
+                            *urls_,     ads_.get(), consent_.get(), settings_};
+    if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
     Frames(1);

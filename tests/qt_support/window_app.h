@@ -11,11 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "board.h"
-#include "command_line.h"
-#include "engine.h"
-#include "in_memory_engine.h"
-#include "sdk_screens.h"
+#include "go/board.h"
+#include "platform/qt/command_line.h"
+#include "platform/qt/engine.h"
+#include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/qt/sdk_screens.h"
 
 namespace seki::qt::testing {
 
@@ -100,6 +101,7 @@ public:
 private:
     memory::RecordingLog log_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<NumberParser> numbers_;
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;

@@ -10,8 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "problem_layout.h"
-#include "test_app.h"
+#include "platform/problem_screens/problem_layout.h"
+#include "tests/support/test_app.h"
 
 namespace seki::screens {
 namespace {

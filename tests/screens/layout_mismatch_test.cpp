@@ -2,7 +2,7 @@
 // reason, never shown half-built.
 #include <gtest/gtest.h>
 
-#include "problem_layout.h"
+#include "platform/problem_screens/problem_layout.h"
 
 namespace seki::screens {
 namespace {

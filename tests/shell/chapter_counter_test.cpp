@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell_app.h"
+#include "tests/shell/shell_app.h"
 
 namespace seki::testing {
 namespace {

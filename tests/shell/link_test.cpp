@@ -3,7 +3,7 @@
 #include <regex>
 #include <set>
 
-#include "shell_app.h"
+#include "tests/shell/shell_app.h"
 
 namespace seki::testing {
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "../store/store_fixtures.h"
-#include "catalogue/catalogue.h"
-#include "in_memory_engine.h"
-#include "sqlite_preference_store.h"
-#include "test_app.h"
+#include "tests/store/store_fixtures.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/sqlite_preference_store.h"
+#include "tests/support/test_app.h"
 
 namespace seki::testing {
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "sqlite_preference_store.h"
-#include "store_fixtures.h"
+#include "platform/sqlite_preference_store.h"
+#include "tests/store/store_fixtures.h"
 
 namespace seki {
 namespace {

@@ -1,4 +1,4 @@
-#include "sqlite_preference_store.h"
+#include "platform/sqlite_preference_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@
 #include <regex>
 #include <sstream>
 
-#include "in_memory_engine.h"
-#include "progress_store.h"
-#include "store_fixtures.h"
-#include "test_app.h"
+#include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
+#include "tests/store/store_fixtures.h"
+#include "tests/support/test_app.h"
 
 namespace seki {
 namespace {

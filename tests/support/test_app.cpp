@@ -1,11 +1,11 @@
-#include "test_app.h"
+#include "tests/support/test_app.h"
 
 #include <unistd.h>
 
 #include <atomic>
 #include <stdexcept>
 
-#include "ads/house_ads.h"
+#include "platform/standins/house_ads.h"
 
 namespace seki::testing {
 namespace {
@@ -25,7 +25,7 @@ TestApp::TestApp(PreferenceStore* preferences)
       sdk_dir_(FreshSdkDir()),
       ads_({.fill = standins::LocalAdsOptions::Fill::Fill,
             .delay = std::chrono::milliseconds(0),
-            .house_ads = HouseAds(settings_)}),
+            .house_ads = standins::HouseAds(settings_.sibling_store_addresses)}),
       consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),

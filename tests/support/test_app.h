@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "in_memory_engine.h"
-#include "locale_number_parser.h"
-#include "progress_store.h"
-#include "registry.h"
-#include "screen_director.h"
-#include "services.h"
-#include "settings.h"
-#include "standins/local_ads_sdk.h"
-#include "standins/local_consent_sdk.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/locale_number_parser.h"
+#include "Assets/Script/progress_store.h"
+#include "Assets/Script/registry.h"
+#include "platform/screen_director.h"
+#include "Assets/Script/services.h"
+#include "Assets/Script/settings.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
 
 namespace seki::testing {
 

@@ -1,4 +1,4 @@
-#include "referee_checks.h"
+#include "tools/validate-problems/referee_checks.h"
 
 namespace seki::validate {
 namespace {

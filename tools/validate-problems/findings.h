@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "catalogue/catalogue.h"
-#include "goals.h"
-#include "problem_file.h"
+#include "go/board.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "tools/validate-problems/goals.h"
+#include "go/problem_file.h"
 
 namespace seki::validate {
 

@@ -1,4 +1,4 @@
-#include "goals.h"
+#include "tools/validate-problems/goals.h"
 
 namespace seki::validate {
 

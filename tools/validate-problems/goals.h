@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/catalogue.h"
+#include "Assets/Script/catalogue/catalogue.h"
 
 // What each problem's answer must achieve (layouts/problems/README.md, the goal table).
 namespace seki::validate {

@@ -1,4 +1,4 @@
-#include "gtp_client.h"
+#include "tools/validate-problems/gtp_client.h"
 
 #include <cctype>
 #include <csignal>

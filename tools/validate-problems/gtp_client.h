@@ -5,7 +5,7 @@
 #include <string_view>
 #include <sys/types.h>
 
-#include "board.h"
+#include "go/board.h"
 
 // A Go Text Protocol client for GNU Go, run as a child process over two pipes.
 namespace seki::validate {

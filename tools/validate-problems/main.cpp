@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "reply_checks.h"
-#include "validator.h"
+#include "tools/validate-problems/reply_checks.h"
+#include "tools/validate-problems/validator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "referee.h"
+#include "tools/validate-problems/referee.h"
 
 #include <sstream>
 

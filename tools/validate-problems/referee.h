@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
-#include "gtp_client.h"
-#include "problem_file.h"
+#include "go/board.h"
+#include "tools/validate-problems/gtp_client.h"
+#include "go/problem_file.h"
 
 // GNU Go as the referee: a problem's setup, Black's moves and the questions the
 // validator asks about them. Every query is empty when the engine failed (see Error).

@@ -1,6 +1,6 @@
 #pragma once
-#include "findings.h"
-#include "referee.h"
+#include "tools/validate-problems/findings.h"
+#include "tools/validate-problems/referee.h"
 
 // The invariants that GNU Go helps to decide.
 namespace seki::validate {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "findings.h"
+#include "tools/validate-problems/findings.h"
 
 namespace seki::validate {
 

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "reading.h"
-#include "referee_checks.h"
+#include "tools/validate-problems/reading.h"
+#include "tools/validate-problems/referee_checks.h"
 
 // Invariant 6: no point of the shown area but the answer achieves the problem's goal.
 namespace seki::validate {

@@ -1,10 +1,10 @@
-#include "validator.h"
+#include "tools/validate-problems/validator.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "referee_checks.h"
-#include "reply_checks.h"
+#include "tools/validate-problems/referee_checks.h"
+#include "tools/validate-problems/reply_checks.h"
 
 namespace seki::validate {
 namespace {

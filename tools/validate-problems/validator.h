@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "findings.h"
-#include "referee.h"
+#include "tools/validate-problems/findings.h"
+#include "tools/validate-problems/referee.h"
 
 // Checks problem files against their catalogue rows and the invariants of the course.
 namespace seki::validate {

@@ -1,4 +1,4 @@
-#include "catalogue/chapters.h"
+#include "Assets/Script/catalogue/chapters.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "ad2.h"
+#include "Assets/Script/ads/ad2.h"
 
 #include <utility>
 

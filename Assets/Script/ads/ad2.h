@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "ad_state.h"
-#include "ads_sdk.h"
-#include "behaviour.h"
-#include "log.h"
+#include "Assets/Script/ads/ad_state.h"
+#include "platform/ads_sdk.h"
+#include "platform/behaviour.h"
+#include "platform/log.h"
 
 namespace seki {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "ads_sdk.h"
-#include "log.h"
+#include "platform/ads_sdk.h"
+#include "platform/log.h"
 
 namespace seki {
 

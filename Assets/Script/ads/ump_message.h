@@ -1,10 +1,10 @@
 #pragma once
 #include <optional>
 
-#include "ads_sdk.h"
-#include "behaviour.h"
-#include "consent_sdk.h"
-#include "log.h"
+#include "platform/ads_sdk.h"
+#include "platform/behaviour.h"
+#include "platform/consent_sdk.h"
+#include "platform/log.h"
 
 namespace seki {
 

@@ -1,9 +1,9 @@
-#include "catalogue.h"
+#include "Assets/Script/catalogue/catalogue.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "chapters.h"
+#include "Assets/Script/catalogue/chapters.h"
 
 namespace seki {
 namespace {

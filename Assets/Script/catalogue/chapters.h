@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue.h"
+#include "Assets/Script/catalogue/catalogue.h"
 
 // Each chapter's rows live in the chapter's own folder.
 namespace seki {

@@ -1,7 +1,7 @@
-#include "listing.h"
+#include "Assets/Script/catalogue/listing.h"
 
-#include "catalogue.h"
-#include "count_text.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/count_text.h"
 
 namespace seki {
 namespace {

@@ -1,4 +1,4 @@
-#include "link.h"
+#include "Assets/Script/links/link.h"
 
 namespace seki {
 
@@ -8,12 +8,6 @@ Link::Link(const Services& services) {
     for (std::size_t i = 0; i < store_pages.size(); ++i)
         DeclareOperation("link" + std::to_string(i + 2),
                          [&urls = services.urls, &page = store_pages[i]] { urls.Open(page); });
-}
-
-std::vector<std::string> LinkNames() { return {"Link"}; }
-
-std::unique_ptr<Behaviour> CreateLink(std::string_view class_name, const Services& services) {
-    return class_name == "Link" ? std::make_unique<Link>(services) : nullptr;
 }
 
 }  // namespace seki

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "behaviour.h"
-#include "services.h"
+#include "platform/behaviour.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 
@@ -15,8 +15,5 @@ class Link : public Behaviour {
 public:
     explicit Link(const Services& services);
 };
-
-std::vector<std::string> LinkNames();
-std::unique_ptr<Behaviour> CreateLink(std::string_view class_name, const Services& services);
 
 }  // namespace seki

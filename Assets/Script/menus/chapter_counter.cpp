@@ -1,6 +1,6 @@
-#include "chapter_counter.h"
+#include "Assets/Script/menus/chapter_counter.h"
 
-#include "count_text.h"
+#include "Assets/Script/count_text.h"
 
 namespace seki {
 
@@ -15,17 +15,6 @@ void ChapterCounter::Start() {
     count_sub_->SetText(CountText(total) + chapter_.denominator);
     // A full chapter reads "All clear", set in the same step so the full count never shows.
     if (total == static_cast<float>(chapter_.problems.size())) count_sub_->SetText("All clear");
-}
-
-std::vector<std::string> ChapterCounterNames() {
-    std::vector<std::string> names;
-    for (const Chapter& chapter : Chapters()) names.push_back(chapter.counter);
-    return names;
-}
-
-std::unique_ptr<Behaviour> CreateChapterCounter(std::string_view class_name, const Services& services) {
-    const Chapter* chapter = FindChapterByCounter(class_name);
-    return chapter ? std::make_unique<ChapterCounter>(*chapter, services) : nullptr;
 }
 
 }  // namespace seki

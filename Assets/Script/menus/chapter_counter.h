@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "behaviour.h"
-#include "catalogue/catalogue.h"
-#include "problem_counters.h"
-#include "services.h"
+#include "platform/behaviour.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/menus/problem_counters.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 
@@ -24,8 +24,5 @@ private:
     Label* count_sub_ = nullptr;
     ProblemCounters counters_;
 };
-
-std::vector<std::string> ChapterCounterNames();
-std::unique_ptr<Behaviour> CreateChapterCounter(std::string_view class_name, const Services& services);
 
 }  // namespace seki

@@ -1,7 +1,7 @@
-#include "chapter_menu.h"
+#include "Assets/Script/menus/chapter_menu.h"
 
-#include "count_text.h"
-#include "navigation/back_key.h"
+#include "Assets/Script/count_text.h"
+#include "Assets/Script/navigation/back_key.h"
 
 namespace seki {
 
@@ -37,17 +37,6 @@ void ChapterMenu::Refresh() {
         }
     }
     count_sub_->SetText("Complete : " + CountText(counters_.Total()) + chapter_.denominator);
-}
-
-std::vector<std::string> ChapterMenuNames() {
-    std::vector<std::string> names;
-    for (const Chapter& chapter : Chapters()) names.push_back(chapter.menu);
-    return names;
-}
-
-std::unique_ptr<Behaviour> CreateChapterMenu(std::string_view class_name, const Services& services) {
-    const Chapter* chapter = FindChapterByMenu(class_name);
-    return chapter ? std::make_unique<ChapterMenu>(*chapter, services) : nullptr;
 }
 
 }  // namespace seki

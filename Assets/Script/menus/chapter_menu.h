@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "navigation/goto_page.h"
-#include "problem_counters.h"
-#include "services.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/navigation/goto_page.h"
+#include "Assets/Script/menus/problem_counters.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 
@@ -32,8 +32,5 @@ private:
     std::vector<ScreenObject*> marks_;  // Ok, Ok1, ... in problem order
     ProblemCounters counters_;
 };
-
-std::vector<std::string> ChapterMenuNames();
-std::unique_ptr<Behaviour> CreateChapterMenu(std::string_view class_name, const Services& services);
 
 }  // namespace seki

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "progress_store.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/progress_store.h"
 
 namespace seki {
 

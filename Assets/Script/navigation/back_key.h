@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "system.h"
+#include "platform/system.h"
 
 namespace seki {
 

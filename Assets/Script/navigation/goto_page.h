@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "behaviour.h"
-#include "system.h"
+#include "platform/behaviour.h"
+#include "platform/system.h"
 
 namespace seki {
 

@@ -1,6 +1,6 @@
-#include "navigation.h"
+#include "Assets/Script/navigation/navigation.h"
 
-#include "back_key.h"
+#include "Assets/Script/navigation/back_key.h"
 
 namespace seki {
 
@@ -12,14 +12,5 @@ void MainButton::Update() {
 }
 
 void EscapeMain::Update() { ReturnToMainWhileBackHeld(platform_, navigator_); }
-
-std::vector<std::string> NavigationNames() { return {"GotoPageName", "MainButton", "EscapeMain"}; }
-
-std::unique_ptr<Behaviour> CreateNavigation(std::string_view class_name, const Services& services) {
-    if (class_name == "GotoPageName") return std::make_unique<GotoPageName>(services);
-    if (class_name == "MainButton") return std::make_unique<MainButton>(services);
-    if (class_name == "EscapeMain") return std::make_unique<EscapeMain>(services);
-    return nullptr;
-}
 
 }  // namespace seki

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "goto_page.h"
-#include "services.h"
+#include "Assets/Script/navigation/goto_page.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 
@@ -35,8 +35,5 @@ private:
     const PlatformInfo& platform_;
     Navigator& navigator_;
 };
-
-std::vector<std::string> NavigationNames();
-std::unique_ptr<Behaviour> CreateNavigation(std::string_view class_name, const Services& services);
 
 }  // namespace seki

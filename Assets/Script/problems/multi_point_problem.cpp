@@ -1,4 +1,4 @@
-#include "problems/multi_point_problem.h"
+#include "Assets/Script/problems/multi_point_problem.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "behaviour.h"
-#include "catalogue/catalogue.h"
-#include "problems/problem_screen.h"
-#include "services.h"
+#include "platform/behaviour.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/problems/problem_screen.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 

@@ -1,6 +1,6 @@
-#include "problems/problem_screen.h"
+#include "Assets/Script/problems/problem_screen.h"
 
-#include "sound_rule.h"
+#include "Assets/Script/sound_rule.h"
 
 namespace seki {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "progress_store.h"
-#include "screen_object.h"
+#include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/progress_store.h"
+#include "platform/screen_object.h"
 
 namespace seki {
 

@@ -1,4 +1,4 @@
-#include "problems/single_point_problem.h"
+#include "Assets/Script/problems/single_point_problem.h"
 
 namespace seki {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "behaviour.h"
-#include "services.h"
+#include "platform/behaviour.h"
+#include "Assets/Script/services.h"
 
 namespace seki {
 
@@ -38,8 +38,5 @@ private:
     const ProgressStore& store_;
     ScreenObject* sound_effect_ = nullptr;
 };
-
-std::vector<std::string> SoundNames();
-std::unique_ptr<Behaviour> CreateSound(std::string_view class_name, const Services& services);
 
 }  // namespace seki
