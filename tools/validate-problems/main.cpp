@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/validate-problems/course.h"
 #include "tools/validate-problems/reply_checks.h"
 #include "tools/validate-problems/validator.h"
 
@@ -60,8 +61,10 @@ int main(int argc, char** argv) {
         std::cout.flush();
         violations.insert(violations.end(), found.begin(), found.end());
     }
-    // Shapes are compared across the files checked together.
-    for (const auto& v : CheckNoShapeTwice(files)) {
+    // Shapes and the order of the course are compared across the files checked together.
+    auto across = CheckNoShapeTwice(files);
+    for (auto& v : CheckCourseOrder(files)) across.push_back(std::move(v));
+    for (const auto& v : across) {
         std::cout << v.Line() << "\n";
         violations.push_back(v);
     }

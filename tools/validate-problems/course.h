@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/validate-problems/findings.h"
+
+// How a chapter leads the pupil: the choice each problem offers, and its order.
+namespace seki::validate {
+
+// The points a pupil weighs in a problem answered by a move: the empty points of the shown
+// area where Black may play that are liberties of the marked strings or of the strings
+// touching them with one or two liberties (with no marks: of the white strings with one or
+// two liberties).
+// Empty for problems not answered by one move.
+std::optional<int> PlausiblePoints(const Subject& subject);
+
+// easiest-first: within a chapter, problems answered by one move never offer fewer plausible
+// points than the one before. pupil-chooses: most of them offer two or more.
+std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths);
+
+}  // namespace seki::validate
