@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
