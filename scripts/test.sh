@@ -22,3 +22,4 @@ run_suite build/tsan -DSEKI_SANITIZE=thread -DSEKI_BUILD_APP=OFF -DSEKI_TSAN_ONL
 
 export QT_QPA_PLATFORM=offscreen
 run_suite build/app -DSEKI_BUILD_APP=ON
+bash scripts/ci/package.sh build/app
