@@ -20,3 +20,4 @@ run_preset app
 
 bash scripts/ci/clang-tidy.sh build/asan
 bash scripts/ci/qmllint.sh build/app
+bash scripts/ci/package.sh build/app
