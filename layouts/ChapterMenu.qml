@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
 
@@ -48,10 +49,8 @@ Page {
                 argument: "Main"
                 alsoBehaviour: interstitial
                 alsoOperation: "ShowInterstitialAd"
-                holdMain: function() {
-                    page.leavingAfterAd = SdkScreens.interstitialOnScreen()
-                    return page.leavingAfterAd
-                }
+                holdMain: page.leavingAfterAd
+                onMainDue: page.leavingAfterAd = SdkScreens.interstitialOnScreen()
             }
             Connections {
                 target: SdkScreens

@@ -6,7 +6,7 @@ import "touch.js" as Touch
 // opens its menu through `behaviour`.
 Rectangle {
     id: tile
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: "MANU_ACTION_GotoPage"
     property string argument: ""
     property string letter: ""

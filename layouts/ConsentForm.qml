@@ -52,6 +52,7 @@ Rectangle {
                         { name: "Manage later", label: "Decide later", primary: false }
                     ]
                     delegate: Rectangle {
+                        id: choice
                         required property var modelData
                         objectName: "Consent form " + modelData.name
                         width: parent.width
@@ -61,17 +62,17 @@ Rectangle {
                         border.color: modelData.primary ? "#1a73e8" : "#dadce0"
                         Text {
                             anchors.centerIn: parent
-                            text: modelData.label
+                            text: choice.modelData.label
                             font.family: Theme.sans
                             font.pixelSize: Theme.body
-                            font.bold: modelData.primary
-                            color: modelData.primary ? "white" : "#1a73e8"
+                            font.bold: choice.modelData.primary
+                            color: choice.modelData.primary ? "white" : "#1a73e8"
                         }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                if (modelData.name === "Consent") SdkScreens.giveConsent()
-                                else if (modelData.name === "Do not consent") SdkScreens.declineConsent()
+                                if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
+                                else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
                                 else SdkScreens.leaveConsentForm()
                             }
                         }
