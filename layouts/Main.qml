@@ -6,7 +6,7 @@ import Seki
 // the links, the consent request and the banner.
 Page {
     id: page
-    // Filled from the catalogue: [{ letter, counter, menu }] in catalogue order.
+    // Filled from the catalogue: [{ letter, title, counter, menu }] in catalogue order.
     property var chapters: []
 
     soundEffect: sound
@@ -106,6 +106,7 @@ Page {
                         behaviour: mainButton
                         argument: modelData.menu
                         letter: modelData.letter
+                        title: modelData.title
                         counter: modelData.counter
                     }
                 }
