@@ -1,5 +1,6 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The ads SDK's banner: its standard size in density-independent pixels,
 // centred at the bottom edge. Until an ad fills it, it stays an empty frame.
@@ -11,6 +12,13 @@ Rectangle {
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
+
+    activeFocusOnTab: sdk.bannerTitle !== ""
+    Accessible.role: Accessible.Link
+    Accessible.name: sdk.bannerTitle !== "" ? "Ad: " + sdk.bannerTitle + ", get it on the store" : "Ad"
+    Accessible.focusable: sdk.bannerTitle !== ""
+    Accessible.onPressAction: sdk.openBannerAd()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) sdk.openBannerAd() }
 
     Text {
         visible: sdk.bannerTitle !== ""
@@ -38,4 +46,5 @@ Rectangle {
         anchors.fill: parent
         onClicked: sdk.openBannerAd()
     }
+    FocusRing { cornerRadius: 0 }
 }

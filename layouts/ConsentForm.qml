@@ -1,11 +1,23 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it.
+// window (the banner included) until the user answers or leaves it. The
+// keyboard stays on its choices while it shows, the first one focused; the
+// focus goes back where it was when it closes.
 Rectangle {
     objectName: "Consent form"
     color: Theme.shade
+    property Item returnFocus: null
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Seki asks for your consent"
+    Component.onCompleted: {
+        returnFocus = Window.activeFocusItem
+        if (choices.itemAt(0)) choices.itemAt(0).forceActiveFocus()
+    }
+    Component.onDestruction: if (returnFocus) returnFocus.forceActiveFocus()
 
     MouseArea { anchors.fill: parent }
 
@@ -46,14 +58,30 @@ Rectangle {
                 width: parent.width
                 spacing: Theme.gap
                 Repeater {
+                    id: choices
                     model: [
                         { name: "Consent", label: "Consent", primary: true },
                         { name: "Do not consent", label: "Do not consent", primary: false },
                         { name: "Manage later", label: "Decide later", primary: false }
                     ]
                     delegate: Rectangle {
+                        id: choice
                         required property var modelData
+                        required property int index
+                        function choose() {
+                            if (modelData.name === "Consent") sdk.giveConsent()
+                            else if (modelData.name === "Do not consent") sdk.declineConsent()
+                            else sdk.leaveConsentForm()
+                        }
                         objectName: "Consent form " + modelData.name
+                        activeFocusOnTab: true
+                        Keys.onTabPressed: choices.itemAt((index + 1) % choices.count).forceActiveFocus()
+                        Keys.onBacktabPressed: choices.itemAt((index + choices.count - 1) % choices.count).forceActiveFocus()
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.label
+                        Accessible.focusable: true
+                        Accessible.onPressAction: choose()
+                        Keys.onPressed: (event) => { if (KeyPress.activates(event)) choose() }
                         width: parent.width
                         height: Theme.touch
                         radius: Theme.radius
@@ -69,12 +97,9 @@ Rectangle {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                if (modelData.name === "Consent") sdk.giveConsent()
-                                else if (modelData.name === "Do not consent") sdk.declineConsent()
-                                else sdk.leaveConsentForm()
-                            }
+                            onClicked: choice.choose()
                         }
+                        FocusRing { cornerRadius: choice.radius }
                     }
                 }
             }

@@ -1,10 +1,23 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
-// The ads SDK's interstitial, over the whole window until its close button.
+// The ads SDK's interstitial, over the whole window until its close button,
+// which has the keyboard focus while it shows (Tab goes to the ad and back);
+// the focus goes back where it was when it closes.
 Rectangle {
+    id: interstitial
     objectName: "Interstitial"
     color: "#1d2733"
+    property Item returnFocus: null
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Ad: " + sdk.interstitialTitle
+    Component.onCompleted: {
+        returnFocus = Window.activeFocusItem
+        close.forceActiveFocus()
+    }
+    Component.onDestruction: if (returnFocus) returnFocus.forceActiveFocus()
 
     MouseArea { anchors.fill: parent }  // nothing below it can be touched
 
@@ -32,7 +45,16 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         Rectangle {
+            id: ad
             objectName: "Interstitial ad"
+            activeFocusOnTab: true
+            KeyNavigation.tab: close
+            KeyNavigation.backtab: close
+            Accessible.role: Accessible.Link
+            Accessible.name: "Get it on the store"
+            Accessible.focusable: true
+            Accessible.onPressAction: sdk.openInterstitialAd()
+            Keys.onPressed: (event) => { if (KeyPress.activates(event)) sdk.openInterstitialAd() }
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 260 * Theme.u)
             height: Theme.touch
@@ -47,11 +69,21 @@ Rectangle {
                 color: "#1d2733"
             }
             MouseArea { anchors.fill: parent; onClicked: sdk.openInterstitialAd() }
+            FocusRing { cornerRadius: ad.radius }
         }
     }
 
     Rectangle {
+        id: close
         objectName: "Interstitial close"
+        activeFocusOnTab: true
+        KeyNavigation.tab: ad
+        KeyNavigation.backtab: ad
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close the ad"
+        Accessible.focusable: true
+        Accessible.onPressAction: sdk.closeInterstitial()
+        Keys.onPressed: (event) => { if (KeyPress.activates(event)) sdk.closeInterstitial() }
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.gap
@@ -66,5 +98,6 @@ Rectangle {
             color: "white"
         }
         MouseArea { anchors.fill: parent; onClicked: sdk.closeInterstitial() }
+        FocusRing { cornerRadius: close.radius }
     }
 }

@@ -16,6 +16,7 @@ Page {
     property string next: ""
 
     soundEffect: sound
+    title: "Problem " + number + ", " + problem
 
     ProblemModel { id: position; problem: page.problem }
 
@@ -40,6 +41,7 @@ Page {
         }
     }
     Behaviour { id: nav; className: "GotoPageName" }
+    Behaviour { className: "BoardCoordinates"; fields: ({ Coordinates: board.coordinates }) }
     Behaviour { className: "EscapeMain" }
 
     SoundPlayer { id: sound }
@@ -110,6 +112,8 @@ Page {
         objectName: "Question"
         anchors { left: header.left; right: header.right; top: header.bottom; topMargin: Theme.gap * 0.5 }
         text: position.question
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.sans
         font.pixelSize: Theme.body
         color: Theme.ink
@@ -130,6 +134,8 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "This problem cannot be shown."
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.sans
             font.pixelSize: Theme.body
             color: Theme.inkSoft
@@ -193,6 +199,7 @@ Page {
                 objectName: "Black entry"
                 caption: "Black"
                 onFinished: problemBehaviour.run("GetBlackInfo")
+                onSubmitted: checkButton.press()
             }
             NumberEntry {
                 id: whiteEntry
@@ -200,8 +207,10 @@ Page {
                 visible: position.entries.length > 1
                 caption: "White"
                 onFinished: problemBehaviour.run("GetWhiteInfo")
+                onSubmitted: checkButton.press()
             }
             ActionButton {
+                id: checkButton
                 objectName: "Check"
                 text: "Check"
                 primary: true
