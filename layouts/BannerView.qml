@@ -7,26 +7,26 @@ import "keys.js" as KeyPress
 Rectangle {
     id: banner
     objectName: "Banner"
-    width: sdk.bannerWidth
-    height: sdk.bannerHeight
+    width: SdkScreens.bannerWidth
+    height: SdkScreens.bannerHeight
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
 
-    activeFocusOnTab: sdk.bannerTitle !== ""
+    activeFocusOnTab: SdkScreens.bannerTitle !== ""
     Accessible.role: Accessible.Link
-    Accessible.name: sdk.bannerTitle !== "" ? "Ad: " + sdk.bannerTitle + ", get it on the store" : "Ad"
-    Accessible.focusable: sdk.bannerTitle !== ""
-    Accessible.onPressAction: sdk.openBannerAd()
-    Keys.onPressed: (event) => { if (KeyPress.activates(event)) sdk.openBannerAd() }
+    Accessible.name: SdkScreens.bannerTitle !== "" ? "Ad: " + SdkScreens.bannerTitle + ", get it on the store" : "Ad"
+    Accessible.focusable: SdkScreens.bannerTitle !== ""
+    Accessible.onPressAction: SdkScreens.openBannerAd()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
 
     Text {
-        visible: sdk.bannerTitle !== ""
+        visible: SdkScreens.bannerTitle !== ""
         anchors.fill: parent
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: sdk.bannerTitle + "  ·  Get it on the store"
+        text: SdkScreens.bannerTitle + "  ·  Get it on the store"
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"
@@ -44,7 +44,7 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: sdk.openBannerAd()
+        onClicked: SdkScreens.openBannerAd()
     }
     FocusRing { cornerRadius: 0 }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 import "touch.js" as Touch
 import "keys.js" as KeyPress
 
@@ -8,10 +7,11 @@ import "keys.js" as KeyPress
 // opens its menu through `behaviour`, and so do Enter and Space.
 Rectangle {
     id: tile
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: "MANU_ACTION_GotoPage"
     property string argument: ""
     property string letter: ""
+    property string title: ""
     property string counter: ""
 
     function open() {
@@ -32,7 +32,7 @@ Rectangle {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Chapter " + letter + ", " + Chapters.title(letter) + ", " + spokenCount(count.text)
+    Accessible.name: "Chapter " + letter + ", " + title + ", " + spokenCount(count.text)
     Accessible.focusable: true
     Accessible.onPressAction: open()
     Keys.onPressed: (event) => { if (KeyPress.activates(event)) open() }
@@ -73,7 +73,8 @@ Rectangle {
     Text {
         Accessible.ignored: true
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-        text: Chapters.title(tile.letter)
+        objectName: "Title " + tile.letter
+        text: tile.title
         font.family: Theme.sans
         font.pixelSize: Theme.small
         color: Theme.ink

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
 import "keys.js" as KeyPress
@@ -69,19 +70,19 @@ Rectangle {
                         required property var modelData
                         required property int index
                         function choose() {
-                            if (modelData.name === "Consent") sdk.giveConsent()
-                            else if (modelData.name === "Do not consent") sdk.declineConsent()
-                            else sdk.leaveConsentForm()
+                            if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
+                            else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
+                            else SdkScreens.leaveConsentForm()
                         }
                         objectName: "Consent form " + modelData.name
                         activeFocusOnTab: true
-                        Keys.onTabPressed: choices.itemAt((index + 1) % choices.count).forceActiveFocus()
-                        Keys.onBacktabPressed: choices.itemAt((index + choices.count - 1) % choices.count).forceActiveFocus()
+                        Keys.onTabPressed: choices.itemAt((choice.index + 1) % choices.count).forceActiveFocus()
+                        Keys.onBacktabPressed: choices.itemAt((choice.index + choices.count - 1) % choices.count).forceActiveFocus()
                         Accessible.role: Accessible.Button
-                        Accessible.name: modelData.label
+                        Accessible.name: choice.modelData.label
                         Accessible.focusable: true
-                        Accessible.onPressAction: choose()
-                        Keys.onPressed: (event) => { if (KeyPress.activates(event)) choose() }
+                        Accessible.onPressAction: choice.choose()
+                        Keys.onPressed: (event) => { if (KeyPress.activates(event)) choice.choose() }
                         width: parent.width
                         height: Theme.touch
                         radius: Theme.radius
@@ -89,11 +90,11 @@ Rectangle {
                         border.color: modelData.primary ? "#1a73e8" : "#dadce0"
                         Text {
                             anchors.centerIn: parent
-                            text: modelData.label
+                            text: choice.modelData.label
                             font.family: Theme.sans
                             font.pixelSize: Theme.body
-                            font.bold: modelData.primary
-                            color: modelData.primary ? "white" : "#1a73e8"
+                            font.bold: choice.modelData.primary
+                            color: choice.modelData.primary ? "white" : "#1a73e8"
                         }
                         MouseArea {
                             anchors.fill: parent

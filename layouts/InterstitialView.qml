@@ -12,7 +12,7 @@ Rectangle {
     property Item returnFocus: null
 
     Accessible.role: Accessible.Dialog
-    Accessible.name: "Ad: " + sdk.interstitialTitle
+    Accessible.name: "Ad: " + SdkScreens.interstitialTitle
     Component.onCompleted: {
         returnFocus = Window.activeFocusItem
         close.forceActiveFocus()
@@ -37,7 +37,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: sdk.interstitialTitle
+            text: SdkScreens.interstitialTitle
             font.family: Theme.serif
             font.pixelSize: Theme.title
             font.bold: true
@@ -53,8 +53,8 @@ Rectangle {
             Accessible.role: Accessible.Link
             Accessible.name: "Get it on the store"
             Accessible.focusable: true
-            Accessible.onPressAction: sdk.openInterstitialAd()
-            Keys.onPressed: (event) => { if (KeyPress.activates(event)) sdk.openInterstitialAd() }
+            Accessible.onPressAction: SdkScreens.openInterstitialAd()
+            Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openInterstitialAd() }
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 260 * Theme.u)
             height: Theme.touch
@@ -68,7 +68,7 @@ Rectangle {
                 font.bold: true
                 color: "#1d2733"
             }
-            MouseArea { anchors.fill: parent; onClicked: sdk.openInterstitialAd() }
+            MouseArea { anchors.fill: parent; onClicked: SdkScreens.openInterstitialAd() }
             FocusRing { cornerRadius: ad.radius }
         }
     }
@@ -82,8 +82,8 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: "Close the ad"
         Accessible.focusable: true
-        Accessible.onPressAction: sdk.closeInterstitial()
-        Keys.onPressed: (event) => { if (KeyPress.activates(event)) sdk.closeInterstitial() }
+        Accessible.onPressAction: SdkScreens.closeInterstitial()
+        Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.closeInterstitial() }
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.gap
@@ -97,7 +97,7 @@ Rectangle {
             font.pixelSize: Theme.heading
             color: "white"
         }
-        MouseArea { anchors.fill: parent; onClicked: sdk.closeInterstitial() }
+        MouseArea { anchors.fill: parent; onClicked: SdkScreens.closeInterstitial() }
         FocusRing { cornerRadius: close.radius }
     }
 }

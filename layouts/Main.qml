@@ -1,16 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
 Page {
     id: page
-    // Filled from the catalogue: [{ letter, counter, menu }] in catalogue order.
+    // Filled from the catalogue: [{ letter, title, counter, menu }] in catalogue order.
     property var chapters: []
 
     soundEffect: sound
-    title: "Seki, Go problems for beginners"
+    spokenName: "Seki, Go problems for beginners"
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -113,6 +113,7 @@ Page {
                         behaviour: mainButton
                         argument: modelData.menu
                         letter: modelData.letter
+                        title: modelData.title
                         counter: modelData.counter
                     }
                 }

@@ -6,6 +6,7 @@ import Seki
 // editing, `submitted` a press of Enter in the field. Tab reaches the field;
 // a screen reader hears its caption.
 Row {
+    id: entry
     property alias caption: label.text
     property alias input: field
     signal finished()
@@ -44,8 +45,8 @@ Row {
             clip: true
             activeFocusOnTab: true
             Accessible.name: label.text
-            onEditingFinished: parent.parent.finished()
-            onAccepted: parent.parent.submitted()
+            onEditingFinished: entry.finished()
+            onAccepted: entry.submitted()
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Seki
-import "board"
 
 // Every problem's screen: the position from the problem's file, the question,
 // the board that takes the answer (or, for counting, the entry fields and a
@@ -16,7 +15,7 @@ Page {
     property string next: ""
 
     soundEffect: sound
-    title: "Problem " + number + ", " + problem
+    spokenName: "Problem " + number + ", " + problem + (solvedMark.visible ? ", solved" : "")
 
     ProblemModel { id: position; problem: page.problem }
 
@@ -189,40 +188,7 @@ Page {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
         height: active ? Theme.touch : 0
         active: position.entries.length > 0
-        sourceComponent: Row {
-            property alias black: blackEntry.input
-            property alias white: whiteEntry.input
-            spacing: Theme.gap
-
-            NumberEntry {
-                id: blackEntry
-                objectName: "Black entry"
-                caption: "Black"
-                onFinished: problemBehaviour.run("GetBlackInfo")
-                onSubmitted: checkButton.press()
-            }
-            NumberEntry {
-                id: whiteEntry
-                objectName: "White entry"
-                visible: position.entries.length > 1
-                caption: "White"
-                onFinished: problemBehaviour.run("GetWhiteInfo")
-                onSubmitted: checkButton.press()
-            }
-            ActionButton {
-                id: checkButton
-                objectName: "Check"
-                text: "Check"
-                primary: true
-                behaviour: problemBehaviour
-                operation: "Action"
-                // The typed text counts even when editing has not ended.
-                onClicked: {
-                    problemBehaviour.run("GetBlackInfo")
-                    if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
-                }
-            }
-        }
+        Component.onCompleted: setSource("CountingEntries.qml", { behaviour: problemBehaviour, position: position })
     }
 
     Row {

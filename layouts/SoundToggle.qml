@@ -8,7 +8,7 @@ import "keys.js" as KeyPress
 // from on; CoordinatesOn or CoordinatesOff), and so do Enter and Space. A screen reader hears "`label`, on" or "..., off".
 Item {
     id: toggle
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: ""
     property bool on: false
     property string label: ""

@@ -21,3 +21,5 @@ run_preset app
 bash scripts/ci/a11y.sh build/app/platform/qt/seki
 
 bash scripts/ci/clang-tidy.sh build/asan
+bash scripts/ci/qmllint.sh build/app
+bash scripts/ci/package.sh build/app

@@ -1,0 +1,44 @@
+import QtQuick
+import Seki
+
+// A counting problem's entry fields, "Black" and, where asked, "White", and
+// the check; `black` and `white` are the text inputs its behaviour binds.
+Row {
+    id: row
+    required property Behaviour behaviour
+    required property ProblemModel position
+    readonly property bool both: position.entries.length > 1
+    property alias black: blackEntry.input
+    property alias white: whiteEntry.input
+    spacing: Theme.gap
+
+    NumberEntry {
+        id: blackEntry
+        objectName: "Black entry"
+        caption: "Black"
+        onFinished: row.behaviour.run("GetBlackInfo")
+        onSubmitted: check.press()
+    }
+    NumberEntry {
+        id: whiteEntry
+        objectName: "White entry"
+        visible: row.both
+        caption: "White"
+        onFinished: row.behaviour.run("GetWhiteInfo")
+        onSubmitted: check.press()
+    }
+    // Enter in a field runs the check as the button does.
+    ActionButton {
+        id: check
+        objectName: "Check"
+        text: "Check"
+        primary: true
+        behaviour: row.behaviour
+        operation: "Action"
+        // The typed text counts even when editing has not ended.
+        onClicked: {
+            row.behaviour.run("GetBlackInfo")
+            if (row.both) row.behaviour.run("GetWhiteInfo")
+        }
+    }
+}
