@@ -106,8 +106,8 @@ private:
     QTemporaryDir data_dir_;
     std::optional<QSize> window_size_;
     SdkScreens sdk_screens_;
-    std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<standins::LocalConsentSdk> consent_;
+    std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<Engine> engine_;
     int frames_ = 0;
     bool quit_requested_ = false;

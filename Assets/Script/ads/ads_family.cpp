@@ -4,6 +4,7 @@
 
 #include "Assets/Script/ads/ad2.h"
 #include "Assets/Script/ads/ad_screen.h"
+#include "Assets/Script/ads/privacy_choices.h"
 #include "Assets/Script/ads/ump_message.h"
 
 namespace seki {
@@ -14,18 +15,22 @@ struct Row {
     std::unique_ptr<Behaviour> (*create)(const Services& services);
 };
 
-const std::array<Row, 3> kRows = {{
+const std::array<Row, 4> kRows = {{
     {"UMPMessage",
      [](const Services& s) -> std::unique_ptr<Behaviour> {
          return std::make_unique<UMPMessage>(*s.consent, *s.ads, s.log);
      }},
     {"Ad2",
      [](const Services& s) -> std::unique_ptr<Behaviour> {
-         return std::make_unique<Ad2>(*s.ads, s.log, s.settings.banner_ad_unit);
+         return std::make_unique<Ad2>(*s.ads, *s.consent, s.log, s.settings.banner_ad_unit);
      }},
     {"AdScreen",
      [](const Services& s) -> std::unique_ptr<Behaviour> {
-         return std::make_unique<AdScreen>(*s.ads, s.log, s.settings.interstitial_ad_unit);
+         return std::make_unique<AdScreen>(*s.ads, *s.consent, s.log, s.settings.interstitial_ad_unit);
+     }},
+    {"PrivacyChoices",
+     [](const Services& s) -> std::unique_ptr<Behaviour> {
+         return std::make_unique<PrivacyChoices>(*s.consent, *s.ads, s.log);
      }},
 }};
 

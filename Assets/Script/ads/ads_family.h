@@ -9,7 +9,7 @@
 
 namespace seki {
 
-// The consent and ad behaviours: UMPMessage, Ad2, AdScreen.
+// The consent and ad behaviours: UMPMessage, Ad2, AdScreen, PrivacyChoices.
 std::vector<std::string> AdsBehaviourNames();
 std::unique_ptr<Behaviour> CreateAdsBehaviour(std::string_view class_name, const Services& services);
 
