@@ -2,10 +2,14 @@ import QtQuick
 import Seki
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it.
+// window (the banner included) until the user answers or leaves it; the back
+// key leaves it as "Decide later" does, deciding nothing.
 Rectangle {
+    id: form
     objectName: "Consent form"
     color: Theme.shade
+    readonly property bool coversScreen: true
+    function close() { sdk.leaveConsentForm() }
 
     MouseArea { anchors.fill: parent }
 
@@ -72,7 +76,7 @@ Rectangle {
                             onClicked: {
                                 if (modelData.name === "Consent") sdk.giveConsent()
                                 else if (modelData.name === "Do not consent") sdk.declineConsent()
-                                else sdk.leaveConsentForm()
+                                else form.close()
                             }
                         }
                     }

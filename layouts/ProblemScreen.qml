@@ -33,6 +33,7 @@ Page {
                 if (board.answerAt(i)) bound[position.answers[i].field] = board.answerAt(i)
             if (entries.item) bound.Black = entries.item.black
             if (entries.item && position.entries.length > 1) bound.White = entries.item.white
+            if (entries.item) bound.Hint = entries.item.hint
             // A problem whose file could not be read keeps its stones off the board.
             for (const field of position.stoneFields)
                 if (!(field in bound)) bound[field] = spareStone
@@ -116,12 +117,16 @@ Page {
         wrapMode: Text.WordWrap
     }
 
-    // The board takes what the question, the entries and the buttons leave.
+    // The board takes what the question, the messages, the entries and the
+    // buttons leave.
     Item {
         id: boardSpace
         anchors { left: header.left; right: header.right; top: question.bottom; bottom: entries.top }
         anchors.topMargin: Theme.gap * 1.5
         anchors.bottomMargin: Theme.gap * 1.5
+        // Room for both messages under the board, kept while they are hidden,
+        // so that neither covers the board and the board never moves.
+        readonly property real messageRoom: Theme.gap + right.height + messages.spacing + wrong.height
 
         Text {
             anchors.centerIn: parent
@@ -141,9 +146,9 @@ Page {
             model: position
             owner: problemBehaviour.className
             maxWidth: boardSpace.width
-            maxHeight: boardSpace.height - Theme.gap
+            maxHeight: boardSpace.height - boardSpace.messageRoom
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(0, (boardSpace.height - height) / 3)
+            y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
             onTouched: (x, y) => {
                 const operation = position.operationAt(x, y)
                 if (operation === "") return
@@ -154,11 +159,11 @@ Page {
             }
         }
 
-        // The two messages: under the board where there is room, else over its lower edge.
+        // The two messages, in the room kept for them under the board.
         Column {
             id: messages
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.min(board.y + board.height + Theme.gap, boardSpace.height - height)
+            y: board.y + board.height + Theme.gap
             spacing: Theme.gap * 0.5
             MessageCard {
                 id: right
@@ -177,41 +182,58 @@ Page {
         }
     }
 
-    // Counting: what the user types, and the check; made only on counting screens.
+    // Counting: what the user types, the check, and under them the hint shown
+    // when a box holds no number (its line kept, so nothing moves); made only
+    // on counting screens.
+    FontMetrics { id: hintFont; font.family: Theme.sans; font.pixelSize: Theme.small; font.bold: true }
     Loader {
         id: entries
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
-        height: active ? Theme.touch : 0
+        height: active ? Theme.touch + Theme.gap * 0.4 + hintFont.height : 0
         active: position.entries.length > 0
-        sourceComponent: Row {
+        sourceComponent: Column {
             property alias black: blackEntry.input
             property alias white: whiteEntry.input
-            spacing: Theme.gap
+            property alias hint: hint
+            spacing: Theme.gap * 0.4
 
-            NumberEntry {
-                id: blackEntry
-                objectName: "Black entry"
-                caption: "Black"
-                onFinished: problemBehaviour.run("GetBlackInfo")
-            }
-            NumberEntry {
-                id: whiteEntry
-                objectName: "White entry"
-                visible: position.entries.length > 1
-                caption: "White"
-                onFinished: problemBehaviour.run("GetWhiteInfo")
-            }
-            ActionButton {
-                objectName: "Check"
-                text: "Check"
-                primary: true
-                behaviour: problemBehaviour
-                operation: "Action"
-                // The typed text counts even when editing has not ended.
-                onClicked: {
-                    problemBehaviour.run("GetBlackInfo")
-                    if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
+            Row {
+                spacing: Theme.gap
+
+                NumberEntry {
+                    id: blackEntry
+                    objectName: "Black entry"
+                    caption: "Black"
+                    onFinished: problemBehaviour.run("GetBlackInfo")
                 }
+                NumberEntry {
+                    id: whiteEntry
+                    objectName: "White entry"
+                    visible: position.entries.length > 1
+                    caption: "White"
+                    onFinished: problemBehaviour.run("GetWhiteInfo")
+                }
+                ActionButton {
+                    objectName: "Check"
+                    text: "Check"
+                    primary: true
+                    behaviour: problemBehaviour
+                    operation: "Action"
+                    // The typed text counts even when editing has not ended.
+                    onClicked: {
+                        problemBehaviour.run("GetBlackInfo")
+                        if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
+                    }
+                }
+            }
+            Text {
+                id: hint
+                objectName: "Count hint"
+                visible: false
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Type a number in each box")
+                font: hintFont.font
+                color: Theme.seal
             }
         }
     }

@@ -95,6 +95,8 @@ public:
     std::int32_t Stored(const std::string& key) const { return store_->Read(key); }
     void Store(const std::string& key, std::int32_t value) { store_->Write(key, value); }
     memory::RecordingLog& log() { return log_; }
+    // Where the stand-in SDKs keep their files (the consent decision).
+    std::filesystem::path sdk_folder() const { return data_dir_.path().toStdString(); }
     bool quit_requested() const { return quit_requested_; }
 
 private:
