@@ -7,9 +7,9 @@ import Seki
 Rectangle {
     id: banner
     objectName: "Banner"
-    visible: sdk.bannerTitle !== ""
-    width: sdk.bannerWidth
-    height: sdk.bannerHeight
+    visible: SdkScreens.bannerTitle !== ""
+    width: SdkScreens.bannerWidth
+    height: SdkScreens.bannerHeight
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
@@ -19,7 +19,7 @@ Rectangle {
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: sdk.bannerTitle + "  ·  Get it on the store"
+        text: SdkScreens.bannerTitle + "  ·  Get it on the store"
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"
@@ -37,6 +37,6 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: sdk.openBannerAd()
+        onClicked: SdkScreens.openBannerAd()
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "Consent form"
     color: Theme.shade
     readonly property bool coversScreen: true
-    function close() { sdk.leaveConsentForm() }
+    function close() { SdkScreens.leaveConsentForm() }
 
     MouseArea { anchors.fill: parent }
 
@@ -56,6 +56,7 @@ Rectangle {
                         { name: "Manage later", label: "Decide later", primary: false }
                     ]
                     delegate: Rectangle {
+                        id: choice
                         required property var modelData
                         objectName: "Consent form " + modelData.name
                         width: parent.width
@@ -65,17 +66,17 @@ Rectangle {
                         border.color: modelData.primary ? "#1a73e8" : "#dadce0"
                         Text {
                             anchors.centerIn: parent
-                            text: modelData.label
+                            text: choice.modelData.label
                             font.family: Theme.sans
                             font.pixelSize: Theme.body
-                            font.bold: modelData.primary
-                            color: modelData.primary ? "white" : "#1a73e8"
+                            font.bold: choice.modelData.primary
+                            color: choice.modelData.primary ? "white" : "#1a73e8"
                         }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                if (modelData.name === "Consent") sdk.giveConsent()
-                                else if (modelData.name === "Do not consent") sdk.declineConsent()
+                                if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
+                                else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
                                 else form.close()
                             }
                         }

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "Interstitial"
     color: "#1d2733"
     readonly property bool coversScreen: true
-    function close() { sdk.closeInterstitial() }
+    function close() { SdkScreens.closeInterstitial() }
 
     MouseArea { anchors.fill: parent }  // nothing below it can be touched
 
@@ -28,7 +28,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: sdk.interstitialTitle
+            text: SdkScreens.interstitialTitle
             font.family: Theme.serif
             font.pixelSize: Theme.title
             font.bold: true
@@ -50,7 +50,7 @@ Rectangle {
                 font.bold: true
                 color: "#1d2733"
             }
-            MouseArea { anchors.fill: parent; onClicked: sdk.openInterstitialAd() }
+            MouseArea { anchors.fill: parent; onClicked: SdkScreens.openInterstitialAd() }
         }
     }
 

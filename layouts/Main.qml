@@ -1,12 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
 Page {
     id: page
-    // Filled from the catalogue: [{ letter, counter, menu }] in catalogue order.
+    // Filled from the catalogue: [{ letter, title, counter, menu }] in catalogue order.
     property var chapters: []
 
     soundEffect: sound
@@ -107,6 +107,7 @@ Page {
                         behaviour: mainButton
                         argument: modelData.menu
                         letter: modelData.letter
+                        title: modelData.title
                         counter: modelData.counter
                     }
                 }

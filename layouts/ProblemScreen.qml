@@ -1,6 +1,5 @@
 import QtQuick
 import Seki
-import "board"
 
 // Every problem's screen: the position from the problem's file, the question,
 // the board that takes the answer (or, for counting, the entry fields and a
@@ -182,60 +181,13 @@ Page {
         }
     }
 
-    // Counting: what the user types, the check, and under them the hint shown
-    // when a box holds no number (its line kept, so nothing moves); made only
-    // on counting screens.
-    FontMetrics { id: hintFont; font.family: Theme.sans; font.pixelSize: Theme.small; font.bold: true }
+    // Counting: what the user types, the check and the hint under them; made
+    // only on counting screens, as high as they are.
     Loader {
         id: entries
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
-        height: active ? Theme.touch + Theme.gap * 0.4 + hintFont.height : 0
         active: position.entries.length > 0
-        sourceComponent: Column {
-            property alias black: blackEntry.input
-            property alias white: whiteEntry.input
-            property alias hint: hint
-            spacing: Theme.gap * 0.4
-
-            Row {
-                spacing: Theme.gap
-
-                NumberEntry {
-                    id: blackEntry
-                    objectName: "Black entry"
-                    caption: "Black"
-                    onFinished: problemBehaviour.run("GetBlackInfo")
-                }
-                NumberEntry {
-                    id: whiteEntry
-                    objectName: "White entry"
-                    visible: position.entries.length > 1
-                    caption: "White"
-                    onFinished: problemBehaviour.run("GetWhiteInfo")
-                }
-                ActionButton {
-                    objectName: "Check"
-                    text: "Check"
-                    primary: true
-                    behaviour: problemBehaviour
-                    operation: "Action"
-                    // The typed text counts even when editing has not ended.
-                    onClicked: {
-                        problemBehaviour.run("GetBlackInfo")
-                        if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
-                    }
-                }
-            }
-            Text {
-                id: hint
-                objectName: "Count hint"
-                visible: false
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Type a number in each box")
-                font: hintFont.font
-                color: Theme.seal
-            }
-        }
+        Component.onCompleted: setSource("CountingEntries.qml", { behaviour: problemBehaviour, position: position })
     }
 
     Row {

@@ -16,10 +16,4 @@ std::unique_ptr<Behaviour> CreateBehaviour(std::string_view class_name, const Se
 // Every class name the registry knows.
 std::vector<std::string> BehaviourNames();
 
-// One family of behaviours: the names it answers to and how to make one.
-struct BehaviourFamily {
-    std::vector<std::string> (*names)();
-    std::unique_ptr<Behaviour> (*create)(std::string_view class_name, const Services& services);
-};
-
 }  // namespace seki

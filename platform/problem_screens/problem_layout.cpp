@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Assets/Script/problems/counting_entries.h"
+
 namespace seki::screens {
 namespace {
 
@@ -56,10 +58,9 @@ private:
     // Counting screens are answered in their entry fields; the board only shows.
     bool Counting() {
         if (!file_.answers.empty()) return Error("a counting problem has no answer in its file");
-        static const std::vector<std::string> kEntries = {"Black", "White"};
-        if (row_.expected.empty() || row_.expected.size() > kEntries.size())
+        if (row_.expected.empty() || row_.expected.size() > kCountingEntries.size())
             return Error("the row expects " + std::to_string(row_.expected.size()) + " numbers");
-        layout_.entries.assign(kEntries.begin(), kEntries.begin() + static_cast<long>(row_.expected.size()));
+        for (std::size_t i = 0; i < row_.expected.size(); ++i) layout_.entries.emplace_back(kCountingEntries[i].field);
         return true;
     }
 

@@ -64,7 +64,10 @@ TEST(ProblemRegistry, EveryProblemOpensWithTheFieldsAndOperationsOfItsRow) {
             ++opened;
         }
     }
-    EXPECT_EQ(opened, 246);
+    // ... and the registry holds no problem class without a row.
+    EXPECT_EQ(opened, std::count_if(names.begin(), names.end(), [](const std::string& name) {
+                  return FindProblem(name) && FindProblem(name)->name == name;
+              }));
 }
 
 TEST(ProblemRegistry, AnswersToClassNamesNotKeys) {

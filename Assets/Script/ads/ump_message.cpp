@@ -5,7 +5,7 @@ namespace seki {
 void UMPMessage::Start() {
     chain_.consent.RefreshConsentInformation(
         ConsentSdk::RefreshOptions{},
-        [chain = chain_](std::optional<SdkError> error) { OnConsentInfoUpdated(chain, error); });
+        [chain = chain_](const std::optional<SdkError>& error) { OnConsentInfoUpdated(chain, error); });
 }
 
 void UMPMessage::OnConsentInfoUpdated(const ConsentChain& chain, const std::optional<SdkError>& consentError) {
@@ -13,7 +13,7 @@ void UMPMessage::OnConsentInfoUpdated(const ConsentChain& chain, const std::opti
         chain.log.Error("Consent information update failed with error : " + consentError->ToString());
         return;
     }
-    chain.consent.ShowFormIfRequired([chain](std::optional<SdkError> error) { chain.OnConsentFormDismissed(error); });
+    chain.consent.ShowFormIfRequired([chain](const std::optional<SdkError>& error) { chain.OnConsentFormDismissed(error); });
 }
 
 void ConsentChain::OnConsentFormDismissed(const std::optional<SdkError>& formError) const {

@@ -10,10 +10,4 @@ Link::Link(const Services& services) {
                          [&urls = services.urls, &page = store_pages[i]] { urls.Open(page); });
 }
 
-std::vector<std::string> LinkNames() { return {"Link"}; }
-
-std::unique_ptr<Behaviour> CreateLink(std::string_view class_name, const Services& services) {
-    return class_name == "Link" ? std::make_unique<Link>(services) : nullptr;
-}
-
 }  // namespace seki

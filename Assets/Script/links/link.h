@@ -16,7 +16,4 @@ public:
     explicit Link(const Services& services);
 };
 
-std::vector<std::string> LinkNames();
-std::unique_ptr<Behaviour> CreateLink(std::string_view class_name, const Services& services);
-
 }  // namespace seki

@@ -17,15 +17,4 @@ void ChapterCounter::Start() {
     if (total == static_cast<float>(chapter_.problems.size())) count_sub_->SetText("All clear");
 }
 
-std::vector<std::string> ChapterCounterNames() {
-    std::vector<std::string> names;
-    for (const Chapter& chapter : Chapters()) names.push_back(chapter.counter);
-    return names;
-}
-
-std::unique_ptr<Behaviour> CreateChapterCounter(std::string_view class_name, const Services& services) {
-    const Chapter* chapter = FindChapterByCounter(class_name);
-    return chapter ? std::make_unique<ChapterCounter>(*chapter, services) : nullptr;
-}
-
 }  // namespace seki

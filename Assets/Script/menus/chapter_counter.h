@@ -25,7 +25,4 @@ private:
     ProblemCounters counters_;
 };
 
-std::vector<std::string> ChapterCounterNames();
-std::unique_ptr<Behaviour> CreateChapterCounter(std::string_view class_name, const Services& services);
-
 }  // namespace seki

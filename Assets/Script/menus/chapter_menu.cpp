@@ -41,15 +41,4 @@ void ChapterMenu::Refresh() {
     count_sub_->SetText("Complete : " + CountText(counters_.Total()) + chapter_.denominator);
 }
 
-std::vector<std::string> ChapterMenuNames() {
-    std::vector<std::string> names;
-    for (const Chapter& chapter : Chapters()) names.push_back(chapter.menu);
-    return names;
-}
-
-std::unique_ptr<Behaviour> CreateChapterMenu(std::string_view class_name, const Services& services) {
-    const Chapter* chapter = FindChapterByMenu(class_name);
-    return chapter ? std::make_unique<ChapterMenu>(*chapter, services) : nullptr;
-}
-
 }  // namespace seki

@@ -34,7 +34,4 @@ private:
     ProblemCounters counters_;
 };
 
-std::vector<std::string> ChapterMenuNames();
-std::unique_ptr<Behaviour> CreateChapterMenu(std::string_view class_name, const Services& services);
-
 }  // namespace seki

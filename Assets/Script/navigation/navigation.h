@@ -39,7 +39,4 @@ private:
     Navigator& navigator_;
 };
 
-std::vector<std::string> NavigationNames();
-std::unique_ptr<Behaviour> CreateNavigation(std::string_view class_name, const Services& services);
-
 }  // namespace seki

@@ -1,28 +1,16 @@
 #include "Assets/Script/problems/counting_problem.h"
 
+#include "Assets/Script/problems/counting_entries.h"
+
 namespace seki {
-namespace {
-
-struct EntryNames {
-    const char* field;
-    const char* operation;
-};
-
-// Black first, then White; a problem has as many entries as expected numbers.
-constexpr std::array<EntryNames, 2> kEntryNames = {{
-    {"Black", "GetBlackInfo"},
-    {"White", "GetWhiteInfo"},
-}};
-
-}  // namespace
 
 CountingProblem::CountingProblem(const Problem& problem, const Services& services)
     : problem_(problem), numbers_(services.numbers), log_(services.log), screen_(problem, services.store) {
     screen_.DeclareFields([this](const std::string& name, ScreenObject*& slot) { DeclareObject(name, slot); },
                           [this](const std::string& name, Label*& slot) { DeclareLabel(name, slot); });
     const std::size_t count = problem.expected.size();
-    for (std::size_t i = 0; i < count; ++i) DeclareTextField(kEntryNames[i].field, entries_[i].field);
-    for (std::size_t i = 0; i < count; ++i) DeclareOperation(kEntryNames[i].operation, [this, i] { Parse(i); });
+    for (std::size_t i = 0; i < count; ++i) DeclareTextField(std::string(kCountingEntries[i].field), entries_[i].field);
+    for (std::size_t i = 0; i < count; ++i) DeclareOperation(std::string(kCountingEntries[i].operation), [this, i] { Parse(i); });
     DeclareObject("Hint", hint_);
     DeclareOperation("Action", [this] { Check(); });
     DeclareOperation("Reset", [this] { screen_.Reset(); });
@@ -42,7 +30,7 @@ void CountingProblem::Parse(std::size_t entry) {
         return;
     }
     parsed.holds_number = false;
-    log_.Error(problem_.name + ": the text in " + kEntryNames[entry].field +
+    log_.Error(problem_.name + ": the text in " + std::string(kCountingEntries[entry].field) +
                " is not a number; the answer is not checked until it is");
 }
 

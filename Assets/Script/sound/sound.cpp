@@ -55,13 +55,4 @@ void SoundSensing::Start() { ApplySoundRule(store_, *sound_effect_); }
 
 void SoundSensing::Update() { ApplySoundRule(store_, *sound_effect_); }
 
-std::vector<std::string> SoundNames() { return {"SoundOnOff", "SoundSensing", "ADPage"}; }
-
-std::unique_ptr<Behaviour> CreateSound(std::string_view class_name, const Services& services) {
-    if (class_name == "SoundOnOff") return std::make_unique<SoundOnOff>(services);
-    // ADPage does exactly what SoundSensing does.
-    if (class_name == "SoundSensing" || class_name == "ADPage") return std::make_unique<SoundSensing>(services);
-    return nullptr;
-}
-
 }  // namespace seki

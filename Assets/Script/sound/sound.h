@@ -39,7 +39,4 @@ private:
     ScreenObject* sound_effect_ = nullptr;
 };
 
-std::vector<std::string> SoundNames();
-std::unique_ptr<Behaviour> CreateSound(std::string_view class_name, const Services& services);
-
 }  // namespace seki

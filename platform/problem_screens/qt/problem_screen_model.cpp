@@ -4,6 +4,9 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include "Assets/Script/problems/counting_entries.h"
+#include "platform/qt/qml_engine.h"
+
 namespace seki::qt {
 namespace {
 
@@ -14,9 +17,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // The row alone: the entry fields and the stone objects, so that a screen
 // whose file cannot be read still has an object for every field.
 void FromRow(const Problem& row, ProblemScreenModel::Lists& lists) {
-    static const QStringList kEntries = {QStringLiteral("Black"), QStringLiteral("White")};
     if (row.kind == ProblemKind::Counting)
-        lists.entries = kEntries.mid(0, static_cast<qsizetype>(std::min<std::size_t>(row.expected.size(), 2)));
+        for (std::size_t i = 0; i < std::min(row.expected.size(), kCountingEntries.size()); ++i)
+            lists.entries.push_back(Q(std::string(kCountingEntries[i].field)));
     for (const auto& field : row.shown) lists.stone_fields.push_back(Q(field));
     for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
 }
@@ -60,7 +63,7 @@ void ProblemScreenModel::setProblem(const QString& name) {
     error_.clear();
     lists_ = {};
     const Problem* row = FindProblem(name.toStdString());
-    QFile file(QStringLiteral(":/layouts/problems/%1.sgf").arg(name));
+    QFile file(ModuleFile(QStringLiteral("problems/%1.sgf").arg(name)));
     if (!row || row->name != name.toStdString()) {
         error_ = name + ": no problem has this name";
     } else if (!file.open(QIODevice::ReadOnly)) {
