@@ -13,8 +13,8 @@ class LocalConsentSdk;
 
 namespace seki::qt {
 
-// What the stand-in SDKs present, for layouts/AppWindow.qml to draw (the
-// context property `sdk`): the banner at the bottom, the interstitial over
+// What the stand-in SDKs present, for layouts/AppWindow.qml to draw (the QML
+// singleton `SdkScreens`, qml_engine.h): the banner at the bottom, the interstitial over
 // the whole window, the consent form. The stand-ins report changes from their
 // own threads; the state is read again here on the UI thread.
 //

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "go/board.h"
 #include "platform/qt/command_line.h"
@@ -102,6 +103,7 @@ public:
 
 private:
     memory::RecordingLog log_;
+    std::vector<std::string> qml_warnings_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<NumberParser> numbers_;
