@@ -3,10 +3,12 @@ import Seki
 import "keys.js" as KeyPress
 
 // The ads SDK's banner: its standard size in density-independent pixels,
-// centred at the bottom edge. Until an ad fills it, it stays an empty frame.
+// centred at the bottom edge. Until an ad fills it, nothing is drawn: the
+// strip under it stays plain background.
 Rectangle {
     id: banner
     objectName: "Banner"
+    visible: SdkScreens.bannerTitle !== ""
     width: SdkScreens.bannerWidth
     height: SdkScreens.bannerHeight
     color: "#ffffff"
@@ -21,7 +23,6 @@ Rectangle {
     Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
 
     Text {
-        visible: SdkScreens.bannerTitle !== ""
         anchors.fill: parent
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter

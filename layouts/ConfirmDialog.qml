@@ -3,12 +3,14 @@ import Seki
 
 // Asks before an operation that cannot be undone: ask(button) shows the
 // button's `confirm` question; the confirming choice runs button.perform().
+// It covers the screen: the back key closes it, as Cancel does.
 // While it is open the keyboard stays in it (Tab goes between its two
 // choices, Cancel first); when it closes the focus goes back to the button.
 Rectangle {
     id: dialog
     property var pending: null
     property string acceptText: "Reset"
+    readonly property bool coversScreen: true
 
     function ask(button) {
         pending = button

@@ -4,12 +4,16 @@ import Seki
 import "keys.js" as KeyPress
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it. The
-// keyboard stays on its choices while it shows, the first one focused; the
-// focus goes back where it was when it closes.
+// window (the banner included) until the user answers or leaves it; the back
+// key leaves it as "Decide later" does, deciding nothing.
+// The keyboard stays on its choices while it shows, the first one focused;
+// the focus goes back where it was when it closes.
 Rectangle {
+    id: form
     objectName: "Consent form"
     color: Theme.shade
+    readonly property bool coversScreen: true
+    function close() { SdkScreens.leaveConsentForm() }
     property Item returnFocus: null
 
     Accessible.role: Accessible.Dialog
@@ -72,7 +76,7 @@ Rectangle {
                         function choose() {
                             if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
                             else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
-                            else SdkScreens.leaveConsentForm()
+                            else form.close()
                         }
                         objectName: "Consent form " + modelData.name
                         activeFocusOnTab: true

@@ -2,20 +2,23 @@ import QtQuick
 import Seki
 import "keys.js" as KeyPress
 
-// The ads SDK's interstitial, over the whole window until its close button,
-// which has the keyboard focus while it shows (Tab goes to the ad and back);
-// the focus goes back where it was when it closes.
+// The ads SDK's interstitial, over the whole window until its close button
+// or the back key closes it. The close button has the keyboard focus while
+// it shows (Tab goes to the ad and back); the focus goes back where it was
+// when it closes.
 Rectangle {
-    id: interstitial
+    id: view
     objectName: "Interstitial"
     color: "#1d2733"
+    readonly property bool coversScreen: true
     property Item returnFocus: null
+    function close() { SdkScreens.closeInterstitial() }
 
     Accessible.role: Accessible.Dialog
     Accessible.name: "Ad: " + SdkScreens.interstitialTitle
     Component.onCompleted: {
         returnFocus = Window.activeFocusItem
-        close.forceActiveFocus()
+        closeButton.forceActiveFocus()
     }
     Component.onDestruction: if (returnFocus) returnFocus.forceActiveFocus()
 
@@ -48,8 +51,8 @@ Rectangle {
             id: ad
             objectName: "Interstitial ad"
             activeFocusOnTab: true
-            KeyNavigation.tab: close
-            KeyNavigation.backtab: close
+            KeyNavigation.tab: closeButton
+            KeyNavigation.backtab: closeButton
             Accessible.role: Accessible.Link
             Accessible.name: "Get it on the store"
             Accessible.focusable: true
@@ -74,7 +77,7 @@ Rectangle {
     }
 
     Rectangle {
-        id: close
+        id: closeButton
         objectName: "Interstitial close"
         activeFocusOnTab: true
         KeyNavigation.tab: ad
@@ -82,8 +85,8 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: "Close the ad"
         Accessible.focusable: true
-        Accessible.onPressAction: SdkScreens.closeInterstitial()
-        Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.closeInterstitial() }
+        Accessible.onPressAction: view.close()
+        Keys.onPressed: (event) => { if (KeyPress.activates(event)) view.close() }
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.gap
@@ -97,7 +100,7 @@ Rectangle {
             font.pixelSize: Theme.heading
             color: "white"
         }
-        MouseArea { anchors.fill: parent; onClicked: SdkScreens.closeInterstitial() }
-        FocusRing { cornerRadius: close.radius }
+        MouseArea { anchors.fill: parent; onClicked: view.close() }
+        FocusRing { cornerRadius: closeButton.radius }
     }
 }

@@ -21,6 +21,7 @@ Page {
     Behaviour { id: links; className: "Link" }
     Behaviour { id: coordinates; className: "BoardCoordinates"; fields: ({ Coordinates: coordinatesShown }) }
     Behaviour { className: "UMPMessage" }
+    Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
@@ -182,6 +183,17 @@ Page {
                         accessibleRole: Accessible.Link
                     }
                 }
+            }
+
+            // Where consent is asked for: the way back to the form, to change the decision.
+            ActionButton {
+                id: privacyChoices
+                objectName: "Privacy choices"
+                visible: false
+                width: parent.width
+                text: qsTr("Privacy choices")
+                behaviour: privacy
+                operation: "OpenConsentForm"
             }
         }
     }

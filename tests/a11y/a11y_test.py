@@ -388,9 +388,7 @@ def check_escape_is_back_only_on_android(data):
                 time.sleep(0.3)
                 assert app.screen() == "Problem 1, OAA", app.screen()
                 continue
-            # A real press outlasts Main's loading, so Main's own back key
-            # then ends the app, as on a phone: a clean exit.
-            assert app.process.wait(5) == 0, app.process.stderr.read()
+            wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main after Escape")
 
 
 def check_reset_confirmation(data):
