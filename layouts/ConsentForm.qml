@@ -2,10 +2,14 @@ import QtQuick
 import Seki
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it.
+// window (the banner included) until the user answers or leaves it; the back
+// key leaves it as "Decide later" does, deciding nothing.
 Rectangle {
+    id: form
     objectName: "Consent form"
     color: Theme.shade
+    readonly property bool coversScreen: true
+    function close() { SdkScreens.leaveConsentForm() }
 
     MouseArea { anchors.fill: parent }
 
@@ -73,7 +77,7 @@ Rectangle {
                             onClicked: {
                                 if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
                                 else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
-                                else SdkScreens.leaveConsentForm()
+                                else form.close()
                             }
                         }
                     }

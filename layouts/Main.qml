@@ -19,6 +19,7 @@ Page {
     }
     Behaviour { id: links; className: "Link" }
     Behaviour { className: "UMPMessage" }
+    Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
@@ -149,6 +150,17 @@ Page {
                         operation: modelData.operation
                     }
                 }
+            }
+
+            // Where consent is asked for: the way back to the form, to change the decision.
+            ActionButton {
+                id: privacyChoices
+                objectName: "Privacy choices"
+                visible: false
+                width: parent.width
+                text: qsTr("Privacy choices")
+                behaviour: privacy
+                operation: "OpenConsentForm"
             }
         }
     }

@@ -44,9 +44,9 @@ WindowApp::WindowApp(Setup setup)
         store_ = std::make_unique<memory::PreferenceMap>();
     for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
-        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_));
         consent_ = std::make_unique<standins::LocalConsentSdk>(
             ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
+        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_), log_, consent_.get());
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
     progress_ = std::make_unique<ProgressStore>(*store_);
@@ -71,7 +71,7 @@ WindowApp::WindowApp(const std::filesystem::path& data_folder)
 WindowApp::~WindowApp() {
     for (const std::string& warning : qml_warnings_) ADD_FAILURE() << "QML warning: " << warning;
     engine_.reset();  // the screens end before the SDKs their behaviours use
-    ads_.reset();
+    ads_.reset();     // before the consent stand-in it reads
     consent_.reset();
 }
 
