@@ -1,5 +1,6 @@
 #include "tools/validate-problems/course.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace seki::validate {
@@ -47,6 +48,8 @@ std::optional<int> PlausiblePoints(const Subject& s) {
     return count;
 }
 
+int Difficulty(int plausible_points) { return std::min(plausible_points, 3); }
+
 std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
     struct Entry {
         std::string name;
@@ -62,7 +65,9 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
         go::Board setup(read.problem->size);
         for (Point p : read.problem->black) setup.Set(p, Colour::Black);
         for (Point p : read.problem->white) setup.Set(p, Colour::White);
-        const auto plausible = PlausiblePoints(Subject{*read.problem, *row, GoalOf(*row), setup});
+        const auto goal = GoalOf(*row);
+        if (!goal) continue;
+        const auto plausible = PlausiblePoints(Subject{*read.problem, *row, *goal, setup});
         if (!plausible) continue;
         if (name[0] != letter) chapters.emplace_back();
         letter = name[0];
@@ -73,18 +78,16 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
         int choosing = 0;
         for (std::size_t i = 0; i < chapter.size(); ++i) {
             if (chapter[i].plausible >= 2) ++choosing;
-            if (i > 0 && chapter[i].plausible < chapter[i - 1].plausible)
-                violations.push_back({chapter[i].name, 0,
+            if (i > 0 && Difficulty(chapter[i].plausible) < Difficulty(chapter[i - 1].plausible))
+                violations.push_back({chapter[i].name, kOrder,
                                       "offers " + std::to_string(chapter[i].plausible) + " plausible points, fewer than " +
                                           chapter[i - 1].name + " before it (" +
-                                          std::to_string(chapter[i - 1].plausible) + ")",
-                                      kOrder});
+                                          std::to_string(chapter[i - 1].plausible) + ")"});
         }
         if (2 * choosing <= static_cast<int>(chapter.size()))
-            violations.push_back({chapter.front().name.substr(0, 1), 0,
+            violations.push_back({chapter.front().name.substr(0, 1), kChoice,
                                   "only " + std::to_string(choosing) + " of " + std::to_string(chapter.size()) +
-                                      " problems offer two or more plausible points",
-                                  kChoice});
+                                      " problems offer two or more plausible points"});
     }
     return violations;
 }

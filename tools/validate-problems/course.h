@@ -15,8 +15,11 @@ namespace seki::validate {
 // Empty for problems not answered by one move.
 std::optional<int> PlausiblePoints(const Subject& subject);
 
-// easiest-first: within a chapter, problems answered by one move never offer fewer plausible
-// points than the one before. pupil-chooses: most of them offer two or more.
+// A problem's place in its chapter: one, two, or three and more plausible points.
+int Difficulty(int plausible_points);
+
+// easiest-first: within a chapter, problems answered by one move never go down in difficulty.
+// pupil-chooses: most of them offer two or more plausible points.
 std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths);
 
 }  // namespace seki::validate

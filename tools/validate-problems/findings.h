@@ -12,20 +12,16 @@ namespace seki::validate {
 // One broken rule of one problem.
 struct Violation {
     std::string problem;
-    int invariant = 0;
+    std::string check;  // the check's name, defined in layouts/problems/README.md ("setup-legal")
     std::string what;
-    std::string check = {};  // the check's name ("one-reply-deeper"); empty: named by its invariant
-    // "AAB: invariant 3: ...", "AAB: one-reply-deeper: ..."
-    std::string Line() const {
-        return problem + ": " + (check.empty() ? "invariant " + std::to_string(invariant) : check) + ": " + what;
-    }
+    // "AAB: captures-match-hidden: ..."
+    std::string Line() const { return problem + ": " + check + ": " + what; }
 };
 
 class Findings {
 public:
     explicit Findings(std::string problem) : problem_(std::move(problem)) {}
-    void Add(int invariant, std::string what) { items_.push_back({problem_, invariant, std::move(what), {}}); }
-    void Add(std::string check, std::string what) { items_.push_back({problem_, 0, std::move(what), std::move(check)}); }
+    void Add(std::string check, std::string what) { items_.push_back({problem_, std::move(check), std::move(what)}); }
     const std::vector<Violation>& Items() const { return items_; }
     std::vector<Violation> Take() { return std::move(items_); }
 
@@ -55,10 +51,10 @@ std::string MovesText(const std::vector<go::Point>& moves, go::Colour colour);
 // The points of an answer list, flattened in order.
 go::PointSet AnswerPoints(const Subject& subject);
 
-// The rule-based invariants; each returns false when the problem is too broken for later checks.
-bool CheckSetup(const Subject& subject, Findings& findings);           // invariant 2
-bool CheckShownPosition(const Subject& subject, Findings& findings);   // invariant 3
-void CheckPoints(const Subject& subject, Findings& findings);          // invariant 4
-void CheckCounts(const Subject& subject, Findings& findings);          // invariant 5
+// The rule-based checks; each returns false when the problem is too broken for later checks.
+bool CheckSetup(const Subject& subject, Findings& findings);           // setup-legal
+bool CheckShownPosition(const Subject& subject, Findings& findings);   // the answers and the shown area
+void CheckPoints(const Subject& subject, Findings& findings);          // the points of multi-point problems
+void CheckCounts(const Subject& subject, Findings& findings);          // counts-match-expected
 
 }  // namespace seki::validate

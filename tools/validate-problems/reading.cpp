@@ -75,7 +75,7 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
     const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
     const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
     const auto marks_wrong = [&](const std::string& wanted) {
-        findings.Add(6, "the root's TR marks " + std::to_string(black.size()) + " black and " +
+        findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
                             std::to_string(white.size()) + " white strings, the goal needs " + wanted);
         return std::nullopt;
     };
@@ -84,7 +84,7 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
         case Goal::Escape: {
             if (!need(1, 0)) return marks_wrong("one black string");
             if (s.setup.LibertyCount(black[0]) != 1)
-                findings.Add(6, "the marked black string at " + PointText(black[0]) + " is not in atari");
+                findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " is not in atari");
             const Point b = black[0];
             return Reading{"save the marked black string (attack fails)", "save the marked black string (defend fails)",
                            [=](Referee& r, bool compare) { return StringQuestion(r, compare, "attack", b, false); },

@@ -95,10 +95,9 @@ std::vector<Violation> CheckNoShapeTwice(const std::vector<std::string>& paths) 
         const std::string name = std::filesystem::path(path).stem().string();
         const auto [at, fresh] = first.emplace(Canonical(Neighbourhood(*read.problem)), name);
         if (!fresh)
-            violations.push_back({name, 0,
+            violations.push_back({name, kShape,
                                   "the stones within three lines of the answer repeat " + at->second +
-                                      "'s (turned, mirrored or with colours swapped)",
-                                  kShape});
+                                      "'s (turned, mirrored or with colours swapped)"});
     }
     return violations;
 }
