@@ -48,7 +48,7 @@ std::optional<int> PlausiblePoints(const Subject& s) {
     return count;
 }
 
-int Difficulty(int plausible_points) { return std::min(plausible_points, 3); }
+int Difficulty(int plausible_points) { return std::min(plausible_points, 2); }
 
 std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
     struct Entry {

@@ -15,7 +15,7 @@ namespace seki::validate {
 // Empty for problems not answered by one move.
 std::optional<int> PlausiblePoints(const Subject& subject);
 
-// A problem's place in its chapter: one, two, or three and more plausible points.
+// A problem's place in its chapter: one plausible point (1) comes before a choice (2).
 int Difficulty(int plausible_points);
 
 // easiest-first: within a chapter, problems answered by one move never go down in difficulty.
