@@ -11,6 +11,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtmultimedia qml6-module-qttest libqt6opengl6-dev
   gnugo sox xvfb xauth locales fonts-dejavu-core
+  xdotool
   clang-tidy
   # The .deb: its icons, dependency lookup and checks, and the CJK font it depends on.
   librsvg2-bin
