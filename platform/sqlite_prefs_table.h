@@ -1,0 +1,27 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <string>
+
+// The prefs table of a progress file: key TEXT PRIMARY KEY, value INTEGER NOT NULL.
+namespace seki::sqlite {
+
+inline constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+struct TableOutcome {
+    int code = SQLITE_OK;  // a fault of the database itself
+    // A prefs table of another shape from which no value reads: the file is
+    // of no use to the store and should be moved aside.
+    bool unreadable = false;
+    // A table of another shape whose values were carried into a new one.
+    bool migrated = false;
+    std::string note;  // what was done or found, for the log
+};
+
+// Makes sure the file has a prefs table of the right shape, leaving every
+// other table alone. A table of another shape is renamed, and the values that
+// read as 32-bit integers move to a new prefs table, in one transaction.
+TableOutcome EnsurePrefsTable(sqlite3* db, const std::string& stamp);
+
+}  // namespace seki::sqlite
