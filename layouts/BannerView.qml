@@ -6,19 +6,19 @@ import Seki
 Rectangle {
     id: banner
     objectName: "Banner"
-    width: sdk.bannerWidth
-    height: sdk.bannerHeight
+    width: SdkScreens.bannerWidth
+    height: SdkScreens.bannerHeight
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
 
     Text {
-        visible: sdk.bannerTitle !== ""
+        visible: SdkScreens.bannerTitle !== ""
         anchors.fill: parent
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: sdk.bannerTitle + "  ·  Get it on the store"
+        text: SdkScreens.bannerTitle + "  ·  Get it on the store"
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"
@@ -36,6 +36,6 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: sdk.openBannerAd()
+        onClicked: SdkScreens.openBannerAd()
     }
 }

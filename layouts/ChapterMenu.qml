@@ -49,14 +49,14 @@ Page {
                 alsoBehaviour: interstitial
                 alsoOperation: "ShowInterstitialAd"
                 holdMain: function() {
-                    page.leavingAfterAd = sdk.interstitialOnScreen()
+                    page.leavingAfterAd = SdkScreens.interstitialOnScreen()
                     return page.leavingAfterAd
                 }
             }
             Connections {
-                target: sdk
+                target: SdkScreens
                 function onChanged() {
-                    if (page.leavingAfterAd && !sdk.interstitialShown) {
+                    if (page.leavingAfterAd && !SdkScreens.interstitialShown) {
                         page.leavingAfterAd = false
                         back.runMain()
                     }

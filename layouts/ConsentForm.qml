@@ -70,9 +70,9 @@ Rectangle {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                if (modelData.name === "Consent") sdk.giveConsent()
-                                else if (modelData.name === "Do not consent") sdk.declineConsent()
-                                else sdk.leaveConsentForm()
+                                if (modelData.name === "Consent") SdkScreens.giveConsent()
+                                else if (modelData.name === "Do not consent") SdkScreens.declineConsent()
+                                else SdkScreens.leaveConsentForm()
                             }
                         }
                     }

@@ -24,7 +24,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: sdk.interstitialTitle
+            text: SdkScreens.interstitialTitle
             font.family: Theme.serif
             font.pixelSize: Theme.title
             font.bold: true
@@ -46,7 +46,7 @@ Rectangle {
                 font.bold: true
                 color: "#1d2733"
             }
-            MouseArea { anchors.fill: parent; onClicked: sdk.openInterstitialAd() }
+            MouseArea { anchors.fill: parent; onClicked: SdkScreens.openInterstitialAd() }
         }
     }
 
@@ -65,6 +65,6 @@ Rectangle {
             font.pixelSize: Theme.heading
             color: "white"
         }
-        MouseArea { anchors.fill: parent; onClicked: sdk.closeInterstitial() }
+        MouseArea { anchors.fill: parent; onClicked: SdkScreens.closeInterstitial() }
     }
 }

@@ -48,8 +48,8 @@ WindowApp::WindowApp(Setup setup)
             ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
-    engine_ = std::make_unique<Engine>(EngineParts{*store_, log_, *numbers_, *urls_, ads_.get(), consent_.get(),
-                                                   settings_, sdk_screens_, setup.android});
+    progress_ = std::make_unique<ProgressStore>(*store_);
+    engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }
@@ -69,7 +69,9 @@ WindowApp::~WindowApp() {
 }
 
 void WindowApp::Start(const std::string& screen) {
-    if (!engine_->Start(screen)) throw std::runtime_error("the window does not load");
+    const Services services{*progress_, log_,        *numbers_,      engine_->navigator(), engine_->platform(),
+                            *urls_,     ads_.get(), consent_.get(), settings_};
+    if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
     Frames(1);

@@ -15,6 +15,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/engine.h"
 #include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
 #include "platform/qt/sdk_screens.h"
 
 namespace seki::qt::testing {
@@ -100,6 +101,7 @@ public:
 private:
     memory::RecordingLog log_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<NumberParser> numbers_;
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;

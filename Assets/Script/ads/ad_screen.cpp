@@ -42,7 +42,7 @@ void AdScreen::State::LoadInterstitialAd() {
     AdsSdk::AdRequest request;
     ads.LoadInterstitial(_adUnitId, request,
                          [self = shared_from_this()](std::optional<AdsSdk::InterstitialHandle> interstitial,
-                                                     std::optional<SdkError> error) {
+                                                     const std::optional<SdkError>& error) {
                              std::lock_guard lock(self->mutex);
                              self->OnLoaded(interstitial, error);
                          });

@@ -5,7 +5,7 @@ namespace seki {
 void UMPMessage::Start() {
     chain_.consent.RequestConsentInfoUpdate(
         ConsentSdk::RequestParameters{},
-        [chain = chain_](std::optional<SdkError> error) { OnConsentInfoUpdated(chain, error); });
+        [chain = chain_](const std::optional<SdkError>& error) { OnConsentInfoUpdated(chain, error); });
 }
 
 void UMPMessage::OnConsentInfoUpdated(const Chain& chain, const std::optional<SdkError>& consentError) {
@@ -14,7 +14,7 @@ void UMPMessage::OnConsentInfoUpdated(const Chain& chain, const std::optional<Sd
         return;
     }
     chain.consent.LoadAndShowConsentFormIfRequired(
-        [chain](std::optional<SdkError> error) { OnConsentFormDismissed(chain, error); });
+        [chain](const std::optional<SdkError>& error) { OnConsentFormDismissed(chain, error); });
 }
 
 void UMPMessage::OnConsentFormDismissed(const Chain& chain, const std::optional<SdkError>& formError) {
