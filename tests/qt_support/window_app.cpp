@@ -50,6 +50,7 @@ WindowApp::WindowApp(Setup setup)
     }
     progress_ = std::make_unique<ProgressStore>(*store_);
     engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
+    engine_->TellAboutStore(store_->Opening());
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }

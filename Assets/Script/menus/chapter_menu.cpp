@@ -26,6 +26,7 @@ void ChapterMenu::Update() {
 
 void ChapterMenu::Reset() {
     std::vector<PreferenceEntry> zeros;
+    zeros.reserve(chapter_.problems.size());
     for (const Problem& problem : chapter_.problems) zeros.push_back({problem.key, 0});
     store_.WriteAll(zeros);
 }
