@@ -31,7 +31,7 @@ Rectangle {
         case "in-use": return qsTr("another program is using its progress file")
         case "path-too-long": return qsTr("its path is too long")
         case "refused": return qsTr("its progress file refuses changes")
-        default: return qsTr("its progress file can’t be opened")
+        default: return qsTr("its progress file can’t be written")
         }
     }
     function sentence(r) {

@@ -29,13 +29,13 @@ Unsaved ReasonForErrno(int error) {
     }
 }
 
-Unsaved ReasonFor(int code, sqlite3* db) {
+Unsaved ReasonFor(int code, int system_errno) {
     switch (code & 0xff) {
         case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: return Unsaved::ReadOnly;
         case SQLITE_FULL: return Unsaved::DiskFull;
         case SQLITE_BUSY: case SQLITE_LOCKED: return Unsaved::InUse;
         case SQLITE_CONSTRAINT: return Unsaved::Refused;
-        default: return ReasonForErrno(db ? sqlite3_system_errno(db) : 0);
+        default: return ReasonForErrno(system_errno);
     }
 }
 
@@ -168,7 +168,7 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
         return OpenFault{damaged, why, std::move(message), std::move(readable)};
     };
     const auto fail = [&](int code) {
-        return refuse(sqlite::IsDamage(code), ReasonFor(code, db), sqlite3_errmsg(db));
+        return refuse(sqlite::IsDamage(code), ReasonFor(code, sqlite3_system_errno(db)), sqlite3_errmsg(db));
     };
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) return fail(code);
@@ -182,7 +182,8 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     if (mode != "wal") log_.Error("progress store: " + file.string() + " keeps journal mode " + mode + " instead of WAL");
     if ((code = sqlite::Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(code);
     const sqlite::TableOutcome table = sqlite::EnsurePrefsTable(db, store_file::UtcStamp());
-    if (table.code != SQLITE_OK) return fail(table.code);
+    if (table.code != SQLITE_OK)
+        return refuse(sqlite::IsDamage(table.code), ReasonFor(table.code, table.system_errno), table.note);
     if (table.unreadable) return refuse(true, Unsaved::No, table.note);
     if (table.migrated) log_.Info("progress store: " + file.string() + ": " + table.note);
 
@@ -194,7 +195,8 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     if ((code = connection->Probe()) != SQLITE_OK) {
         // Held by another program for longer than the busy timeout: later
         // writes wait for it again, and may well get through.
-        if (!IsBusy(code)) return OpenFault{false, ReasonFor(code, db), sqlite3_errmsg(db), std::move(values)};
+        if (!IsBusy(code))
+            return OpenFault{false, ReasonFor(code, sqlite3_system_errno(db)), sqlite3_errmsg(db), std::move(values)};
         log_.Error("progress store: " + file.string() + " is held by another program; writes wait for it");
     }
 

@@ -51,19 +51,34 @@ int InsertAll(sqlite3* db, const Values& values) {
     return code;
 }
 
+// The outcome of a statement: nothing to say when it went through.
+TableOutcome Checked(sqlite3* db, int code) {
+    TableOutcome outcome;
+    if (code == SQLITE_OK) return outcome;
+    outcome.code = code;
+    outcome.system_errno = sqlite3_system_errno(db);
+    outcome.note = sqlite3_errmsg(db);
+    return outcome;
+}
+
 // Inside one transaction: read what the old table holds, keep it under
 // another name and put a table of the right shape in its place.
 TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
-    TableOutcome outcome;
-    if ((outcome.code = Exec(db, "BEGIN IMMEDIATE")) != SQLITE_OK) return outcome;
-    // Undoes the transaction; a damaged file is the caller's to handle, any
-    // other fault makes the file one the store cannot use.
+    TableOutcome outcome = Checked(db, Exec(db, "BEGIN IMMEDIATE"));
+    if (outcome.code != SQLITE_OK) return outcome;
+    // Undoes the transaction. A damaged file, or one the disk refuses now, is
+    // the caller's to handle; any other fault (no such column, a schema that
+    // does not take the rename) makes the file one the store cannot use.
     const auto undo = [&](int code, const std::string& what) {
         TableOutcome failed;
-        if (IsDamage(code)) failed.code = code;
-        failed.unreadable = true;
+        if (IsDamage(code) || IsRefusedByDisk(code))
+            failed.code = code;
+        else
+            failed.unreadable = true;
+        failed.system_errno = sqlite3_system_errno(db);
         failed.note = "its table prefs has another shape and " + what;
-        Exec(db, "ROLLBACK");
+        // A failed commit may have ended the transaction already.
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
         return failed;
     };
     Values values;
@@ -88,16 +103,15 @@ TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
 }  // namespace
 
 TableOutcome EnsurePrefsTable(sqlite3* db, const std::string& stamp) {
-    TableOutcome outcome;
     std::string type;
-    if ((outcome.code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type)))
-        return outcome;
-    if (type.empty()) {
-        outcome.code = Exec(db, kSchema);
-        return outcome;
-    }
+    if (const int code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type))
+        return Checked(db, code);
+    if (type.empty()) return Checked(db, Exec(db, kSchema));
     bool ours = false;
-    if (type == "table" && ((outcome.code = HasOurColumns(db, ours)) != SQLITE_OK || ours)) return outcome;
+    if (type == "table") {
+        if (const int code = HasOurColumns(db, ours)) return Checked(db, code);
+        if (ours) return {};
+    }
     return Migrate(db, stamp);
 }
 

@@ -10,13 +10,14 @@ inline constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
 struct TableOutcome {
-    int code = SQLITE_OK;  // a fault of the database itself
+    int code = SQLITE_OK;  // a fault of the file or its disk
+    int system_errno = 0;  // what the system said of that fault
     // A prefs table of another shape from which no value reads: the file is
     // of no use to the store and should be moved aside.
     bool unreadable = false;
     // A table of another shape whose values were carried into a new one.
     bool migrated = false;
-    std::string note;  // what was done or found, for the log
+    std::string note;  // what was done or found, or the fault, for the log
 };
 
 // Makes sure the file has a prefs table of the right shape, leaving every

@@ -79,4 +79,12 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsRefusedByDisk(int code) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY: case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_BUSY: case SQLITE_LOCKED:
+        case SQLITE_PERM: case SQLITE_CANTOPEN: case SQLITE_NOMEM: case SQLITE_AUTH: return true;
+        default: return false;
+    }
+}
+
 }  // namespace seki::sqlite

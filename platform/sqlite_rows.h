@@ -45,4 +45,8 @@ Values SalvageRows(sqlite3* db);
 // Whether a result code says the file is no database or a damaged one.
 bool IsDamage(int code);
 
+// Whether a result code says the file or its disk refuses the change for now
+// (read-only, full, locked, failing), whatever the database holds.
+bool IsRefusedByDisk(int code);
+
 }  // namespace seki::sqlite

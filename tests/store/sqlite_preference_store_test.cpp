@@ -288,19 +288,21 @@ TEST(SqlitePreferenceStore, FileHeldByAnotherProgramAtOpenStillReads) {
 // A fault the disk raises while the store is open; undone when the guard goes.
 using Refusal = std::function<std::shared_ptr<void>(const fs::path& folder)>;
 
-// Files cannot grow: the kernel answers EFBIG as a full disk would, even to root.
-std::shared_ptr<void> DiskFull(const fs::path&) {
+// No file grows past `bytes`: the kernel answers EFBIG as a full disk would, even to root.
+std::shared_ptr<void> FilesUpTo(rlim_t bytes) {
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const auto old_handler = signal(SIGXFSZ, SIG_IGN);
     rlimit full = before;
-    full.rlim_cur = 0;
+    full.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &full);
     return std::shared_ptr<void>(nullptr, [before, old_handler](void*) {
         setrlimit(RLIMIT_FSIZE, &before);
         signal(SIGXFSZ, old_handler);
     });
 }
+
+std::shared_ptr<void> DiskFull(const fs::path&) { return FilesUpTo(0); }
 
 // Another program holds the write lock.
 std::shared_ptr<void> LockedByAnotherWriter(const fs::path& folder) {
@@ -335,6 +337,32 @@ INSTANTIATE_TEST_SUITE_P(Store, RefusedWrite,
                          ::testing::Values(std::pair<const char*, Refusal>{"DiskFull", DiskFull},
                                            std::pair<const char*, Refusal>{"Locked", LockedByAnotherWriter}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+// The disk fills while a table of another shape is being replaced: the file
+// is kept as it was and still reads, and is not taken for a useless one.
+TEST(SqlitePreferenceStore, AShapeThatCannotBeReplacedForWantOfSpaceStaysInPlace) {
+    TempFolder temp;
+    {
+        RawDatabase old(temp.file());
+        old.Exec("PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT, value TEXT); BEGIN");
+        for (int i = 0; i < 3000; ++i) old.Exec("INSERT INTO prefs VALUES ('k" + std::to_string(i) + "', '1')");
+        old.Exec("COMMIT");
+    }
+    const std::string before = Contents(temp.file());
+    memory::RecordingLog log;
+    {
+        // Room for the shared-memory index, not for the new table's pages in the log.
+        const auto full = FilesUpTo(32768);
+        SqlitePreferenceStore store(temp.path(), log);
+        // SQLite reports the short write as a failing disk.
+        EXPECT_NE(store.Opening().unsaved, Unsaved::No);
+        EXPECT_EQ(store.Read("k2999"), 1);
+    }
+    EXPECT_THAT(MovedAside(temp.path()), IsEmpty());
+    EXPECT_EQ(Contents(temp.file()), before);
+    EXPECT_EQ(SqlitePreferenceStore(temp.path(), log).Read("k2999"), 1) << "with room, the table is replaced";
+    EXPECT_EQ(RawDatabase(temp.file()).IntegrityCheck(), "ok");
+}
 
 // Another program holds the write lock for a moment, as a second start of the
 // app or a backup tool may: the write waits for it instead of being refused.
@@ -509,11 +537,21 @@ TEST(SqlitePreferenceStore, AFileThatTakesNoWriteIsToldAtOpenAndStillReads) {
 // As a user who may not write to the file or its folder (root may write
 // anywhere, so the store opens in a child that has given root up).
 TEST(SqlitePreferenceStore, AReadOnlyFileIsToldAtOpenAndStillReads) {
-    for (const bool folder_too : {false, true}) {
-        SCOPED_TRACE(folder_too ? "read-only folder" : "read-only file");
+    const struct {
+        const char* name;
+        bool folder_too;
+        bool other_shape;  // which the store cannot replace in a read-only file
+    } cases[] = {{"read-only file", false, false},
+                 {"read-only folder", true, false},
+                 {"read-only file of another shape", false, true}};
+    for (const auto& [name, folder_too, other_shape] : cases) {
+        SCOPED_TRACE(name);
         TempFolder temp;
         memory::RecordingLog log;
-        { SqlitePreferenceStore(temp.path(), log).Write("aaa", 1); }
+        if (other_shape)
+            RawDatabase(temp.file()).Exec("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES ('aaa', '1')");
+        else
+            SqlitePreferenceStore(temp.path(), log).Write("aaa", 1);
         fs::permissions(temp.file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         fs::permissions(temp.path(), folder_too ? fs::perms(0555) : fs::perms(0777));
         const pid_t child = fork();
@@ -530,6 +568,7 @@ TEST(SqlitePreferenceStore, AReadOnlyFileIsToldAtOpenAndStillReads) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status)) << status;
         EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no user to become, 11: not told, 12: lost aaa, 13: lost aab";
+        EXPECT_THAT(MovedAside(temp.path()), IsEmpty());
         fs::permissions(temp.path(), fs::perms(0700));
     }
 }
