@@ -5,19 +5,20 @@ import "touch.js" as Touch
 // A button that runs an operation of a behaviour of its screen:
 //     ActionButton { text: "Main"; behaviour: nav; operation: "MANU_ACTION_GotoPage"; argument: "Main" }
 // `alsoBehaviour`/`alsoOperation` run first (e.g. the interstitial before
-// leaving); `holdMain`, a function, may then hold the main operation back
-// until the screen calls runMain(); with `confirm` set the screen is asked
-// to confirm first (confirmRequested), and perform() runs once it agrees.
+// leaving); a handler of mainDue() may then set `holdMain` to hold the main
+// operation back until the screen calls runMain(); with `confirm` set the
+// screen is asked to confirm first (confirmRequested), and perform() runs
+// once it agrees.
 Rectangle {
     id: button
 
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: ""
     property string argument: ""
-    property var alsoBehaviour: null
+    property Behaviour alsoBehaviour: null
     property string alsoOperation: ""
     property string confirm: ""
-    property var holdMain: null
+    property bool holdMain: false
 
     property string text: ""
     property string detail: ""
@@ -26,10 +27,12 @@ Rectangle {
 
     signal confirmRequested()
     signal clicked()
+    signal mainDue()
 
     function perform() {
         if (alsoBehaviour && alsoOperation !== "") alsoBehaviour.run(alsoOperation)
-        if (!holdMain || !holdMain()) runMain()
+        mainDue()
+        if (!holdMain) runMain()
     }
     function runMain() {
         if (!behaviour || operation === "") return

@@ -2,10 +2,12 @@ import QtQuick
 import Seki
 
 // The ads SDK's banner: its standard size in density-independent pixels,
-// centred at the bottom edge. Until an ad fills it, it stays an empty frame.
+// centred at the bottom edge. Until an ad fills it, nothing is drawn: the
+// strip under it stays plain background.
 Rectangle {
     id: banner
     objectName: "Banner"
+    visible: SdkScreens.bannerTitle !== ""
     width: SdkScreens.bannerWidth
     height: SdkScreens.bannerHeight
     color: "#ffffff"
@@ -13,7 +15,6 @@ Rectangle {
     border.width: 1
 
     Text {
-        visible: SdkScreens.bannerTitle !== ""
         anchors.fill: parent
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // One chapter's menu, the same for every chapter: a button per problem with
 // its solved mark, the completion line, the reset (after a confirmation) and
@@ -10,6 +10,7 @@ Page {
     id: page
     // Filled from the catalogue.
     property string chapter: ""
+    property string title: ""
     property string menuClass: ""
     property var problems: []
     property bool leavingAfterAd: false
@@ -48,10 +49,8 @@ Page {
                 argument: "Main"
                 alsoBehaviour: interstitial
                 alsoOperation: "ShowInterstitialAd"
-                holdMain: function() {
-                    page.leavingAfterAd = SdkScreens.interstitialOnScreen()
-                    return page.leavingAfterAd
-                }
+                holdMain: page.leavingAfterAd
+                onMainDue: page.leavingAfterAd = SdkScreens.interstitialOnScreen()
             }
             Connections {
                 target: SdkScreens
@@ -81,8 +80,9 @@ Page {
             }
         }
         Text {
+            objectName: "Chapter title"
             width: parent.width
-            text: "Chapter " + page.chapter + " · " + Chapters.title(page.chapter)
+            text: "Chapter " + page.chapter + " · " + page.title
             font.family: Theme.serif
             font.pixelSize: Theme.heading * 1.2
             font.bold: true

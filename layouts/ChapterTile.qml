@@ -1,16 +1,16 @@
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 import "touch.js" as Touch
 
 // One chapter on the main screen: its letter, title and count; a touch
 // opens its menu through `behaviour`.
 Rectangle {
     id: tile
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: "MANU_ACTION_GotoPage"
     property string argument: ""
     property string letter: ""
+    property string title: ""
     property string counter: ""
 
     radius: Theme.radius
@@ -51,7 +51,8 @@ Rectangle {
     }
     Text {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-        text: Chapters.title(tile.letter)
+        objectName: "Title " + tile.letter
+        text: tile.title
         font.family: Theme.sans
         font.pixelSize: Theme.small
         color: Theme.ink

@@ -3,10 +3,12 @@ import Seki
 
 // Asks before an operation that cannot be undone: ask(button) shows the
 // button's `confirm` question; the confirming choice runs button.perform().
+// It covers the screen: the back key closes it, as Cancel does.
 Rectangle {
     id: dialog
     property var pending: null
     property string acceptText: "Reset"
+    readonly property bool coversScreen: true
 
     function ask(button) {
         pending = button

@@ -2,10 +2,14 @@ import QtQuick
 import Seki
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it.
+// window (the banner included) until the user answers or leaves it; the back
+// key leaves it as "Decide later" does, deciding nothing.
 Rectangle {
+    id: form
     objectName: "Consent form"
     color: Theme.shade
+    readonly property bool coversScreen: true
+    function close() { SdkScreens.leaveConsentForm() }
 
     MouseArea { anchors.fill: parent }
 
@@ -52,6 +56,7 @@ Rectangle {
                         { name: "Manage later", label: "Decide later", primary: false }
                     ]
                     delegate: Rectangle {
+                        id: choice
                         required property var modelData
                         objectName: "Consent form " + modelData.name
                         width: parent.width
@@ -61,18 +66,18 @@ Rectangle {
                         border.color: modelData.primary ? "#1a73e8" : "#dadce0"
                         Text {
                             anchors.centerIn: parent
-                            text: modelData.label
+                            text: choice.modelData.label
                             font.family: Theme.sans
                             font.pixelSize: Theme.body
-                            font.bold: modelData.primary
-                            color: modelData.primary ? "white" : "#1a73e8"
+                            font.bold: choice.modelData.primary
+                            color: choice.modelData.primary ? "white" : "#1a73e8"
                         }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                if (modelData.name === "Consent") SdkScreens.giveConsent()
-                                else if (modelData.name === "Do not consent") SdkScreens.declineConsent()
-                                else SdkScreens.leaveConsentForm()
+                                if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
+                                else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
+                                else form.close()
                             }
                         }
                     }

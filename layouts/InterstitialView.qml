@@ -1,10 +1,14 @@
 import QtQuick
 import Seki
 
-// The ads SDK's interstitial, over the whole window until its close button.
+// The ads SDK's interstitial, over the whole window until its close button
+// or the back key closes it.
 Rectangle {
+    id: view
     objectName: "Interstitial"
     color: "#1d2733"
+    readonly property bool coversScreen: true
+    function close() { SdkScreens.closeInterstitial() }
 
     MouseArea { anchors.fill: parent }  // nothing below it can be touched
 
@@ -65,6 +69,6 @@ Rectangle {
             font.pixelSize: Theme.heading
             color: "white"
         }
-        MouseArea { anchors.fill: parent; onClicked: SdkScreens.closeInterstitial() }
+        MouseArea { anchors.fill: parent; onClicked: view.close() }
     }
 }

@@ -1,12 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
 Page {
     id: page
-    // Filled from the catalogue: [{ letter, counter, menu }] in catalogue order.
+    // Filled from the catalogue: [{ letter, title, counter, menu }] in catalogue order.
     property var chapters: []
 
     soundEffect: sound
@@ -19,6 +19,7 @@ Page {
     }
     Behaviour { id: links; className: "Link" }
     Behaviour { className: "UMPMessage" }
+    Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
@@ -108,6 +109,7 @@ Page {
                         behaviour: mainButton
                         argument: modelData.menu
                         letter: modelData.letter
+                        title: modelData.title
                         counter: modelData.counter
                     }
                 }
@@ -150,6 +152,17 @@ Page {
                         operation: modelData.operation
                     }
                 }
+            }
+
+            // Where consent is asked for: the way back to the form, to change the decision.
+            ActionButton {
+                id: privacyChoices
+                objectName: "Privacy choices"
+                visible: false
+                width: parent.width
+                text: qsTr("Privacy choices")
+                behaviour: privacy
+                operation: "OpenConsentForm"
             }
         }
     }

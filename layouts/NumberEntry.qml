@@ -4,6 +4,7 @@ import Seki
 // An entry field for a count, with its caption; the keyboard offers digits.
 // `input` is the text-entry item a behaviour binds; `finished` is the end of editing.
 Row {
+    id: entry
     property alias caption: label.text
     property alias input: field
     signal finished()
@@ -37,7 +38,7 @@ Row {
             font.pixelSize: Theme.heading
             color: Theme.ink
             clip: true
-            onEditingFinished: parent.parent.finished()
+            onEditingFinished: entry.finished()
         }
     }
 }

@@ -6,7 +6,7 @@ import "touch.js" as Touch
 // touch runs `operation` of `behaviour` (SoundOn from off, SoundOff from on).
 Item {
     id: toggle
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: ""
     property bool on: false
     readonly property string text: on ? "On" : "Off"

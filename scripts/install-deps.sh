@@ -12,6 +12,14 @@ packages=(
   qml6-module-qtmultimedia qml6-module-qttest libqt6opengl6-dev
   gnugo sox xvfb xauth locales fonts-dejavu-core
   clang-tidy
+  # The .deb: its icons, dependency lookup and checks, and the CJK font it depends on.
+  librsvg2-bin
+  file
+  dpkg-dev
+  desktop-file-utils
+  appstream
+  lintian
+  fonts-noto-cjk
 )
 
 missing=()

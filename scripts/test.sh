@@ -19,3 +19,5 @@ run_preset tsan
 run_preset app
 
 bash scripts/ci/clang-tidy.sh build/asan
+bash scripts/ci/qmllint.sh build/app
+bash scripts/ci/package.sh build/app

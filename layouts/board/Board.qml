@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
 
@@ -10,7 +11,7 @@ import Seki
 Item {
     id: frame
 
-    property var model: null
+    property ProblemModel model: null
     // The class name of the behaviour a touch on a point runs, for the screen dump.
     property string owner: ""
     property real maxWidth: 0
@@ -42,7 +43,7 @@ Item {
         readonly property int rows: frame.model ? frame.model.rows : 0
         readonly property int firstColumn: frame.model ? frame.model.left : 0
         readonly property int firstRow: frame.model ? frame.model.top : 0
-        readonly property var model: frame.model
+        readonly property ProblemModel model: frame.model
         // The index of the solution's object shown last, for its marker.
         property int lastAnswer: -1
         readonly property int stoneCount: stones.count
@@ -180,7 +181,7 @@ Item {
         // The last stone played carries a ring, so that the answer is seen at once.
         Rectangle {
             readonly property Item stone: board.lastAnswer >= 0 && board.answerCount > 0 ? answers.itemAt(board.lastAnswer) : null
-            visible: stone !== null && !stone.mark
+            visible: stone !== null && !board.model.answers[board.lastAnswer].mark  // a found point carries none
             width: board.stoneSize * 0.42
             height: width
             radius: width / 2

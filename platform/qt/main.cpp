@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("seki"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Seki"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEKI_APP_ID));  // the installed desktop entry, for the window
     qSetMessagePattern(QStringLiteral("seki %{type}: %{message}"));
 
     const QString data_dir = options.data_dir.isEmpty()

@@ -95,7 +95,7 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
     const Problem& row = *FindProblem("AAA");
     go::Board wrong(9);  // as if our rules had lost the white stone
     for (go::Point p : read.problem->black) wrong.Set(p, go::Colour::Black);
-    const Subject subject{*read.problem, row, GoalOf(row), wrong};
+    const Subject subject{*read.problem, row, *GoalOf(row), wrong};
     Findings findings("AAA");
     Referee referee(*gtp_);
     CheckAgreement(subject, referee, findings);
@@ -118,10 +118,20 @@ TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {
     EXPECT_EQ(after->text, "GNU Go");
 }
 
+TEST(Goals, EveryCatalogueRowNamesAGoalTheValidatorKnows) {
+    for (const auto& chapter : Chapters())
+        for (const auto& problem : chapter.problems) EXPECT_TRUE(GoalOf(problem)) << problem.name << ": " << problem.goal;
+    Problem unknown = *FindProblem("AAA");
+    unknown.goal = "capture-all";
+    EXPECT_FALSE(GoalOf(unknown));
+}
+
 TEST(ProblemFolder, ListsMissingAndExtraFiles) {
     const FolderListing valid = ListFolder(Fixture("valid"));
     EXPECT_EQ(valid.files.size(), 5u);
-    EXPECT_EQ(valid.missing.size(), 241u);
+    std::size_t rows = 0;
+    for (const auto& chapter : Chapters()) rows += chapter.problems.size();
+    EXPECT_EQ(valid.missing.size(), rows - 5);
     EXPECT_TRUE(valid.extra.empty());
     EXPECT_EQ(valid.missing[0].Line(), "AAB: invariant 1: no file " + Fixture("valid") + "/AAB.sgf");
     const FolderListing extra = ListFolder(Fixture("extra"));

@@ -35,7 +35,12 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     const go::ProblemFile& file = *read.problem;
     if (file.name != name) findings.Add(1, "GN[" + file.name + "] names another problem than the file");
 
-    const Subject subject{file, *row, GoalOf(*row), SetupBoard(file)};
+    const std::optional<Goal> goal = GoalOf(*row);
+    if (!goal) {
+        findings.Add(1, "the catalogue names the goal \"" + row->goal + "\", which the validator does not know");
+        return findings.Take();
+    }
+    const Subject subject{file, *row, *goal, SetupBoard(file)};
     if (!CheckSetup(subject, findings)) return findings.Take();
     const bool shown_ok = CheckShownPosition(subject, findings);
     if (shown_ok) {
