@@ -1,5 +1,6 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The ads SDK's banner: its standard size in density-independent pixels,
 // centred at the bottom edge. Until an ad fills it, nothing is drawn: the
@@ -13,6 +14,13 @@ Rectangle {
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
+
+    activeFocusOnTab: SdkScreens.bannerTitle !== ""
+    Accessible.role: Accessible.Link
+    Accessible.name: SdkScreens.bannerTitle !== "" ? "Ad: " + SdkScreens.bannerTitle + ", get it on the store" : "Ad"
+    Accessible.focusable: SdkScreens.bannerTitle !== ""
+    Accessible.onPressAction: SdkScreens.openBannerAd()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
 
     Text {
         anchors.fill: parent
@@ -39,4 +47,5 @@ Rectangle {
         anchors.fill: parent
         onClicked: SdkScreens.openBannerAd()
     }
+    FocusRing { cornerRadius: 0 }
 }

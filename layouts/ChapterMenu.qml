@@ -15,6 +15,8 @@ Page {
     property var problems: []
     property bool leavingAfterAd: false
 
+    spokenName: "Chapter " + chapter + ", " + title
+
     Behaviour {
         id: menu
         className: page.menuClass
@@ -44,6 +46,7 @@ Page {
                 objectName: "Back to Main"
                 anchors.left: parent.left
                 text: "‹ Main"
+                accessibleName: "Back to Main"
                 behaviour: menu
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
@@ -92,6 +95,8 @@ Page {
         Text {
             id: completion
             objectName: "Completion"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: ""
             font.family: Theme.sans
             font.pixelSize: Theme.body
@@ -129,6 +134,7 @@ Page {
                     text: index + 1
                     textSize: Theme.heading
                     detail: modelData
+                    accessibleName: "Problem " + (index + 1) + ", " + modelData + (solved.visible ? ", solved" : "")
                     behaviour: menu
                     operation: "MANU_ACTION_GotoPage"
                     argument: modelData

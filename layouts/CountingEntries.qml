@@ -22,6 +22,7 @@ Column {
             objectName: "Black entry"
             caption: "Black"
             onFinished: entries.behaviour.run("GetBlackInfo")
+            onSubmitted: check.press()
         }
         NumberEntry {
             id: whiteEntry
@@ -29,8 +30,11 @@ Column {
             visible: entries.both
             caption: "White"
             onFinished: entries.behaviour.run("GetWhiteInfo")
+            onSubmitted: check.press()
         }
+        // Enter in a field runs the check as the button does.
         ActionButton {
+            id: check
             objectName: "Check"
             text: "Check"
             primary: true
@@ -52,6 +56,8 @@ Column {
             id: hint
             objectName: "Count hint"
             visible: false
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             text: qsTr("Type a number in each box")
             font.family: Theme.sans
             font.pixelSize: Theme.small

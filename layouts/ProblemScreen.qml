@@ -15,6 +15,7 @@ Page {
     property string next: ""
 
     soundEffect: sound
+    spokenName: "Problem " + number + ", " + problem + (solvedMark.visible ? ", solved" : "")
 
     ProblemModel { id: position; problem: page.problem }
 
@@ -40,6 +41,7 @@ Page {
         }
     }
     Behaviour { id: nav; className: "GotoPageName" }
+    Behaviour { className: "BoardCoordinates"; fields: ({ Coordinates: board.coordinates }) }
     Behaviour { className: "EscapeMain" }
 
     SoundPlayer { id: sound }
@@ -110,6 +112,8 @@ Page {
         objectName: "Question"
         anchors { left: header.left; right: header.right; top: header.bottom; topMargin: Theme.gap * 0.5 }
         text: position.question
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.sans
         font.pixelSize: Theme.body
         color: Theme.ink
@@ -134,6 +138,8 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "This problem cannot be shown."
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.sans
             font.pixelSize: Theme.body
             color: Theme.inkSoft

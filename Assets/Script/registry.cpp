@@ -7,6 +7,7 @@
 #include "Assets/Script/ads/ad_screen.h"
 #include "Assets/Script/ads/privacy_choices.h"
 #include "Assets/Script/ads/ump_message.h"
+#include "Assets/Script/board/board_coordinates.h"
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/links/link.h"
 #include "Assets/Script/menus/chapter_counter.h"
@@ -75,6 +76,7 @@ std::vector<Entry> BuildTable() {
     // ADPage does exactly what SoundSensing does.
     table.push_back({"ADPage", Make<SoundSensing>()});
     table.push_back({"Link", Make<Link>()});
+    table.push_back({"BoardCoordinates", Make<BoardCoordinates>()});
     table.push_back({"UMPMessage", NeedsSdks("UMPMessage", [](const Services& s) -> std::unique_ptr<Behaviour> {
                          return std::make_unique<UMPMessage>(*s.consent, *s.ads, s.log);
                      })});
