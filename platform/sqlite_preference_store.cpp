@@ -78,12 +78,16 @@ struct SqlitePreferenceStore::Connection {
         sqlite3_reset(upsert);
         return code;
     }
-    // A write that is undone: whether the file takes writes at all.
-    int Probe() {
+    // A write that is undone: whether the file takes writes at all, and if
+    // not, why.
+    int Probe(std::string& why) {
         int code = sqlite::Exec(db, "BEGIN IMMEDIATE");
-        if (code != SQLITE_OK) return code;
+        if (code != SQLITE_OK) {
+            why = sqlite3_errmsg(db);
+            return code;
+        }
         code = Upsert(kProbeKey, 0);
-        // A trigger may swallow the row without an error.
+        why = code != SQLITE_DONE ? sqlite3_errmsg(db) : "a trigger swallows every new row";
         if (code == SQLITE_DONE) code = sqlite3_changes(db) == 1 ? SQLITE_OK : SQLITE_CONSTRAINT;
         sqlite::Exec(db, "ROLLBACK");
         return code;
@@ -192,11 +196,13 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     if ((code = sqlite::ReadRows(db, "SELECT key, value FROM prefs", values, skipped)) != SQLITE_OK) return fail(code);
     code = sqlite3_prepare_v3(db, sqlite::kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &connection->upsert, nullptr);
     if (code != SQLITE_OK) return fail(code);
-    if ((code = connection->Probe()) != SQLITE_OK) {
+    std::string why;
+    if ((code = connection->Probe(why)) != SQLITE_OK) {
         // Held by another program for longer than the busy timeout: later
         // writes wait for it again, and may well get through.
         if (!IsBusy(code))
-            return OpenFault{false, ReasonFor(code, sqlite3_system_errno(db)), sqlite3_errmsg(db), std::move(values)};
+            return OpenFault{false, ReasonFor(code, sqlite3_system_errno(db)), "it takes no write: " + why,
+                             std::move(values)};
         log_.Error("progress store: " + file.string() + " is held by another program; writes wait for it");
     }
 

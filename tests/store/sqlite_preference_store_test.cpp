@@ -509,14 +509,16 @@ struct NoWrites {
     const char* name;
     const char* sql;  // run on a store holding aaa=1
     Unsaved why;
+    const char* logged;  // the reason in the log line
 };
 
 TEST(SqlitePreferenceStore, AFileThatTakesNoWriteIsToldAtOpenAndStillReads) {
     const NoWrites cases[] = {
         {"trigger that aborts",
-         "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END", Unsaved::Refused},
+         "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END", Unsaved::Refused,
+         "it takes no write: read only"},
         {"trigger that ignores", "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
-         Unsaved::Refused},
+         Unsaved::Refused, "it takes no write: a trigger swallows every new row"},
     };
     for (const NoWrites& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,7 +528,8 @@ TEST(SqlitePreferenceStore, AFileThatTakesNoWriteIsToldAtOpenAndStillReads) {
         RawDatabase(temp.file()).Exec(c.sql);
         SqlitePreferenceStore store(temp.path(), log);
         EXPECT_EQ(store.Opening().unsaved, c.why);
-        EXPECT_THAT(log.Errors(), SizeIs(1));
+        ASSERT_THAT(log.Errors(), SizeIs(1));
+        EXPECT_NE(log.Errors()[0].find(c.logged), std::string::npos) << log.Errors()[0];
         EXPECT_EQ(store.Read("aaa"), 1);
         store.Write("aab", 1);
         EXPECT_EQ(store.Read("aab"), 1);
