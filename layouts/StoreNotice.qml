@@ -18,6 +18,10 @@ Rectangle {
     border.color: Theme.line
     border.width: Math.max(1, Theme.u)
 
+    // A screen reader hears it as a message of its own.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: line.text
+
     // A long path keeps its last name whole and the start and end of its folder.
     function shortPath(path) {
         const cut = path.lastIndexOf("/")
@@ -54,5 +58,6 @@ Rectangle {
         font.family: Theme.sans
         font.pixelSize: Theme.small
         color: Theme.inkSoft
+        Accessible.ignored: true
     }
 }

@@ -302,6 +302,15 @@ def check_trees(data):
                 write_tree(app)
 
 
+def check_store_notice(data):
+    """Main's line about an unreadable progress file is a message a screen reader reads."""
+    with open(os.path.join(data, "progress.sqlite"), "wb") as damaged:
+        damaged.write(b"no database" * 100)
+    with App("Main", data) as app:
+        entries = app.shown()
+        assert has(entries, "alert", "Seki could not read its progress file.*"), entries
+
+
 def check_tab_order(data):
     for screen, order in TAB_ORDERS.items():
         with App(screen, data) as app:
@@ -472,7 +481,7 @@ def write_tree(app):
         out.write("\n".join(lines) + "\n")
 
 
-CHECKS = [check_trees, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
+CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
           check_interstitial_by_keyboard, check_switches, check_screenshots]
 
