@@ -1,35 +1,49 @@
 import QtQuick
 import Seki
 import "touch.js" as Touch
+import "keys.js" as KeyPress
 
 // A button that runs an operation of a behaviour of its screen:
 //     ActionButton { text: "Main"; behaviour: nav; operation: "MANU_ACTION_GotoPage"; argument: "Main" }
 // `alsoBehaviour`/`alsoOperation` run first (e.g. the interstitial before
-// leaving); `holdMain`, a function, may then hold the main operation back
-// until the screen calls runMain(); with `confirm` set the screen is asked
-// to confirm first (confirmRequested), and perform() runs once it agrees.
+// leaving); a handler of mainDue() may then set `holdMain` to hold the main
+// operation back until the screen calls runMain(); with `confirm` set the
+// screen is asked to confirm first (confirmRequested), and perform() runs
+// once it agrees.
+// Tab reaches it and Enter or Space presses it, as a touch does; a screen
+// reader hears `accessibleName`, or else its text.
 Rectangle {
     id: button
 
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: ""
     property string argument: ""
-    property var alsoBehaviour: null
+    property Behaviour alsoBehaviour: null
     property string alsoOperation: ""
     property string confirm: ""
-    property var holdMain: null
+    property bool holdMain: false
 
     property string text: ""
     property string detail: ""
     property bool primary: false
     property real textSize: Theme.body
+    property string accessibleName: ""
+    property int accessibleRole: Accessible.Button
 
     signal confirmRequested()
     signal clicked()
+    signal mainDue()
 
     function perform() {
         if (alsoBehaviour && alsoOperation !== "") alsoBehaviour.run(alsoOperation)
-        if (!holdMain || !holdMain()) runMain()
+        mainDue()
+        if (!holdMain) runMain()
+    }
+    function press() {
+        Touch.playFor(button)
+        button.clicked()
+        if (button.confirm !== "") button.confirmRequested()
+        else button.perform()
     }
     function runMain() {
         if (!behaviour || operation === "") return
@@ -43,6 +57,13 @@ Rectangle {
     color: primary ? (area.pressed ? Theme.woodDark : Theme.woodDeep) : (area.pressed ? Theme.paperDeep : Theme.card)
     border.color: primary ? Theme.woodDark : Theme.line
     border.width: Math.max(1, Theme.u)
+
+    activeFocusOnTab: true
+    Accessible.role: accessibleRole
+    Accessible.name: accessibleName !== "" ? accessibleName : KeyPress.spoken(text)
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) press() }
 
     Text {
         id: label
@@ -59,16 +80,13 @@ Rectangle {
         font.bold: button.primary
         color: button.primary ? "white" : Theme.ink
         elide: Text.ElideRight
+        Accessible.ignored: true
     }
 
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: {
-            Touch.playFor(button)
-            button.clicked()
-            if (button.confirm !== "") button.confirmRequested()
-            else button.perform()
-        }
+        onClicked: button.press()
     }
+    FocusRing { cornerRadius: button.radius }
 }

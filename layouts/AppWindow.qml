@@ -23,30 +23,31 @@ Window {
         clip: true
     }
 
-    // Reserved while a banner exists, so that the banner covers no control.
+    // Reserved wherever the app shows ads, so that the banner covers no
+    // control and nothing moves when one arrives.
     Rectangle {
         id: bannerSpace
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: sdk.bannerShown ? sdk.bannerHeight : 0
+        height: SdkScreens.bannerSpace
         color: Theme.paperDeep
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            active: sdk.bannerShown
-            visible: !sdk.consentShown
+            active: SdkScreens.bannerShown
+            visible: !SdkScreens.consentShown
             source: "BannerView.qml"
         }
     }
 
     Loader {
         anchors.fill: parent
-        active: sdk.interstitialShown
+        active: SdkScreens.interstitialShown
         source: "InterstitialView.qml"
         z: 20
     }
     Loader {
         anchors.fill: parent
-        active: sdk.consentShown
+        active: SdkScreens.consentShown
         source: "ConsentForm.qml"
         z: 30
     }

@@ -1,24 +1,33 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The ads SDK's banner: its standard size in density-independent pixels,
-// centred at the bottom edge. Until an ad fills it, it stays an empty frame.
+// centred at the bottom edge. Until an ad fills it, nothing is drawn: the
+// strip under it stays plain background.
 Rectangle {
     id: banner
     objectName: "Banner"
-    width: sdk.bannerWidth
-    height: sdk.bannerHeight
+    visible: SdkScreens.bannerTitle !== ""
+    width: SdkScreens.bannerWidth
+    height: SdkScreens.bannerHeight
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
 
+    activeFocusOnTab: SdkScreens.bannerTitle !== ""
+    Accessible.role: Accessible.Link
+    Accessible.name: SdkScreens.bannerTitle !== "" ? "Ad: " + SdkScreens.bannerTitle + ", get it on the store" : "Ad"
+    Accessible.focusable: SdkScreens.bannerTitle !== ""
+    Accessible.onPressAction: SdkScreens.openBannerAd()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
+
     Text {
-        visible: sdk.bannerTitle !== ""
         anchors.fill: parent
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: sdk.bannerTitle + "  ·  Get it on the store"
+        text: SdkScreens.bannerTitle + "  ·  Get it on the store"
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"
@@ -36,6 +45,7 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: sdk.openBannerAd()
+        onClicked: SdkScreens.openBannerAd()
     }
+    FocusRing { cornerRadius: 0 }
 }

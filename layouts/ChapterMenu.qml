@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // One chapter's menu, the same for every chapter: a button per problem with
 // its solved mark, the completion line, the reset (after a confirmation) and
@@ -10,9 +10,12 @@ Page {
     id: page
     // Filled from the catalogue.
     property string chapter: ""
+    property string title: ""
     property string menuClass: ""
     property var problems: []
     property bool leavingAfterAd: false
+
+    spokenName: "Chapter " + chapter + ", " + title
 
     Behaviour {
         id: menu
@@ -43,20 +46,19 @@ Page {
                 objectName: "Back to Main"
                 anchors.left: parent.left
                 text: "‹ Main"
+                accessibleName: "Back to Main"
                 behaviour: menu
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
                 alsoBehaviour: interstitial
                 alsoOperation: "ShowInterstitialAd"
-                holdMain: function() {
-                    page.leavingAfterAd = sdk.interstitialOnScreen()
-                    return page.leavingAfterAd
-                }
+                holdMain: page.leavingAfterAd
+                onMainDue: page.leavingAfterAd = SdkScreens.interstitialOnScreen()
             }
             Connections {
-                target: sdk
+                target: SdkScreens
                 function onChanged() {
-                    if (page.leavingAfterAd && !sdk.interstitialShown) {
+                    if (page.leavingAfterAd && !SdkScreens.interstitialShown) {
                         page.leavingAfterAd = false
                         back.runMain()
                     }
@@ -81,8 +83,9 @@ Page {
             }
         }
         Text {
+            objectName: "Chapter title"
             width: parent.width
-            text: "Chapter " + page.chapter + " · " + Chapters.title(page.chapter)
+            text: "Chapter " + page.chapter + " · " + page.title
             font.family: Theme.serif
             font.pixelSize: Theme.heading * 1.2
             font.bold: true
@@ -92,6 +95,8 @@ Page {
         Text {
             id: completion
             objectName: "Completion"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: ""
             font.family: Theme.sans
             font.pixelSize: Theme.body
@@ -129,6 +134,7 @@ Page {
                     text: index + 1
                     textSize: Theme.heading
                     detail: modelData
+                    accessibleName: "Problem " + (index + 1) + ", " + modelData + (solved.visible ? ", solved" : "")
                     behaviour: menu
                     operation: "MANU_ACTION_GotoPage"
                     argument: modelData

@@ -1,22 +1,41 @@
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 import "touch.js" as Touch
+import "keys.js" as KeyPress
 
 // One chapter on the main screen: its letter, title and count; a touch
-// opens its menu through `behaviour`.
+// opens its menu through `behaviour`, and so do Enter and Space.
 Rectangle {
     id: tile
-    property var behaviour: null
+    property Behaviour behaviour: null
     property string operation: "MANU_ACTION_GotoPage"
     property string argument: ""
     property string letter: ""
+    property string title: ""
     property string counter: ""
+
+    function open() {
+        Touch.playFor(tile)
+        tile.behaviour.run(tile.operation, tile.argument)
+    }
+    // "3/14" reads "3 of 14 solved", a full chapter "all clear".
+    function spokenCount(shown: string): string {
+        if (shown === "All clear") return "all clear"
+        const parts = shown.split("/")
+        return parts.length === 2 ? parts[0] + " of " + parts[1] + " solved" : shown
+    }
 
     radius: Theme.radius
     color: area.pressed ? Theme.paperDeep : Theme.card
     border.color: Theme.line
     border.width: Math.max(1, Theme.u)
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: "Chapter " + letter + ", " + title + ", " + spokenCount(count.text)
+    Accessible.focusable: true
+    Accessible.onPressAction: open()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) open() }
 
     Behaviour { className: tile.counter; fields: ({ CountSub: count }) }
 
@@ -30,6 +49,7 @@ Rectangle {
         color: Theme.wood
         border.color: Theme.woodDeep
         Text {
+            Accessible.ignored: true
             anchors.centerIn: parent
             text: tile.letter
             font.family: Theme.serif
@@ -39,6 +59,7 @@ Rectangle {
         }
     }
     Text {
+        Accessible.ignored: true
         id: count
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
@@ -50,8 +71,10 @@ Rectangle {
         color: text === "All clear" ? Theme.seal : Theme.inkSoft
     }
     Text {
+        Accessible.ignored: true
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-        text: Chapters.title(tile.letter)
+        objectName: "Title " + tile.letter
+        text: tile.title
         font.family: Theme.sans
         font.pixelSize: Theme.small
         color: Theme.ink
@@ -62,9 +85,7 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: {
-            Touch.playFor(tile)
-            tile.behaviour.run(tile.operation, tile.argument)
-        }
+        onClicked: tile.open()
     }
+    FocusRing { cornerRadius: tile.radius }
 }

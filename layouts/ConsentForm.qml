@@ -1,11 +1,28 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it.
+// window (the banner included) until the user answers or leaves it; the back
+// key leaves it as "Decide later" does, deciding nothing.
+// The keyboard stays on its choices while it shows, the first one focused;
+// the focus goes back where it was when it closes.
 Rectangle {
+    id: form
     objectName: "Consent form"
     color: Theme.shade
+    readonly property bool coversScreen: true
+    function close() { SdkScreens.leaveConsentForm() }
+    property Item returnFocus: null
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Seki asks for your consent"
+    Component.onCompleted: {
+        returnFocus = Window.activeFocusItem
+        if (choices.itemAt(0)) choices.itemAt(0).forceActiveFocus()
+    }
+    Component.onDestruction: if (returnFocus) returnFocus.forceActiveFocus()
 
     MouseArea { anchors.fill: parent }
 
@@ -46,14 +63,30 @@ Rectangle {
                 width: parent.width
                 spacing: Theme.gap
                 Repeater {
+                    id: choices
                     model: [
                         { name: "Consent", label: "Consent", primary: true },
                         { name: "Do not consent", label: "Do not consent", primary: false },
                         { name: "Manage later", label: "Decide later", primary: false }
                     ]
                     delegate: Rectangle {
+                        id: choice
                         required property var modelData
+                        required property int index
+                        function choose() {
+                            if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
+                            else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
+                            else form.close()
+                        }
                         objectName: "Consent form " + modelData.name
+                        activeFocusOnTab: true
+                        Keys.onTabPressed: choices.itemAt((choice.index + 1) % choices.count).forceActiveFocus()
+                        Keys.onBacktabPressed: choices.itemAt((choice.index + choices.count - 1) % choices.count).forceActiveFocus()
+                        Accessible.role: Accessible.Button
+                        Accessible.name: choice.modelData.label
+                        Accessible.focusable: true
+                        Accessible.onPressAction: choice.choose()
+                        Keys.onPressed: (event) => { if (KeyPress.activates(event)) choice.choose() }
                         width: parent.width
                         height: Theme.touch
                         radius: Theme.radius
@@ -61,20 +94,17 @@ Rectangle {
                         border.color: modelData.primary ? "#1a73e8" : "#dadce0"
                         Text {
                             anchors.centerIn: parent
-                            text: modelData.label
+                            text: choice.modelData.label
                             font.family: Theme.sans
                             font.pixelSize: Theme.body
-                            font.bold: modelData.primary
-                            color: modelData.primary ? "white" : "#1a73e8"
+                            font.bold: choice.modelData.primary
+                            color: choice.modelData.primary ? "white" : "#1a73e8"
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                if (modelData.name === "Consent") sdk.giveConsent()
-                                else if (modelData.name === "Do not consent") sdk.declineConsent()
-                                else sdk.leaveConsentForm()
-                            }
+                            onClicked: choice.choose()
                         }
+                        FocusRing { cornerRadius: choice.radius }
                     }
                 }
             }

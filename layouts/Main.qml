@@ -1,15 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
-import "chapters.js" as Chapters
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
 Page {
     id: page
-    // Filled from the catalogue: [{ letter, counter, menu }] in catalogue order.
+    // Filled from the catalogue: [{ letter, title, counter, menu }] in catalogue order.
     property var chapters: []
 
     soundEffect: sound
+    spokenName: "Seki, Go problems for beginners"
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -18,10 +19,13 @@ Page {
         fields: ({ AudioSound: soundLabel, AudioOn: soundOn, AudioOff: soundOff, SoundEffect: sound })
     }
     Behaviour { id: links; className: "Link" }
+    Behaviour { id: coordinates; className: "BoardCoordinates"; fields: ({ Coordinates: coordinatesShown }) }
     Behaviour { className: "UMPMessage" }
+    Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
+    Item { id: coordinatesShown; visible: false }  // the setting, as the switch draws it
 
     Flickable {
         anchors.fill: parent
@@ -75,6 +79,8 @@ Page {
                         objectName: "AudioOn"
                         behaviour: soundSwitch
                         operation: "SoundOn"
+                        label: soundLabel.text
+                        partner: soundOff
                     }
                     SoundToggle {
                         id: soundOff
@@ -83,6 +89,8 @@ Page {
                         on: true
                         behaviour: soundSwitch
                         operation: "SoundOff"
+                        label: soundLabel.text
+                        partner: soundOn
                     }
                 }
             }
@@ -106,6 +114,7 @@ Page {
                         behaviour: mainButton
                         argument: modelData.menu
                         letter: modelData.letter
+                        title: modelData.title
                         counter: modelData.counter
                     }
                 }
@@ -113,12 +122,37 @@ Page {
 
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
+            Item {
+                width: parent.width
+                height: Theme.touch
+                Text {
+                    id: coordinatesLabel
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Board coordinates"
+                    font.family: Theme.sans
+                    font.pixelSize: Theme.body
+                    color: Theme.ink
+                    Accessible.ignored: true
+                }
+                SoundToggle {
+                    objectName: "Coordinates switch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: coordinatesShown.visible
+                    behaviour: coordinates
+                    operation: on ? "CoordinatesOff" : "CoordinatesOn"
+                    label: coordinatesLabel.text
+                }
+            }
+
             ActionButton {
                 objectName: "Blog"
                 width: parent.width
                 text: "Read the blog"
                 behaviour: links
                 operation: "link"
+                accessibleRole: Accessible.Link
             }
             Text {
                 text: "More apps"
@@ -146,8 +180,20 @@ Page {
                         text: modelData.text
                         behaviour: links
                         operation: modelData.operation
+                        accessibleRole: Accessible.Link
                     }
                 }
+            }
+
+            // Where consent is asked for: the way back to the form, to change the decision.
+            ActionButton {
+                id: privacyChoices
+                objectName: "Privacy choices"
+                visible: false
+                width: parent.width
+                text: qsTr("Privacy choices")
+                behaviour: privacy
+                operation: "OpenConsentForm"
             }
         }
     }

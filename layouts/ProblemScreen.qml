@@ -1,6 +1,5 @@
 import QtQuick
 import Seki
-import "board"
 
 // Every problem's screen: the position from the problem's file, the question,
 // the board that takes the answer (or, for counting, the entry fields and a
@@ -16,6 +15,7 @@ Page {
     property string next: ""
 
     soundEffect: sound
+    spokenName: "Problem " + number + ", " + problem + (solvedMark.visible ? ", solved" : "")
 
     ProblemModel { id: position; problem: page.problem }
 
@@ -33,6 +33,7 @@ Page {
                 if (board.answerAt(i)) bound[position.answers[i].field] = board.answerAt(i)
             if (entries.item) bound.Black = entries.item.black
             if (entries.item && position.entries.length > 1) bound.White = entries.item.white
+            if (entries.item) bound.Hint = entries.item.hint
             // A problem whose file could not be read keeps its stones off the board.
             for (const field of position.stoneFields)
                 if (!(field in bound)) bound[field] = spareStone
@@ -40,6 +41,7 @@ Page {
         }
     }
     Behaviour { id: nav; className: "GotoPageName" }
+    Behaviour { className: "BoardCoordinates"; fields: ({ Coordinates: board.coordinates }) }
     Behaviour { className: "EscapeMain" }
 
     SoundPlayer { id: sound }
@@ -110,18 +112,24 @@ Page {
         objectName: "Question"
         anchors { left: header.left; right: header.right; top: header.bottom; topMargin: Theme.gap * 0.5 }
         text: position.question
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.sans
         font.pixelSize: Theme.body
         color: Theme.ink
         wrapMode: Text.WordWrap
     }
 
-    // The board takes what the question, the entries and the buttons leave.
+    // The board takes what the question, the messages, the entries and the
+    // buttons leave.
     Item {
         id: boardSpace
         anchors { left: header.left; right: header.right; top: question.bottom; bottom: entries.top }
         anchors.topMargin: Theme.gap * 1.5
         anchors.bottomMargin: Theme.gap * 1.5
+        // Room for both messages under the board, kept while they are hidden,
+        // so that neither covers the board and the board never moves.
+        readonly property real messageRoom: Theme.gap + right.height + messages.spacing + wrong.height
 
         Text {
             anchors.centerIn: parent
@@ -130,6 +138,8 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "This problem cannot be shown."
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.sans
             font.pixelSize: Theme.body
             color: Theme.inkSoft
@@ -141,9 +151,9 @@ Page {
             model: position
             owner: problemBehaviour.className
             maxWidth: boardSpace.width
-            maxHeight: boardSpace.height - Theme.gap
+            maxHeight: boardSpace.height - boardSpace.messageRoom
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(0, (boardSpace.height - height) / 3)
+            y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
             onTouched: (x, y) => {
                 const operation = position.operationAt(x, y)
                 if (operation === "") return
@@ -154,11 +164,11 @@ Page {
             }
         }
 
-        // The two messages: under the board where there is room, else over its lower edge.
+        // The two messages, in the room kept for them under the board.
         Column {
             id: messages
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.min(board.y + board.height + Theme.gap, boardSpace.height - height)
+            y: board.y + board.height + Theme.gap
             spacing: Theme.gap * 0.5
             MessageCard {
                 id: right
@@ -177,43 +187,13 @@ Page {
         }
     }
 
-    // Counting: what the user types, and the check; made only on counting screens.
+    // Counting: what the user types, the check and the hint under them; made
+    // only on counting screens, as high as they are.
     Loader {
         id: entries
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
-        height: active ? Theme.touch : 0
         active: position.entries.length > 0
-        sourceComponent: Row {
-            property alias black: blackEntry.input
-            property alias white: whiteEntry.input
-            spacing: Theme.gap
-
-            NumberEntry {
-                id: blackEntry
-                objectName: "Black entry"
-                caption: "Black"
-                onFinished: problemBehaviour.run("GetBlackInfo")
-            }
-            NumberEntry {
-                id: whiteEntry
-                objectName: "White entry"
-                visible: position.entries.length > 1
-                caption: "White"
-                onFinished: problemBehaviour.run("GetWhiteInfo")
-            }
-            ActionButton {
-                objectName: "Check"
-                text: "Check"
-                primary: true
-                behaviour: problemBehaviour
-                operation: "Action"
-                // The typed text counts even when editing has not ended.
-                onClicked: {
-                    problemBehaviour.run("GetBlackInfo")
-                    if (position.entries.length > 1) problemBehaviour.run("GetWhiteInfo")
-                }
-            }
-        }
+        Component.onCompleted: setSource("CountingEntries.qml", { behaviour: problemBehaviour, position: position })
     }
 
     Row {

@@ -7,6 +7,8 @@ Item {
     id: player
     property url source: "sounds/tap.wav"
     property int played: 0
+    // What the loaded effect plays on.
+    signal sounded()
 
     visible: false
     width: 0
@@ -15,14 +17,14 @@ Item {
     function play() {
         if (!visible) return
         played += 1
-        if (effect.item) effect.item.play()
+        sounded()
     }
 
+    // By file name, so that nothing here names a type of Qt Multimedia.
     Loader {
         id: effect
         active: player.visible
         asynchronous: true
-        source: "ClickSound.qml"
-        onLoaded: item.source = player.source
+        Component.onCompleted: setSource("ClickSound.qml", { player: player })
     }
 }

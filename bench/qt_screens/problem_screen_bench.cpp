@@ -30,8 +30,7 @@ using Clock = std::chrono::steady_clock;
 class App {
 public:
     App() : numbers_(CurrentNumberFormat()) {
-        engine_ = std::make_unique<qt::Engine>(
-            qt::EngineParts{store_, log_, numbers_, urls_, nullptr, nullptr, settings_, sdk_screens_, false});
+        engine_ = std::make_unique<qt::Engine>(sdk_screens_, false);
         // The frame in which a load takes effect: the next swap after it shows the new screen.
         QObject::connect(engine_.get(), &qt::Engine::frameDone, [this] {
             if (engine_->director().CurrentName() == shown_) return;
@@ -39,7 +38,9 @@ public:
             loaded_at_ = Clock::now();
             swaps_at_load_ = swaps_;
         });
-        if (!engine_->Start("Main") || !QTest::qWaitForWindowExposed(engine_->window()))
+        const Services services{progress_, log_,    numbers_, engine_->navigator(), engine_->platform(),
+                                urls_,     nullptr, nullptr,  settings_};
+        if (!engine_->Start("Main", services) || !QTest::qWaitForWindowExposed(engine_->window()))
             throw std::runtime_error("the window does not load");
         QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, [this] { ++swaps_; });
     }
@@ -77,6 +78,7 @@ private:
     }
 
     memory::PreferenceMap store_;
+    ProgressStore progress_{store_};
     memory::RecordingLog log_;
     LocaleNumberParser numbers_;
     qt::DesktopUrlOpener urls_;

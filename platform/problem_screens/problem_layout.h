@@ -10,7 +10,7 @@
 
 // A problem's screen as data: what the board shows, which layout object each
 // stone is, and what a touch on each point runs. Built from the problem's
-// file and its catalogue row, so that one screen template serves all 246.
+// file and its catalogue row, so that one screen template serves every problem.
 namespace seki::screens {
 
 // The rectangle of points the board draws, inclusive, in board coordinates.

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include "platform/behaviour.h"
 #include "platform/log.h"
@@ -18,6 +19,7 @@ namespace seki::qt {
 // built; run() calls one of its operations.
 class BehaviourItem : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Behaviour)
     Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY classNameChanged)
     Q_PROPERTY(QVariantMap fields READ fields WRITE setFields NOTIFY fieldsChanged)
 public:

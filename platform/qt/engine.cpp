@@ -1,26 +1,10 @@
 #include "platform/qt/engine.h"
 
 #include <QQmlComponent>
-#include <QQmlContext>
 
-#include "platform/qt/behaviour_item.h"
-#include "platform/problem_screens/qt/problem_screen_model.h"
 #include "Assets/Script/registry.h"
 
 namespace seki::qt {
-namespace {
-
-void RegisterTypes() {
-    static const bool registered = [] {
-        qmlRegisterType<BehaviourItem>("Seki", 1, 0, "Behaviour");
-        qmlRegisterType<ProblemScreenModel>("Seki", 1, 0, "ProblemModel");
-        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/layouts/Theme.qml")), "Seki", 1, 0, "Theme");
-        return true;
-    }();
-    (void)registered;
-}
-
-}  // namespace
 
 // A screen asked for between frames (by a touch) is built in a frame run at
 // once, not up to a frame interval later; one asked for during a frame still
@@ -41,10 +25,8 @@ private:
     Engine& engine_;
 };
 
-Engine::Engine(EngineParts parts) : parts_(parts), store_(parts.preferences), platform_(parts.android) {
-    RegisterTypes();
-    qml_.rootContext()->setContextProperty(QStringLiteral("sdk"), &parts_.sdk_screens);
-}
+Engine::Engine(SdkScreens& sdk_screens, bool android)
+    : platform_(android), qml_(sdk_screens), navigator_(std::make_unique<PromptNavigator>(*this)) {}
 
 Engine::~Engine() {
     clock_.reset();
@@ -53,23 +35,23 @@ Engine::~Engine() {
     delete window_.data();
 }
 
-bool Engine::Start(const std::string& screen) {
-    QQmlComponent component(&qml_, QUrl(QStringLiteral("qrc:/layouts/AppWindow.qml")));
+Navigator& Engine::navigator() { return *navigator_; }
+
+bool Engine::Start(const std::string& screen, const Services& services) {
+    services_.emplace(services);
+    QQmlComponent component(&qml_, ModuleUrl(QStringLiteral("AppWindow.qml")));
     window_ = qobject_cast<QQuickWindow*>(component.create());
     auto* host = window_ ? window_->findChild<QQuickItem*>(QStringLiteral("screenArea")) : nullptr;
     if (!host) {
-        parts_.log.Error("The window does not load: " + component.errorString().toStdString());
+        services.log.Error("The window does not load: " + component.errorString().toStdString());
         return false;
     }
     window_->installEventFilter(&platform_);
 
     builder_ = std::make_unique<QmlScreenBuilder>(
         qml_, *host, layouts_, [this](const std::string& name) { return CreateBehaviour(name, *services_); },
-        parts_.log);
-    director_ = std::make_unique<ScreenDirector>(*builder_, parts_.log);
-    navigator_ = std::make_unique<PromptNavigator>(*this);
-    services_ = std::make_unique<Services>(Services{store_, parts_.log, parts_.numbers, *navigator_, platform_,
-                                                    parts_.urls, parts_.ads, parts_.consent, parts_.settings});
+        services.log);
+    director_ = std::make_unique<ScreenDirector>(*builder_, services.log);
     director_->Open(screen);
 
     clock_ = std::make_unique<FrameClock>(*window_);

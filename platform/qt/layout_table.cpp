@@ -28,6 +28,7 @@ QVariantMap MenuProperties(const Chapter& chapter) {
     for (const auto& problem : chapter.problems) problems.push_back(Q(problem.name));
     return {
         {"chapter", QString(QChar(chapter.letter))},
+        {"title", Q(chapter.title)},
         {"menuClass", Q(chapter.menu)},
         {"problems", problems},
     };
@@ -38,6 +39,7 @@ QVariantMap MainProperties() {
     for (const auto& chapter : Chapters()) {
         chapters.push_back(QVariantMap{
             {"letter", QString(QChar(chapter.letter))},
+            {"title", Q(chapter.title)},
             {"counter", Q(chapter.counter)},
             {"menu", Q(MenuScreenName(chapter.letter))},
         });

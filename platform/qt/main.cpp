@@ -9,6 +9,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/desktop_url_opener.h"
 #include "platform/qt/engine.h"
+#include "Assets/Script/progress_store.h"
 #include "platform/qt/qt_log.h"
 #include "platform/qt/screen_dump.h"
 #include "platform/qt/sdk_screens.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("seki"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Seki"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEKI_APP_ID));  // the installed desktop entry, for the window
     qSetMessagePattern(QStringLiteral("seki %{type}: %{message}"));
 
     const QString data_dir = options.data_dir.isEmpty()
@@ -105,8 +107,8 @@ int main(int argc, char** argv) {
     seki::qt::SdkScreens sdk_screens(urls);  // outlives the stand-ins, which report to it
     seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, settings, log);
     sdk_screens.Attach(&parts.ads(), &parts.consent());
-    seki::qt::Engine engine({parts.preferences(), log, parts.numbers(), urls, &parts.ads(), &parts.consent(), settings,
-                             sdk_screens, RunsOnAndroid(options)});
+    seki::ProgressStore store(parts.preferences());
+    seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
     if (!engine.layouts().Find(options.screen.toStdString())) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;
@@ -122,6 +124,8 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    if (!engine.Start(options.screen.toStdString())) return 1;
+    const seki::Services services{store,    log,           parts.numbers(), engine.navigator(), engine.platform(),
+                                  urls,     &parts.ads(),  &parts.consent(), settings};
+    if (!engine.Start(options.screen.toStdString(), services)) return 1;
     return app.exec();
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/qt/qml_engine.h"
+
 namespace seki::qt {
 namespace {
-
-const char* const kLayoutRoot = "qrc:/layouts/";
 
 // Behaviours in layout order: an item's own, then those of its children.
 void CollectBehaviours(QQuickItem& item, std::vector<BehaviourItem*>& found, std::vector<QQuickItem*>& buttons) {
@@ -30,7 +30,7 @@ QmlScreenBuilder::~QmlScreenBuilder() { qDeleteAll(components_); }
 QQmlComponent* QmlScreenBuilder::Component(const QString& file) {
     auto it = components_.find(file);
     if (it != components_.end()) return *it;
-    auto* component = new QQmlComponent(&engine_, QUrl(kLayoutRoot + file), QQmlComponent::PreferSynchronous);
+    auto* component = new QQmlComponent(&engine_, ModuleUrl(file), QQmlComponent::PreferSynchronous);
     components_.insert(file, component);
     return component;
 }

@@ -20,6 +20,7 @@ std::vector<Behaviour::Field> ExpectedFields(const Problem& problem) {
     if (problem.kind == ProblemKind::Counting) {
         fields.push_back({"Black", Kind::TextField});
         if (problem.expected.size() == 2) fields.push_back({"White", Kind::TextField});
+        fields.push_back({"Hint", Kind::Object});
     }
     return fields;
 }
@@ -63,7 +64,10 @@ TEST(ProblemRegistry, EveryProblemOpensWithTheFieldsAndOperationsOfItsRow) {
             ++opened;
         }
     }
-    EXPECT_EQ(opened, 246);
+    // ... and the registry holds no problem class without a row.
+    EXPECT_EQ(opened, std::count_if(names.begin(), names.end(), [](const std::string& name) {
+                  return FindProblem(name) && FindProblem(name)->name == name;
+              }));
 }
 
 TEST(ProblemRegistry, AnswersToClassNamesNotKeys) {

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "Assets/Script/catalogue/listing.h"
+
 namespace {
 
 struct Outcome {
@@ -47,7 +51,9 @@ TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
 TEST(CommandLine, ListsTheCatalogue) {
     const Outcome run = Seki({"--list-problems"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.count('\n'), 247);  // the header and 246 problems
+    std::ostringstream listing;
+    seki::WriteCatalogueListing(listing);
+    EXPECT_EQ(run.out.toStdString(), listing.str());
 }
 
 TEST(CommandLine, ScreenshotShowsTheFirstFrameOfMain) {

@@ -40,7 +40,7 @@ TEST(Layouts, EveryScreenLoadsWithEveryFieldAndButtonBound) {
     }
 }
 
-// The roles: Main carries the 21 counters, each menu its chapter's menu.
+// The roles: Main carries every chapter's counter and title, each menu its chapter's menu and title.
 TEST(Layouts, MainCarriesEveryCounterAndEachMenuItsChapter) {
     WindowApp app(Shipped());
     app.Start("Main");
@@ -48,7 +48,11 @@ TEST(Layouts, MainCarriesEveryCounterAndEachMenuItsChapter) {
     for (const auto& attached : app.engine().current()->Behaviours()) on_main.insert(attached.class_name);
     for (const auto& chapter : Chapters()) {
         EXPECT_TRUE(on_main.count(chapter.counter)) << chapter.counter << " is not on Main";
+        EXPECT_EQ(app.Text(std::string("Title ") + chapter.letter), chapter.title);
+    }
+    for (const auto& chapter : Chapters()) {
         app.engine().director().Open(MenuScreenName(chapter.letter));
+        EXPECT_EQ(app.Text("Chapter title"), std::string("Chapter ") + chapter.letter + " · " + chapter.title);
         const auto behaviours = app.engine().current()->Behaviours();
         EXPECT_TRUE(std::any_of(behaviours.begin(), behaviours.end(),
                                 [&](const auto& attached) { return attached.class_name == chapter.menu; }))

@@ -1,6 +1,7 @@
 #include "tests/qt_support/window_app.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -43,13 +44,18 @@ WindowApp::WindowApp(Setup setup)
         store_ = std::make_unique<memory::PreferenceMap>();
     for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
-        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_));
         consent_ = std::make_unique<standins::LocalConsentSdk>(
             ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
+        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_), log_, consent_.get());
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
-    engine_ = std::make_unique<Engine>(EngineParts{*store_, log_, *numbers_, *urls_, ads_.get(), consent_.get(),
-                                                   settings_, sdk_screens_, setup.android});
+    progress_ = std::make_unique<ProgressStore>(*store_);
+    engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
+    // Layouts run cleanly: a QML warning (a failed lookup, a wrong type, a
+    // required property left unset) fails the test that caused it.
+    QObject::connect(&engine_->qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) qml_warnings_.push_back(warning.toString().toStdString());
+    });
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }
@@ -63,13 +69,16 @@ WindowApp::WindowApp(const std::filesystem::path& data_folder)
       }()) {}
 
 WindowApp::~WindowApp() {
+    for (const std::string& warning : qml_warnings_) ADD_FAILURE() << "QML warning: " << warning;
     engine_.reset();  // the screens end before the SDKs their behaviours use
-    ads_.reset();
+    ads_.reset();     // before the consent stand-in it reads
     consent_.reset();
 }
 
 void WindowApp::Start(const std::string& screen) {
-    if (!engine_->Start(screen)) throw std::runtime_error("the window does not load");
+    const Services services{*progress_, log_,        *numbers_,      engine_->navigator(), engine_->platform(),
+                            *urls_,     ads_.get(), consent_.get(), settings_};
+    if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
     Frames(1);

@@ -10,11 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "go/board.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/engine.h"
 #include "platform/memory/in_memory_engine.h"
+#include "Assets/Script/progress_store.h"
 #include "platform/qt/sdk_screens.h"
 
 namespace seki::qt::testing {
@@ -95,19 +97,23 @@ public:
     std::int32_t Stored(const std::string& key) const { return store_->Read(key); }
     void Store(const std::string& key, std::int32_t value) { store_->Write(key, value); }
     memory::RecordingLog& log() { return log_; }
+    // Where the stand-in SDKs keep their files (the consent decision).
+    std::filesystem::path sdk_folder() const { return data_dir_.path().toStdString(); }
     bool quit_requested() const { return quit_requested_; }
 
 private:
     memory::RecordingLog log_;
+    std::vector<std::string> qml_warnings_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<NumberParser> numbers_;
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;
     QTemporaryDir data_dir_;
     std::optional<QSize> window_size_;
     SdkScreens sdk_screens_;
-    std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<standins::LocalConsentSdk> consent_;
+    std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<Engine> engine_;
     int frames_ = 0;
     bool quit_requested_ = false;

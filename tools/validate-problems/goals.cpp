@@ -1,27 +1,41 @@
 #include "tools/validate-problems/goals.h"
 
-namespace seki::validate {
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
-Goal GoalOf(const Problem& problem) {
-    const char letter = problem.name[0];
-    const char number = problem.name[2];
-    switch (letter) {
-        case 'A': case 'C': return Goal::CaptureHidden;
-        case 'J': return Goal::TakeKo;
-        case 'B': return Goal::Escape;
-        case 'D': return Goal::Connect;
-        case 'E': return Goal::Cut;
-        case 'F': return Goal::DoubleAtari;
-        case 'G': case 'H': case 'K': case 'R': return Goal::Unsavable;
-        case 'I': return Goal::TouchAtari;
-        case 'L': case 'M': case 'N': return Goal::LiveOrKill;
-        case 'O': return number <= 'F' ? Goal::CountLiberties : Goal::WinRace;
-        case 'P': return number <= 'D' ? Goal::TouchRaceWinner : Goal::WinRace;
-        case 'Q': return Goal::TouchSuicide;
-        case 'S': return number == 'B' ? Goal::MostLiberties : Goal::Liberties;
-        case 'T': return Goal::Territory;
-        default: return Goal::FillLiberties;
-    }
+namespace seki::validate {
+namespace {
+
+// The goal names of the catalogue table's goal cells (layouts/problems/catalogue.txt).
+constexpr std::pair<std::string_view, Goal> kGoals[] = {
+    {"capture-hidden", Goal::CaptureHidden},
+    {"take-ko", Goal::TakeKo},
+    {"escape", Goal::Escape},
+    {"connect", Goal::Connect},
+    {"cut", Goal::Cut},
+    {"double-atari", Goal::DoubleAtari},
+    {"unsavable", Goal::Unsavable},
+    {"touch-atari", Goal::TouchAtari},
+    {"live-or-kill", Goal::LiveOrKill},
+    {"count-liberties", Goal::CountLiberties},
+    {"win-race", Goal::WinRace},
+    {"touch-race-winner", Goal::TouchRaceWinner},
+    {"touch-suicide", Goal::TouchSuicide},
+    {"liberties", Goal::Liberties},
+    {"most-liberties", Goal::MostLiberties},
+    {"territory", Goal::Territory},
+    {"fill-liberties", Goal::FillLiberties},
+};
+
+}  // namespace
+
+std::optional<Goal> GoalOf(const Problem& problem) {
+    const auto it = std::find_if(std::begin(kGoals), std::end(kGoals),
+                                 [&](const auto& goal) { return goal.first == problem.goal; });
+    if (it == std::end(kGoals)) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace seki::validate

@@ -17,24 +17,19 @@ struct Problem {
     std::vector<std::string> point_operations;  // multi-point: the operation of each point
     std::vector<float> expected;                // counting: Black, then White in two-number problems
     char chapter = 0;
+    std::string goal;  // what the answer achieves, as validate-problems checks it ("capture-hidden")
 };
 
 struct Chapter {
     char letter;
     std::string menu;         // the chapter menu's class name
     std::string counter;      // the main-screen counter's class name
-    std::string denominator;  // fixed text after the count, e.g. "/14"
+    std::string title;        // what the chapter teaches, shown on the main screen and the menu
+    std::string denominator;  // the text after the count: "/" and the number of problems
     std::vector<Problem> problems;
 };
 
-// Row builders used by the per-chapter tables.
-Problem SinglePoint(std::string name, std::vector<std::string> shown, std::vector<std::string> hidden);
-// Chapter S numbers its point operations from ActionTrue, chapter X from Action1True.
-enum class PointNaming { FromActionTrue, FromAction1True };
-Problem MultiPoint(std::string name, int points, std::vector<std::string> hidden, PointNaming naming);
-Problem Counting(std::string name, std::vector<float> expected);
-
-// All chapters in catalogue order (A to T, then X).
+// All chapters in catalogue order (A to T, then X), as layouts/problems/catalogue.txt lists them.
 const std::vector<Chapter>& Chapters();
 // The row of one problem by name ("AAA") or key ("aaa"); null when none.
 const Problem* FindProblem(std::string_view name_or_key);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Assets/Script/problems/counting_entries.h"
+#include "platform/qt/qml_engine.h"
 
 namespace seki::qt {
 namespace {
@@ -62,7 +63,7 @@ void ProblemScreenModel::setProblem(const QString& name) {
     error_.clear();
     lists_ = {};
     const Problem* row = FindProblem(name.toStdString());
-    QFile file(QStringLiteral(":/layouts/problems/%1.sgf").arg(name));
+    QFile file(ModuleFile(QStringLiteral("problems/%1.sgf").arg(name)));
     if (!row || row->name != name.toStdString()) {
         error_ = name + ": no problem has this name";
     } else if (!file.open(QIODevice::ReadOnly)) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "platform/problem_screens/problem_layout.h"
@@ -19,6 +20,7 @@ namespace seki::qt {
 // Points are board coordinates (column x, row y from the top left, as SGF).
 class ProblemScreenModel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ProblemModel)
     Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int size READ size NOTIFY changed)
@@ -62,8 +64,6 @@ public:
 
     // The operation a touch on the point runs; "" where a touch runs nothing.
     Q_INVOKABLE QString operationAt(int x, int y) const;
-
-    const std::optional<screens::ProblemLayout>& layout() const { return layout_; }
 
 signals:
     void changed();

@@ -1,0 +1,68 @@
+import QtQuick
+import Seki
+
+// A counting problem's entry fields, "Black" and, where asked, "White", the
+// check, and under them the hint shown while a box holds no number; `black`
+// and `white` are the text inputs its behaviour binds, `hint` the hint.
+Column {
+    id: entries
+    required property Behaviour behaviour
+    required property ProblemModel position
+    readonly property bool both: position.entries.length > 1
+    property alias black: blackEntry.input
+    property alias white: whiteEntry.input
+    property alias hint: hint
+    spacing: Theme.gap * 0.4
+
+    Row {
+        spacing: Theme.gap
+
+        NumberEntry {
+            id: blackEntry
+            objectName: "Black entry"
+            caption: "Black"
+            onFinished: entries.behaviour.run("GetBlackInfo")
+            onSubmitted: check.press()
+        }
+        NumberEntry {
+            id: whiteEntry
+            objectName: "White entry"
+            visible: entries.both
+            caption: "White"
+            onFinished: entries.behaviour.run("GetWhiteInfo")
+            onSubmitted: check.press()
+        }
+        // Enter in a field runs the check as the button does.
+        ActionButton {
+            id: check
+            objectName: "Check"
+            text: "Check"
+            primary: true
+            behaviour: entries.behaviour
+            operation: "Action"
+            // The typed text counts even when editing has not ended.
+            onClicked: {
+                entries.behaviour.run("GetBlackInfo")
+                if (entries.both) entries.behaviour.run("GetWhiteInfo")
+            }
+        }
+    }
+    // Its line is kept while it is hidden, so that nothing moves when it shows.
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: hint.implicitWidth
+        height: hint.implicitHeight
+        Text {
+            id: hint
+            objectName: "Count hint"
+            visible: false
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+            text: qsTr("Type a number in each box")
+            font.family: Theme.sans
+            font.pixelSize: Theme.small
+            font.bold: true
+            color: Theme.seal
+        }
+    }
+}

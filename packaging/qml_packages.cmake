@@ -1,0 +1,30 @@
+# The Debian packages holding the QML modules that the screens import, found
+# by scanning the layouts, so that the .deb's Depends follow the imports.
+function(seki_qml_runtime_packages out_var layouts_dir)
+  get_target_property(scanner Qt6::qmlimportscanner LOCATION)
+  execute_process(COMMAND ${scanner} -rootPath ${layouts_dir} -importPath ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}
+                  OUTPUT_VARIABLE imports COMMAND_ERROR_IS_FATAL ANY)
+  set(module_dirs)
+  string(JSON count LENGTH "${imports}")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON type GET "${imports}" ${i} type)
+    # Modules compiled into another (QtQml.Models) or into the app (Seki) have no folder.
+    string(JSON dir ERROR_VARIABLE no_dir GET "${imports}" ${i} path)
+    if(type STREQUAL "module" AND NOT no_dir)
+      list(APPEND module_dirs ${dir}/qmldir)
+    endif()
+  endforeach()
+  find_program(DPKG_QUERY dpkg-query REQUIRED)
+  execute_process(COMMAND ${DPKG_QUERY} --search ${module_dirs}
+                  OUTPUT_VARIABLE owners COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^\n]+" lines "${owners}")
+  set(packages)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^([^:]+):.*" "\\1" package "${line}")
+    list(APPEND packages ${package})
+  endforeach()
+  list(REMOVE_DUPLICATES packages)
+  list(SORT packages)
+  set(${out_var} ${packages} PARENT_SCOPE)
+endfunction()

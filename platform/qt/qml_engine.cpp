@@ -1,0 +1,26 @@
+#include "platform/qt/qml_engine.h"
+
+// Generated with the module: the registration of its C++ types, which the
+// linker would drop from the static library if nothing referred to it.
+void qml_register_types_Seki();
+
+namespace seki::qt {
+
+QString ModuleFile(const QString& path) { return QStringLiteral(":/Seki/") + path; }
+
+QUrl ModuleUrl(const QString& path) { return QUrl(QStringLiteral("qrc") + ModuleFile(path)); }
+
+QmlEngine::QmlEngine(SdkScreens& sdk_screens) : sdk_screens_(sdk_screens) {
+    volatile auto registration = &qml_register_types_Seki;
+    (void)registration;
+    addImportPath(QStringLiteral("qrc:/"));  // where the module's qmldir is bundled
+}
+
+SdkScreens* SdkScreensSingleton::create(QQmlEngine* qml, QJSEngine*) {
+    auto* engine = qobject_cast<QmlEngine*>(qml);
+    if (!engine) return nullptr;
+    QJSEngine::setObjectOwnership(&engine->sdkScreens(), QJSEngine::CppOwnership);
+    return &engine->sdkScreens();
+}
+
+}  // namespace seki::qt

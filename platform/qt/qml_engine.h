@@ -1,0 +1,38 @@
+#pragma once
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/qt/sdk_screens.h"
+
+namespace seki::qt {
+
+// Where the module bundles a file of layouts/: "problems/AAA.sgf" is
+// ":/Seki/problems/AAA.sgf", for QFile, and qrc:/Seki/problems/AAA.sgf.
+QString ModuleFile(const QString& path);
+QUrl ModuleUrl(const QString& path);
+
+// The window's QML engine, which knows the app objects that the module's
+// singletons stand for: QML reaches them by type, never by context property.
+class QmlEngine : public QQmlEngine {
+    Q_OBJECT
+public:
+    explicit QmlEngine(SdkScreens& sdk_screens);
+    SdkScreens& sdkScreens() const { return sdk_screens_; }
+
+private:
+    SdkScreens& sdk_screens_;
+};
+
+// The QML singleton `SdkScreens`: the engine's SdkScreens, owned by the app.
+struct SdkScreensSingleton {
+    Q_GADGET
+    QML_FOREIGN(seki::qt::SdkScreens)
+    QML_NAMED_ELEMENT(SdkScreens)
+    QML_SINGLETON
+public:
+    static SdkScreens* create(QQmlEngine* qml, QJSEngine* js);
+};
+
+}  // namespace seki::qt
