@@ -402,6 +402,18 @@ def check_reset_confirmation(data):
         assert app.focused_name() == "Reset chapter A", app.focused_name()
 
 
+def check_interstitial_by_keyboard(data):
+    """Leaving a menu shows the interstitial: its close button has the focus, and Enter closes it."""
+    with App("Menu A", data) as app:
+        time.sleep(0.5)  # the interstitial loads while the menu shows
+        tab_until(app, "Back to Main")
+        press("Return")
+        wait_for(lambda: app.focused_name() == "Close the ad", "the ad's close button focused")
+        assert tab_names(app, 2) == ["Get it on the store", "Close the ad"]
+        press("Return")
+        wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main after the ad")
+
+
 def check_coordinates_setting(data):
     with App("Main", data) as app:
         tab_until(app, "Board coordinates, off")
@@ -414,10 +426,12 @@ def check_coordinates_setting(data):
 
 
 def check_screenshots(data):
-    """The focus ring on Main and the board cursor on AAA, for a person to look at."""
+    """The focus ring on Main and the board cursor on AAA (coordinates on), for a person to look at."""
     with App("Main", data) as app:
         tab_until(app, "Chapter A, .*")
         screenshot(app, "focus-ring.png")
+        tab_until(app, "Board coordinates, off")
+        press("space")
     with App("AAA", data) as app:
         press("Tab", "Left")
         screenshot(app, "board-cursor.png")
@@ -430,7 +444,7 @@ def screenshot(app, name):
 
 
 def write_tree(app):
-    """The accessible tree under the window, as the test saw it; "(hidden)" marks what is not shown."""
+    """The accessible tree under the window, as the test saw it; "(not showing)" marks what is hidden or scrolled out of view."""
     lines = ["%s: %s" % (app.root.getRoleName(), app.root.name)]
 
     def walk(node, depth):
@@ -439,7 +453,7 @@ def write_tree(app):
             if child is None:
                 continue
             shown = child.getState().contains(pyatspi.STATE_SHOWING)
-            lines.append("  " * depth + "%s: %s%s" % (child.getRoleName(), child.name, "" if shown else "  (hidden)"))
+            lines.append("  " * depth + "%s: %s%s" % (child.getRoleName(), child.name, "" if shown else "  (not showing)"))
             walk(child, depth + 1)
     walk(app.root, 1)
     with open(os.path.join(OUT, "main-tree.txt"), "w", encoding="utf-8") as out:
@@ -448,7 +462,7 @@ def write_tree(app):
 
 CHECKS = [check_trees, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_coordinates_setting, check_screenshots]
+          check_interstitial_by_keyboard, check_coordinates_setting, check_screenshots]
 
 
 def main():
