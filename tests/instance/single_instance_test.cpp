@@ -63,9 +63,10 @@ private:
 // error go to files beside the data folder.
 class AppRun {
 public:
-    AppRun(const Folder& folder, const std::string& name, std::vector<std::string> options = {})
+    AppRun(const Folder& folder, const std::string& name, std::vector<std::string> options = {},
+           const std::string& data = "data")
         : out_(folder / (name + ".out")), err_(folder / (name + ".err")) {
-        std::vector<std::string> arguments = {SEKI_APP, "--data-dir", (folder / "data").string(),
+        std::vector<std::string> arguments = {SEKI_APP, "--data-dir", (folder / data).string(),
                                               "--consent", "not-required", "--ad-fill", "no-fill"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         pid_ = ::fork();
@@ -171,6 +172,17 @@ TEST(SingleInstance, AKilledAppLeavesNothingThatStopsTheNextStart) {
     killed->Kill(SIGKILL);
     ASSERT_TRUE(fs::exists(folder / "data/seki.lock"));  // and its socket: both stale now
     EXPECT_TRUE(StartTwice(folder, "next"));
+}
+
+TEST(SingleInstance, AnotherSpellingOfTheFolderIsTheSameFolder) {
+    Folder folder;
+    auto owner = StartTwice(folder, "owner");
+    ASSERT_TRUE(owner);
+    fs::create_directory_symlink(folder / "data", folder / "link");
+    AppRun again(folder, "again", {}, "link/../link/.");
+    ASSERT_TRUE(WaitUntil([&] { return !again.Running(); }));
+    EXPECT_EQ(again.ExitStatus(), 0) << again.Errors();
+    EXPECT_THAT(again.Errors(), HasSubstr(kHandedOver));
 }
 
 TEST(SingleInstance, APictureOfTheFirstFrameIsTakenWhileTheAppRuns) {
