@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/memory/in_memory_engine.h"
@@ -31,7 +33,7 @@ protected:
     // Refreshes, asks for the form and answers it as the user would.
     std::optional<SdkError> Decide(LocalConsentSdk& consent, Choice choice) {
         std::optional<SdkError> dismissal;
-        consent.RefreshConsentInformation({}, [&](std::optional<SdkError>) {
+        consent.RefreshConsent({}, [&](std::optional<SdkError>) {
             consent.ShowFormIfRequired([&](std::optional<SdkError> error) { dismissal = error; });
         });
         consent.WaitUntilIdle();
@@ -92,7 +94,7 @@ TEST_F(LocalConsent, DecidedUserSeesNoForm) {
     Decide(*Make(), Choice::Consent);
     auto consent = Make();
     bool dismissed = false;
-    consent->RefreshConsentInformation({}, [&](std::optional<SdkError>) {
+    consent->RefreshConsent({}, [&](std::optional<SdkError>) {
         consent->ShowFormIfRequired([&](std::optional<SdkError> error) { dismissed = !error; });
     });
     consent->WaitUntilIdle();
@@ -117,6 +119,37 @@ TEST_F(LocalConsent, BadDecisionFileMeansNotDecided) {
     EXPECT_THAT(log.Errors()[0], HasSubstr("consent.txt is unreadable; the user will be asked again."));
 }
 
+// What else may lie at the path: each is read at once, in bounded memory, as no
+// decision with one error line.
+TEST_F(LocalConsent, OnlyASmallRegularFileIsRead) {
+    const auto file = dir / "consent.txt";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"200 MB file", [&] {
+             std::ofstream(file) << "consent\n";
+             std::filesystem::resize_file(file, 200'000'000);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        make();
+        const std::size_t errors = log.Errors().size();
+        EXPECT_FALSE(Make()->Decision());
+        EXPECT_EQ(log.Errors().size(), errors + 1);
+    }
+}
+
+TEST_F(LocalConsent, ALineEndOfAnotherSystemStillHoldsTheDecision) {
+    for (const auto& [content, choice] : {std::pair{"consent\r\n", Choice::Consent}, std::pair{"decline\r\n", Choice::Decline}}) {
+        WriteFile(content);
+        EXPECT_EQ(Make()->Decision(), choice) << content;
+    }
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+}
+
 TEST_F(LocalConsent, UnsavableDecisionHoldsForTheSessionAndFailsTheForm) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "blocker") << "a file where a folder should be";
@@ -139,7 +172,7 @@ TEST_F(LocalConsent, FormBeforeRefreshOrWhileShownIsAnError) {
     auto record = [&](std::optional<SdkError> error) { codes.push_back(error ? error->code : 0); };
     consent->ShowFormIfRequired(record);
     consent->WaitUntilIdle();
-    consent->RefreshConsentInformation({}, [](std::optional<SdkError>) {});
+    consent->RefreshConsent({}, [](std::optional<SdkError>) {});
     consent->WaitUntilIdle();
     consent->ShowFormIfRequired(record);
     consent->ShowFormIfRequired(record);
@@ -156,7 +189,7 @@ TEST_F(LocalConsent, CallsBackOnItsOwnThreadAndTellsTheFormsComings) {
     std::thread::id refreshed_on;
     std::atomic<int> changes = 0;
     consent->SetOnChange([&] { ++changes; });
-    consent->RefreshConsentInformation({}, [&](std::optional<SdkError>) {
+    consent->RefreshConsent({}, [&](std::optional<SdkError>) {
         refreshed_on = std::this_thread::get_id();
         consent->ShowFormIfRequired([](std::optional<SdkError>) {});
     });
