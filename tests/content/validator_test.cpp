@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/validate-problems/course.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
 #include "tools/validate-problems/validator.h"
@@ -158,6 +159,14 @@ TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
     EXPECT_EQ(repeats[0].Line(), "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
                                  "(turned, mirrored or with colours swapped)");
     EXPECT_TRUE(CheckNoShapeTwice(paths("valid")).empty());
+}
+
+TEST(ProblemFolder, WantsEachChapterEasiestFirstAndMostlyAChoice) {
+    // BAA makes the pupil choose between three points; BAB after it offers only its liberty.
+    const auto lines = CheckCourseOrder(ListFolder(Fixture("course-order")).files);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Line(), "BAB: easiest-first: offers 1 plausible point, fewer than BAA before it (3)");
+    EXPECT_EQ(lines[1].Line(), "B: pupil-chooses: only 1 of 2 problems offer two or more plausible points");
 }
 
 TEST(Gtp, VerticesSkipTheLetterIAndCountRowsFromTheBottom) {

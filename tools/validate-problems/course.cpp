@@ -26,6 +26,10 @@ PointSet WeakStringsAround(const go::Board& board, const PointSet& strings) {
     return around;
 }
 
+std::string PointsCount(int count) {
+    return std::to_string(count) + (count == 1 ? " plausible point" : " plausible points");
+}
+
 }  // namespace
 
 std::optional<int> PlausiblePoints(const Subject& s) {
@@ -80,9 +84,8 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
             if (chapter[i].plausible >= 2) ++choosing;
             if (i > 0 && Difficulty(chapter[i].plausible) < Difficulty(chapter[i - 1].plausible))
                 violations.push_back({chapter[i].name, kOrder,
-                                      "offers " + std::to_string(chapter[i].plausible) + " plausible points, fewer than " +
-                                          chapter[i - 1].name + " before it (" +
-                                          std::to_string(chapter[i - 1].plausible) + ")"});
+                                      "offers " + PointsCount(chapter[i].plausible) + ", fewer than " + chapter[i - 1].name +
+                                          " before it (" + std::to_string(chapter[i - 1].plausible) + ")"});
         }
         if (2 * choosing <= static_cast<int>(chapter.size()))
             violations.push_back({chapter.front().name.substr(0, 1), kChoice,
