@@ -18,7 +18,7 @@ Rectangle {
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: SdkScreens.bannerTitle + "  ·  Get it on the store"
+        text: qsTr("%1  ·  Get it on the store").arg(SdkScreens.bannerTitle)
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"
@@ -28,7 +28,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 2
-        text: "Ad"
+        text: qsTr("Ad")
         font.family: Theme.sans
         font.pixelSize: 9
         font.bold: true

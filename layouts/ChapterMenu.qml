@@ -43,7 +43,7 @@ Page {
                 id: back
                 objectName: "Back to Main"
                 anchors.left: parent.left
-                text: "‹ Main"
+                text: qsTr("‹ Main")
                 behaviour: menu
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
@@ -82,7 +82,7 @@ Page {
         Text {
             objectName: "Chapter title"
             width: parent.width
-            text: "Chapter " + page.chapter + " · " + page.title
+            text: qsTr("Chapter %1 · %2").arg(page.chapter).arg(page.title)
             font.family: Theme.serif
             font.pixelSize: Theme.heading * 1.2
             font.bold: true
@@ -165,10 +165,10 @@ Page {
             objectName: "Reset chapter"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            text: "Reset chapter " + page.chapter
+            text: qsTr("Reset chapter %1").arg(page.chapter)
             behaviour: menu
             operation: "Reset"
-            confirm: "Reset chapter " + page.chapter + "? Every solved mark of this chapter is cleared."
+            confirm: qsTr("Reset chapter %1? Every solved mark of this chapter is cleared.").arg(page.chapter)
             onConfirmRequested: confirmation.ask(resetButton)
         }
     }

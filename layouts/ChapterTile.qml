@@ -12,6 +12,8 @@ Rectangle {
     property string letter: ""
     property string title: ""
     property string counter: ""
+    // What the counter shows for a full chapter, in the catalogue section of the behaviours' texts.
+    readonly property string allClear: qsTranslate("Behaviours", "All clear")
 
     radius: Theme.radius
     color: area.pressed ? Theme.paperDeep : Theme.card
@@ -46,8 +48,8 @@ Rectangle {
         text: ""
         font.family: Theme.sans
         font.pixelSize: Theme.small
-        font.bold: text === "All clear"
-        color: text === "All clear" ? Theme.seal : Theme.inkSoft
+        font.bold: text === tile.allClear
+        color: text === tile.allClear ? Theme.seal : Theme.inkSoft
     }
     Text {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }

@@ -6,7 +6,7 @@ import Seki
 Rectangle {
     id: dialog
     property var pending: null
-    property string acceptText: "Reset"
+    property string acceptText: qsTr("Reset")
 
     function ask(button) {
         pending = button
@@ -52,7 +52,7 @@ Rectangle {
                 spacing: Theme.gap
                 ActionButton {
                     objectName: "Confirmation cancel"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     onClicked: dialog.close()
                 }
                 ActionButton {

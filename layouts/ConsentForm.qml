@@ -24,7 +24,7 @@ Rectangle {
             spacing: Theme.margin
             Text {
                 width: parent.width
-                text: "Seki asks for your consent"
+                text: qsTr("Seki asks for your consent")
                 font.family: Theme.sans
                 font.pixelSize: Theme.heading
                 font.bold: true
@@ -33,9 +33,9 @@ Rectangle {
             }
             Text {
                 width: parent.width
-                text: "Seki is free because it shows ads. With your consent, ads and measurement may "
-                      + "use data such as a device identifier. You can decline and still get ads "
-                      + "that use no personal data."
+                text: qsTr("Seki is free because it shows ads. With your consent, ads and measurement may "
+                           + "use data such as a device identifier. You can decline and still get ads "
+                           + "that use no personal data.")
                 font.family: Theme.sans
                 font.pixelSize: Theme.body
                 color: "#3c4043"
@@ -47,9 +47,9 @@ Rectangle {
                 spacing: Theme.gap
                 Repeater {
                     model: [
-                        { name: "Consent", label: "Consent", primary: true },
-                        { name: "Do not consent", label: "Do not consent", primary: false },
-                        { name: "Manage later", label: "Decide later", primary: false }
+                        { name: "Consent", label: qsTr("Consent"), primary: true },
+                        { name: "Do not consent", label: qsTr("Do not consent"), primary: false },
+                        { name: "Manage later", label: qsTr("Decide later"), primary: false }
                     ]
                     delegate: Rectangle {
                         id: choice

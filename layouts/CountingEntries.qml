@@ -15,19 +15,19 @@ Row {
     NumberEntry {
         id: blackEntry
         objectName: "Black entry"
-        caption: "Black"
+        caption: qsTr("Black")
         onFinished: row.behaviour.run("GetBlackInfo")
     }
     NumberEntry {
         id: whiteEntry
         objectName: "White entry"
         visible: row.both
-        caption: "White"
+        caption: qsTr("White")
         onFinished: row.behaviour.run("GetWhiteInfo")
     }
     ActionButton {
         objectName: "Check"
-        text: "Check"
+        text: qsTr("Check")
         primary: true
         behaviour: row.behaviour
         operation: "Action"

@@ -15,7 +15,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Ad"
+            text: qsTr("Ad")
             font.family: Theme.sans
             font.pixelSize: Theme.small
             font.bold: true
@@ -40,7 +40,7 @@ Rectangle {
             color: "#f0c24b"
             Text {
                 anchors.centerIn: parent
-                text: "Get it on the store"
+                text: qsTr("Get it on the store")
                 font.family: Theme.sans
                 font.pixelSize: Theme.body
                 font.bold: true

@@ -51,7 +51,7 @@ Page {
                         color: Theme.ink
                     }
                     Text {
-                        text: "Go problems for beginners"
+                        text: qsTr("Go problems for beginners")
                         font.family: Theme.sans
                         font.pixelSize: Theme.small
                         color: Theme.inkSoft
@@ -65,7 +65,7 @@ Page {
                     Text {
                         id: soundLabel
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Sound effects"
+                        text: qsTr("Sound effects")
                         font.family: Theme.sans
                         font.pixelSize: Theme.small
                         color: Theme.inkSoft
@@ -117,12 +117,12 @@ Page {
             ActionButton {
                 objectName: "Blog"
                 width: parent.width
-                text: "Read the blog"
+                text: qsTr("Read the blog")
                 behaviour: links
                 operation: "link"
             }
             Text {
-                text: "More apps"
+                text: qsTr("More apps")
                 font.family: Theme.sans
                 font.pixelSize: Theme.small
                 color: Theme.inkSoft

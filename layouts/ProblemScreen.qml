@@ -77,7 +77,7 @@ Page {
             anchors.left: chip.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            text: "Problem " + page.number + "  \u00B7  " + page.problem
+            text: qsTr("Problem %1  ·  %2").arg(page.number).arg(page.problem)
             font.family: Theme.serif
             font.pixelSize: Theme.heading
             font.bold: true
@@ -128,7 +128,7 @@ Page {
             visible: position.error !== ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "This problem cannot be shown."
+            text: qsTr("This problem cannot be shown.")
             font.family: Theme.sans
             font.pixelSize: Theme.body
             color: Theme.inkSoft

@@ -9,7 +9,7 @@ Item {
     property Behaviour behaviour: null
     property string operation: ""
     property bool on: false
-    readonly property string text: on ? "On" : "Off"
+    readonly property string text: on ? qsTr("On") : qsTr("Off")
 
     implicitWidth: Theme.touch * 1.25
     implicitHeight: Theme.touch
