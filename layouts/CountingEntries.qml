@@ -10,6 +10,8 @@ Row {
     readonly property bool both: position.entries.length > 1
     property alias black: blackEntry.input
     property alias white: whiteEntry.input
+    // The width the row may take: the check's caption shrinks into what the entries leave.
+    property real availableWidth: implicitWidth
     spacing: Theme.gap
 
     NumberEntry {
@@ -27,6 +29,7 @@ Row {
     }
     ActionButton {
         objectName: "Check"
+        width: Math.min(implicitWidth, Math.max(Theme.touch, row.availableWidth - x))
         text: qsTr("Check")
         primary: true
         behaviour: row.behaviour

@@ -182,7 +182,9 @@ Page {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
         height: active ? Theme.touch : 0
         active: position.entries.length > 0
-        Component.onCompleted: setSource("CountingEntries.qml", { behaviour: problemBehaviour, position: position })
+        Component.onCompleted: setSource("CountingEntries.qml", {
+            behaviour: problemBehaviour, position: position, availableWidth: Qt.binding(() => header.width)
+        })
     }
 
     Row {

@@ -5,246 +5,250 @@
     <name>BannerView</name>
     <message>
         <source>%1  ·  Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  Consíguela en la tienda</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio</translation>
     </message>
 </context>
 <context>
     <name>Behaviours</name>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo resuelto</translation>
     </message>
     <message>
         <source>Complete : </source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos : </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Piénsalo otra vez~!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto~!</translation>
     </message>
     <message>
         <source>Back to 
  Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al 
+ inicio</translation>
     </message>
     <message>
         <source>Next 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente 
+ problema</translation>
     </message>
     <message>
         <source>Solve 
  again</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver 
+ otra vez</translation>
     </message>
     <message>
         <source>Previous 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema 
+ anterior</translation>
     </message>
 </context>
 <context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Inicio</translation>
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulo %1 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar el capítulo %1</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar el capítulo %1? Se borrarán todas las marcas de resuelto de este capítulo.</translation>
     </message>
 </context>
 <context>
     <name>Chapters</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escapar</translation>
     </message>
     <message>
         <source>Capture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar para salvar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Double atari</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble atari</translation>
     </message>
     <message>
         <source>Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Atari</source>
-        <translation type="unfinished"></translation>
+        <translation>Atari</translation>
     </message>
     <message>
         <source>Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>Snapback</source>
-        <translation type="unfinished"></translation>
+        <translation>Contracaptura</translation>
     </message>
     <message>
         <source>Make two eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer dos ojos</translation>
     </message>
     <message>
         <source>Vital point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto vital</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojos reales y falsos</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation type="unfinished"></translation>
+        <translation>Libertades y semeai</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation type="unfinished"></translation>
+        <translation>Semeai</translation>
     </message>
     <message>
         <source>Forbidden points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos prohibidos</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Repaso</translation>
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra las libertades</translation>
     </message>
     <message>
         <source>Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio</translation>
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>Llena las libertades</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ConsentForm</name>
     <message>
         <source>Seki asks for your consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki te pide tu consentimiento</translation>
     </message>
     <message>
         <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki es gratis porque muestra anuncios. Con tu consentimiento, los anuncios y su medición pueden usar datos como un identificador del dispositivo. Puedes rechazarlo y seguir recibiendo anuncios que no usan datos personales.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Do not consent</source>
-        <translation type="unfinished"></translation>
+        <translation>No aceptar</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidir más tarde</translation>
     </message>
 </context>
 <context>
     <name>CountingEntries</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
 </context>
 <context>
     <name>InterstitialView</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio</translation>
     </message>
     <message>
         <source>Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>Consíguela en la tienda</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de go para principiantes</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de sonido</translation>
     </message>
     <message>
         <source>Read the blog</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el blog</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Más apps</translation>
     </message>
 </context>
 <context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema %1  ·  %2</translation>
     </message>
     <message>
         <source>This problem cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este problema no se puede mostrar.</translation>
     </message>
 </context>
 <context>
@@ -1484,11 +1488,11 @@
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

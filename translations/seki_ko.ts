@@ -5,246 +5,250 @@
     <name>BannerView</name>
     <message>
         <source>%1  ·  Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  스토어에서 받기</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>광고</translation>
     </message>
 </context>
 <context>
     <name>Behaviours</name>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 완료</translation>
     </message>
     <message>
         <source>Complete : </source>
-        <translation type="unfinished"></translation>
+        <translation>완료 : </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 한번 잘 생각해 보세요~!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation type="unfinished"></translation>
+        <translation>정답입니다~!</translation>
     </message>
     <message>
         <source>Back to 
  Main</source>
-        <translation type="unfinished"></translation>
+        <translation>메인으로
+돌아가기</translation>
     </message>
     <message>
         <source>Next 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>다음
+문제</translation>
     </message>
     <message>
         <source>Solve 
  again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시
+풀기</translation>
     </message>
     <message>
         <source>Previous 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>이전
+문제</translation>
     </message>
 </context>
 <context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ 메인</translation>
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1장 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1장 초기화</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1장을 초기화할까요? 이 장의 정답 표시가 모두 지워집니다.</translation>
     </message>
 </context>
 <context>
     <name>Chapters</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>따내기</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>달아나기</translation>
     </message>
     <message>
         <source>Capture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>따내서 살리기</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>잇기</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>끊기</translation>
     </message>
     <message>
         <source>Double atari</source>
-        <translation type="unfinished"></translation>
+        <translation>양단수</translation>
     </message>
     <message>
         <source>Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>축</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>장문</translation>
     </message>
     <message>
         <source>Atari</source>
-        <translation type="unfinished"></translation>
+        <translation>단수</translation>
     </message>
     <message>
         <source>Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>패</translation>
     </message>
     <message>
         <source>Snapback</source>
-        <translation type="unfinished"></translation>
+        <translation>환격</translation>
     </message>
     <message>
         <source>Make two eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>두 집 만들기</translation>
     </message>
     <message>
         <source>Vital point</source>
-        <translation type="unfinished"></translation>
+        <translation>급소</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>진짜 집과 옥집</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation type="unfinished"></translation>
+        <translation>활로와 수상전</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation type="unfinished"></translation>
+        <translation>수상전</translation>
     </message>
     <message>
         <source>Forbidden points</source>
-        <translation type="unfinished"></translation>
+        <translation>착수 금지점</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>복습</translation>
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>활로 찾기</translation>
     </message>
     <message>
         <source>Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>집</translation>
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>활로 메우기</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>ConsentForm</name>
     <message>
         <source>Seki asks for your consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki에서 동의를 요청합니다</translation>
     </message>
     <message>
         <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki는 광고를 표시하기 때문에 무료입니다. 동의하시면 광고와 광고 측정에 기기 식별자 같은 데이터가 사용될 수 있습니다. 동의하지 않아도 개인 데이터를 사용하지 않는 광고는 계속 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>동의</translation>
     </message>
     <message>
         <source>Do not consent</source>
-        <translation type="unfinished"></translation>
+        <translation>동의 안 함</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 결정</translation>
     </message>
 </context>
 <context>
     <name>CountingEntries</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>흑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>백</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>InterstitialView</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>광고</translation>
     </message>
     <message>
         <source>Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>스토어에서 받기</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
-        <translation type="unfinished"></translation>
+        <translation>초보자를 위한 바둑 문제</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>효과음</translation>
     </message>
     <message>
         <source>Read the blog</source>
-        <translation type="unfinished"></translation>
+        <translation>블로그 읽기</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 앱</translation>
     </message>
 </context>
 <context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 %1  ·  %2</translation>
     </message>
     <message>
         <source>This problem cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 문제를 표시할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1484,11 +1488,11 @@
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 </TS>

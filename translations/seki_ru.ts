@@ -5,246 +5,250 @@
     <name>BannerView</name>
     <message>
         <source>%1  ·  Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  Скачать в магазине</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Реклама</translation>
     </message>
 </context>
 <context>
     <name>Behaviours</name>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё решено</translation>
     </message>
     <message>
         <source>Complete : </source>
-        <translation type="unfinished"></translation>
+        <translation>Решено : </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подумайте ещё раз~!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно~!</translation>
     </message>
     <message>
         <source>Back to 
  Main</source>
-        <translation type="unfinished"></translation>
+        <translation>На 
+ главную</translation>
     </message>
     <message>
         <source>Next 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая 
+ задача</translation>
     </message>
     <message>
         <source>Solve 
  again</source>
-        <translation type="unfinished"></translation>
+        <translation>Решить 
+ заново</translation>
     </message>
     <message>
         <source>Previous 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая 
+ задача</translation>
     </message>
 </context>
 <context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Главная</translation>
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Глава %1 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить главу %1</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить главу %1? Все отметки о решении в этой главе будут удалены.</translation>
     </message>
 </context>
 <context>
     <name>Chapters</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Побег</translation>
     </message>
     <message>
         <source>Capture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасение захватом</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезание</translation>
     </message>
     <message>
         <source>Double atari</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойное атари</translation>
     </message>
     <message>
         <source>Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Лестница</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Atari</source>
-        <translation type="unfinished"></translation>
+        <translation>Атари</translation>
     </message>
     <message>
         <source>Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Ко</translation>
     </message>
     <message>
         <source>Snapback</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышеловка</translation>
     </message>
     <message>
         <source>Make two eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Два глаза</translation>
     </message>
     <message>
         <source>Vital point</source>
-        <translation type="unfinished"></translation>
+        <translation>Жизненная точка</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Настоящие и ложные глаза</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation type="unfinished"></translation>
+        <translation>Дамэ и семеай</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation type="unfinished"></translation>
+        <translation>Семеай</translation>
     </message>
     <message>
         <source>Forbidden points</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрещённые пункты</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторение</translation>
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдите дамэ</translation>
     </message>
     <message>
         <source>Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Территория</translation>
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните дамэ</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ConsentForm</name>
     <message>
         <source>Seki asks for your consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki просит вашего согласия</translation>
     </message>
     <message>
         <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki бесплатна, потому что показывает рекламу. С вашего согласия реклама и её измерение могут использовать такие данные, как идентификатор устройства. Вы можете отказаться и всё равно получать рекламу, которая не использует персональные данные.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласиться</translation>
     </message>
     <message>
         <source>Do not consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Не соглашаться</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Решить позже</translation>
     </message>
 </context>
 <context>
     <name>CountingEntries</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрные</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белые</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
 </context>
 <context>
     <name>InterstitialView</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Реклама</translation>
     </message>
     <message>
         <source>Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать в магазине</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи го для начинающих</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые эффекты</translation>
     </message>
     <message>
         <source>Read the blog</source>
-        <translation type="unfinished"></translation>
+        <translation>Читать блог</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие приложения</translation>
     </message>
 </context>
 <context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача %1  ·  %2</translation>
     </message>
     <message>
         <source>This problem cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту задачу нельзя показать.</translation>
     </message>
 </context>
 <context>
@@ -1484,11 +1488,11 @@
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
 </context>
 </TS>

@@ -5,246 +5,250 @@
     <name>BannerView</name>
     <message>
         <source>%1  ·  Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  前往商店下载</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>广告</translation>
     </message>
 </context>
 <context>
     <name>Behaviours</name>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>全部完成</translation>
     </message>
     <message>
         <source>Complete : </source>
-        <translation type="unfinished"></translation>
+        <translation>完成 : </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation type="unfinished"></translation>
+        <translation>再好好想一想～！</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation type="unfinished"></translation>
+        <translation>答对了～！</translation>
     </message>
     <message>
         <source>Back to 
  Main</source>
-        <translation type="unfinished"></translation>
+        <translation>返回
+主页</translation>
     </message>
     <message>
         <source>Next 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>下一
+题</translation>
     </message>
     <message>
         <source>Solve 
  again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新
+解题</translation>
     </message>
     <message>
         <source>Previous 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>上一
+题</translation>
     </message>
 </context>
 <context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ 主页</translation>
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1章 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重置第%1章</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置第%1章？本章的所有解题标记都将被清除。</translation>
     </message>
 </context>
 <context>
     <name>Chapters</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>吃子</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>逃子</translation>
     </message>
     <message>
         <source>Capture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>吃子解围</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Double atari</source>
-        <translation type="unfinished"></translation>
+        <translation>双叫吃</translation>
     </message>
     <message>
         <source>Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>征子</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>枷吃</translation>
     </message>
     <message>
         <source>Atari</source>
-        <translation type="unfinished"></translation>
+        <translation>叫吃</translation>
     </message>
     <message>
         <source>Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>劫</translation>
     </message>
     <message>
         <source>Snapback</source>
-        <translation type="unfinished"></translation>
+        <translation>倒扑</translation>
     </message>
     <message>
         <source>Make two eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>做两只眼</translation>
     </message>
     <message>
         <source>Vital point</source>
-        <translation type="unfinished"></translation>
+        <translation>要点</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>真眼与假眼</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation type="unfinished"></translation>
+        <translation>气与对杀</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation type="unfinished"></translation>
+        <translation>对杀</translation>
     </message>
     <message>
         <source>Forbidden points</source>
-        <translation type="unfinished"></translation>
+        <translation>禁着点</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>复习</translation>
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>找气</translation>
     </message>
     <message>
         <source>Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>围空</translation>
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>紧气</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ConsentForm</name>
     <message>
         <source>Seki asks for your consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki 请求您的同意</translation>
     </message>
     <message>
         <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki 因展示广告而免费。经您同意后，广告及其效果衡量可能会使用设备标识符等数据。您也可以拒绝，仍会看到不使用个人数据的广告。</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>同意</translation>
     </message>
     <message>
         <source>Do not consent</source>
-        <translation type="unfinished"></translation>
+        <translation>不同意</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后决定</translation>
     </message>
 </context>
 <context>
     <name>CountingEntries</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
 </context>
 <context>
     <name>InterstitialView</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>广告</translation>
     </message>
     <message>
         <source>Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>前往商店下载</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
-        <translation type="unfinished"></translation>
+        <translation>围棋入门习题</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Read the blog</source>
-        <translation type="unfinished"></translation>
+        <translation>阅读博客</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished"></translation>
+        <translation>更多应用</translation>
     </message>
 </context>
 <context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1题  ·  %2</translation>
     </message>
     <message>
         <source>This problem cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示此题。</translation>
     </message>
 </context>
 <context>
@@ -1484,11 +1488,11 @@
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
 </context>
 </TS>

@@ -5,246 +5,250 @@
     <name>BannerView</name>
     <message>
         <source>%1  ·  Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  前往商店下載</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告</translation>
     </message>
 </context>
 <context>
     <name>Behaviours</name>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>全部完成</translation>
     </message>
     <message>
         <source>Complete : </source>
-        <translation type="unfinished"></translation>
+        <translation>完成 : </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation type="unfinished"></translation>
+        <translation>再好好想一想～！</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation type="unfinished"></translation>
+        <translation>答對了～！</translation>
     </message>
     <message>
         <source>Back to 
  Main</source>
-        <translation type="unfinished"></translation>
+        <translation>返回
+主畫面</translation>
     </message>
     <message>
         <source>Next 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>下一
+題</translation>
     </message>
     <message>
         <source>Solve 
  again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新
+解題</translation>
     </message>
     <message>
         <source>Previous 
  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>上一
+題</translation>
     </message>
 </context>
 <context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ 主畫面</translation>
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1章 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重設第%1章</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>重設第%1章？本章所有的解題標記都會清除。</translation>
     </message>
 </context>
 <context>
     <name>Chapters</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>吃子</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>逃子</translation>
     </message>
     <message>
         <source>Capture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>吃子解圍</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連接</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切斷</translation>
     </message>
     <message>
         <source>Double atari</source>
-        <translation type="unfinished"></translation>
+        <translation>雙叫吃</translation>
     </message>
     <message>
         <source>Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>征子</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>枷吃</translation>
     </message>
     <message>
         <source>Atari</source>
-        <translation type="unfinished"></translation>
+        <translation>叫吃</translation>
     </message>
     <message>
         <source>Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>劫</translation>
     </message>
     <message>
         <source>Snapback</source>
-        <translation type="unfinished"></translation>
+        <translation>倒撲</translation>
     </message>
     <message>
         <source>Make two eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>做兩隻眼</translation>
     </message>
     <message>
         <source>Vital point</source>
-        <translation type="unfinished"></translation>
+        <translation>要點</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>真眼與假眼</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation type="unfinished"></translation>
+        <translation>氣與對殺</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation type="unfinished"></translation>
+        <translation>對殺</translation>
     </message>
     <message>
         <source>Forbidden points</source>
-        <translation type="unfinished"></translation>
+        <translation>禁著點</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>複習</translation>
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>找氣</translation>
     </message>
     <message>
         <source>Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>圍地</translation>
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation type="unfinished"></translation>
+        <translation>緊氣</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ConsentForm</name>
     <message>
         <source>Seki asks for your consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki 請求您的同意</translation>
     </message>
     <message>
         <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seki 因顯示廣告而得以免費。經您同意後，廣告及其成效評估可能會使用裝置識別碼等資料。您也可以拒絕，仍會看到不使用個人資料的廣告。</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>同意</translation>
     </message>
     <message>
         <source>Do not consent</source>
-        <translation type="unfinished"></translation>
+        <translation>不同意</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後決定</translation>
     </message>
 </context>
 <context>
     <name>CountingEntries</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
 </context>
 <context>
     <name>InterstitialView</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告</translation>
     </message>
     <message>
         <source>Get it on the store</source>
-        <translation type="unfinished"></translation>
+        <translation>前往商店下載</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
-        <translation type="unfinished"></translation>
+        <translation>圍棋入門習題</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Read the blog</source>
-        <translation type="unfinished"></translation>
+        <translation>閱讀部落格</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished"></translation>
+        <translation>更多應用程式</translation>
     </message>
 </context>
 <context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1題  ·  %2</translation>
     </message>
     <message>
         <source>This problem cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法顯示此題。</translation>
     </message>
 </context>
 <context>
@@ -1484,11 +1488,11 @@
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>開</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>關</translation>
     </message>
 </context>
 </TS>
