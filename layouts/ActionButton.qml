@@ -1,6 +1,7 @@
 import QtQuick
 import Seki
 import "touch.js" as Touch
+import "keys.js" as KeyPress
 
 // A button that runs an operation of a behaviour of its screen:
 //     ActionButton { text: "Main"; behaviour: nav; operation: "MANU_ACTION_GotoPage"; argument: "Main" }
@@ -9,6 +10,8 @@ import "touch.js" as Touch
 // operation back until the screen calls runMain(); with `confirm` set the
 // screen is asked to confirm first (confirmRequested), and perform() runs
 // once it agrees.
+// Tab reaches it and Enter or Space presses it, as a touch does; a screen
+// reader hears `accessibleName`, or else its text.
 Rectangle {
     id: button
 
@@ -24,6 +27,8 @@ Rectangle {
     property string detail: ""
     property bool primary: false
     property real textSize: Theme.body
+    property string accessibleName: ""
+    property int accessibleRole: Accessible.Button
 
     signal confirmRequested()
     signal clicked()
@@ -33,6 +38,12 @@ Rectangle {
         if (alsoBehaviour && alsoOperation !== "") alsoBehaviour.run(alsoOperation)
         mainDue()
         if (!holdMain) runMain()
+    }
+    function press() {
+        Touch.playFor(button)
+        button.clicked()
+        if (button.confirm !== "") button.confirmRequested()
+        else button.perform()
     }
     function runMain() {
         if (!behaviour || operation === "") return
@@ -46,6 +57,13 @@ Rectangle {
     color: primary ? (area.pressed ? Theme.woodDark : Theme.woodDeep) : (area.pressed ? Theme.paperDeep : Theme.card)
     border.color: primary ? Theme.woodDark : Theme.line
     border.width: Math.max(1, Theme.u)
+
+    activeFocusOnTab: true
+    Accessible.role: accessibleRole
+    Accessible.name: accessibleName !== "" ? accessibleName : KeyPress.spoken(text)
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) press() }
 
     Text {
         id: label
@@ -65,16 +83,13 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.round(button.textSize * 0.6)
         elide: Text.ElideRight
+        Accessible.ignored: true
     }
 
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: {
-            Touch.playFor(button)
-            button.clicked()
-            if (button.confirm !== "") button.confirmRequested()
-            else button.perform()
-        }
+        onClicked: button.press()
     }
+    FocusRing { cornerRadius: button.radius }
 }

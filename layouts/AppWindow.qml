@@ -23,11 +23,12 @@ Window {
         clip: true
     }
 
-    // Reserved while a banner exists, so that the banner covers no control.
+    // Reserved wherever the app shows ads, so that the banner covers no
+    // control and nothing moves when one arrives.
     Rectangle {
         id: bannerSpace
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: SdkScreens.bannerShown ? SdkScreens.bannerHeight : 0
+        height: SdkScreens.bannerSpace
         color: Theme.paperDeep
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter

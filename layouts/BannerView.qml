@@ -1,19 +1,28 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The ads SDK's banner: its standard size in density-independent pixels,
-// centred at the bottom edge. Until an ad fills it, it stays an empty frame.
+// centred at the bottom edge. Until an ad fills it, nothing is drawn: the
+// strip under it stays plain background.
 Rectangle {
     id: banner
     objectName: "Banner"
+    visible: SdkScreens.bannerTitle !== ""
     width: SdkScreens.bannerWidth
     height: SdkScreens.bannerHeight
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
 
+    activeFocusOnTab: SdkScreens.bannerTitle !== ""
+    Accessible.role: Accessible.Link
+    Accessible.name: SdkScreens.bannerTitle !== "" ? qsTr("Ad: %1, get it on the store").arg(SdkScreens.bannerTitle) : qsTr("Ad")
+    Accessible.focusable: SdkScreens.bannerTitle !== ""
+    Accessible.onPressAction: SdkScreens.openBannerAd()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
+
     Text {
-        visible: SdkScreens.bannerTitle !== ""
         anchors.fill: parent
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
@@ -38,4 +47,5 @@ Rectangle {
         anchors.fill: parent
         onClicked: SdkScreens.openBannerAd()
     }
+    FocusRing { cornerRadius: 0 }
 }

@@ -15,6 +15,8 @@ Page {
     property var problems: []
     property bool leavingAfterAd: false
 
+    spokenName: qsTr("Chapter %1, %2").arg(chapter).arg(title)
+
     Behaviour {
         id: menu
         className: page.menuClass
@@ -44,6 +46,7 @@ Page {
                 objectName: "Back to Main"
                 anchors.left: parent.left
                 text: qsTr("‹ Main")
+                accessibleName: qsTr("Back to Main")
                 behaviour: menu
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
@@ -92,6 +95,8 @@ Page {
         Text {
             id: completion
             objectName: "Completion"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: ""
             font.family: Theme.sans
             font.pixelSize: Theme.body
@@ -129,6 +134,7 @@ Page {
                     text: index + 1
                     textSize: Theme.heading
                     detail: modelData
+                    accessibleName: (solved.visible ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2")).arg(index + 1).arg(modelData)
                     behaviour: menu
                     operation: "MANU_ACTION_GotoPage"
                     argument: modelData

@@ -1,9 +1,10 @@
 import QtQuick
 import Seki
 import "touch.js" as Touch
+import "keys.js" as KeyPress
 
 // One chapter on the main screen: its letter, title and count; a touch
-// opens its menu through `behaviour`.
+// opens its menu through `behaviour`, and so do Enter and Space.
 Rectangle {
     id: tile
     property Behaviour behaviour: null
@@ -15,10 +16,28 @@ Rectangle {
     // What the counter shows for a full chapter, in the catalogue section of the behaviours' texts.
     readonly property string allClear: qsTranslate("Behaviours", "All clear")
 
+    function open() {
+        Touch.playFor(tile)
+        tile.behaviour.run(tile.operation, tile.argument)
+    }
+    // "3/14" reads "3 of 14 solved", a full chapter "all clear".
+    function spokenCount(shown: string): string {
+        if (shown === tile.allClear) return qsTr("all clear")
+        const parts = shown.split("/")
+        return parts.length === 2 ? qsTr("%1 of %2 solved").arg(parts[0]).arg(parts[1]) : shown
+    }
+
     radius: Theme.radius
     color: area.pressed ? Theme.paperDeep : Theme.card
     border.color: Theme.line
     border.width: Math.max(1, Theme.u)
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Chapter %1, %2, %3").arg(letter).arg(title).arg(spokenCount(count.text))
+    Accessible.focusable: true
+    Accessible.onPressAction: open()
+    Keys.onPressed: (event) => { if (KeyPress.activates(event)) open() }
 
     Behaviour { className: tile.counter; fields: ({ CountSub: count }) }
 
@@ -32,6 +51,7 @@ Rectangle {
         color: Theme.wood
         border.color: Theme.woodDeep
         Text {
+            Accessible.ignored: true
             anchors.centerIn: parent
             text: tile.letter
             font.family: Theme.serif
@@ -41,6 +61,7 @@ Rectangle {
         }
     }
     Text {
+        Accessible.ignored: true
         id: count
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
@@ -52,6 +73,7 @@ Rectangle {
         color: text === tile.allClear ? Theme.seal : Theme.inkSoft
     }
     Text {
+        Accessible.ignored: true
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         objectName: "Title " + tile.letter
         text: tile.title
@@ -65,9 +87,7 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: {
-            Touch.playFor(tile)
-            tile.behaviour.run(tile.operation, tile.argument)
-        }
+        onClicked: tile.open()
     }
+    FocusRing { cornerRadius: tile.radius }
 }

@@ -1,11 +1,28 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The consent SDK's form: the question and its choices, over the whole
-// window (the banner included) until the user answers or leaves it.
+// window (the banner included) until the user answers or leaves it; the back
+// key leaves it as "Decide later" does, deciding nothing.
+// The keyboard stays on its choices while it shows, the first one focused;
+// the focus goes back where it was when it closes.
 Rectangle {
+    id: form
     objectName: "Consent form"
     color: Theme.shade
+    readonly property bool coversScreen: true
+    function close() { SdkScreens.leaveConsentForm() }
+    property Item returnFocus: null
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Seki asks for your consent")
+    Component.onCompleted: {
+        returnFocus = Window.activeFocusItem
+        if (choices.itemAt(0)) choices.itemAt(0).forceActiveFocus()
+    }
+    Component.onDestruction: if (returnFocus) returnFocus.forceActiveFocus()
 
     MouseArea { anchors.fill: parent }
 
@@ -46,6 +63,7 @@ Rectangle {
                 width: parent.width
                 spacing: Theme.gap
                 Repeater {
+                    id: choices
                     model: [
                         { name: "Consent", label: qsTr("Consent"), primary: true },
                         { name: "Do not consent", label: qsTr("Do not consent"), primary: false },
@@ -54,7 +72,21 @@ Rectangle {
                     delegate: Rectangle {
                         id: choice
                         required property var modelData
+                        required property int index
+                        function choose() {
+                            if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
+                            else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
+                            else form.close()
+                        }
                         objectName: "Consent form " + modelData.name
+                        activeFocusOnTab: true
+                        Keys.onTabPressed: choices.itemAt((choice.index + 1) % choices.count).forceActiveFocus()
+                        Keys.onBacktabPressed: choices.itemAt((choice.index + choices.count - 1) % choices.count).forceActiveFocus()
+                        Accessible.role: Accessible.Button
+                        Accessible.name: choice.modelData.label
+                        Accessible.focusable: true
+                        Accessible.onPressAction: choice.choose()
+                        Keys.onPressed: (event) => { if (KeyPress.activates(event)) choice.choose() }
                         width: parent.width
                         height: Theme.touch
                         radius: Theme.radius
@@ -70,12 +102,9 @@ Rectangle {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                if (choice.modelData.name === "Consent") SdkScreens.giveConsent()
-                                else if (choice.modelData.name === "Do not consent") SdkScreens.declineConsent()
-                                else SdkScreens.leaveConsentForm()
-                            }
+                            onClicked: choice.choose()
                         }
+                        FocusRing { cornerRadius: choice.radius }
                     }
                 }
             }

@@ -1,10 +1,26 @@
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
-// The ads SDK's interstitial, over the whole window until its close button.
+// The ads SDK's interstitial, over the whole window until its close button
+// or the back key closes it. The close button has the keyboard focus while
+// it shows (Tab goes to the ad and back); the focus goes back where it was
+// when it closes.
 Rectangle {
+    id: view
     objectName: "Interstitial"
     color: "#1d2733"
+    readonly property bool coversScreen: true
+    property Item returnFocus: null
+    function close() { SdkScreens.closeInterstitial() }
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Ad: %1").arg(SdkScreens.interstitialTitle)
+    Component.onCompleted: {
+        returnFocus = Window.activeFocusItem
+        closeButton.forceActiveFocus()
+    }
+    Component.onDestruction: if (returnFocus) returnFocus.forceActiveFocus()
 
     MouseArea { anchors.fill: parent }  // nothing below it can be touched
 
@@ -32,7 +48,16 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         Rectangle {
+            id: ad
             objectName: "Interstitial ad"
+            activeFocusOnTab: true
+            KeyNavigation.tab: closeButton
+            KeyNavigation.backtab: closeButton
+            Accessible.role: Accessible.Link
+            Accessible.name: qsTr("Get it on the store")
+            Accessible.focusable: true
+            Accessible.onPressAction: SdkScreens.openInterstitialAd()
+            Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openInterstitialAd() }
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 260 * Theme.u)
             height: Theme.touch
@@ -47,11 +72,21 @@ Rectangle {
                 color: "#1d2733"
             }
             MouseArea { anchors.fill: parent; onClicked: SdkScreens.openInterstitialAd() }
+            FocusRing { cornerRadius: ad.radius }
         }
     }
 
     Rectangle {
+        id: closeButton
         objectName: "Interstitial close"
+        activeFocusOnTab: true
+        KeyNavigation.tab: ad
+        KeyNavigation.backtab: ad
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Close the ad")
+        Accessible.focusable: true
+        Accessible.onPressAction: view.close()
+        Keys.onPressed: (event) => { if (KeyPress.activates(event)) view.close() }
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.gap
@@ -65,6 +100,7 @@ Rectangle {
             font.pixelSize: Theme.heading
             color: "white"
         }
-        MouseArea { anchors.fill: parent; onClicked: SdkScreens.closeInterstitial() }
+        MouseArea { anchors.fill: parent; onClicked: view.close() }
+        FocusRing { cornerRadius: closeButton.radius }
     }
 }

@@ -10,6 +10,7 @@ Page {
     property var chapters: []
 
     soundEffect: sound
+    spokenName: qsTr("Seki, Go problems for beginners")
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -18,10 +19,13 @@ Page {
         fields: ({ AudioSound: soundLabel, AudioOn: soundOn, AudioOff: soundOff, SoundEffect: sound })
     }
     Behaviour { id: links; className: "Link" }
+    Behaviour { id: coordinates; className: "BoardCoordinates"; fields: ({ Coordinates: coordinatesShown }) }
     Behaviour { className: "UMPMessage" }
+    Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
+    Item { id: coordinatesShown; visible: false }  // the setting, as the switch draws it
 
     Flickable {
         anchors.fill: parent
@@ -75,6 +79,8 @@ Page {
                         objectName: "AudioOn"
                         behaviour: soundSwitch
                         operation: "SoundOn"
+                        label: soundLabel.text
+                        partner: soundOff
                     }
                     SoundToggle {
                         id: soundOff
@@ -83,6 +89,8 @@ Page {
                         on: true
                         behaviour: soundSwitch
                         operation: "SoundOff"
+                        label: soundLabel.text
+                        partner: soundOn
                     }
                 }
             }
@@ -114,12 +122,37 @@ Page {
 
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
+            Item {
+                width: parent.width
+                height: Theme.touch
+                Text {
+                    id: coordinatesLabel
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Board coordinates")
+                    font.family: Theme.sans
+                    font.pixelSize: Theme.body
+                    color: Theme.ink
+                    Accessible.ignored: true
+                }
+                SoundToggle {
+                    objectName: "Coordinates switch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: coordinatesShown.visible
+                    behaviour: coordinates
+                    operation: on ? "CoordinatesOff" : "CoordinatesOn"
+                    label: coordinatesLabel.text
+                }
+            }
+
             ActionButton {
                 objectName: "Blog"
                 width: parent.width
                 text: qsTr("Read the blog")
                 behaviour: links
                 operation: "link"
+                accessibleRole: Accessible.Link
             }
             Text {
                 text: qsTr("More apps")
@@ -147,8 +180,20 @@ Page {
                         text: modelData.text
                         behaviour: links
                         operation: modelData.operation
+                        accessibleRole: Accessible.Link
                     }
                 }
+            }
+
+            // Where consent is asked for: the way back to the form, to change the decision.
+            ActionButton {
+                id: privacyChoices
+                objectName: "Privacy choices"
+                visible: false
+                width: parent.width
+                text: qsTr("Privacy choices")
+                behaviour: privacy
+                operation: "OpenConsentForm"
             }
         }
     }

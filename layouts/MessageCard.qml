@@ -2,7 +2,8 @@ import QtQuick
 import Seki
 
 // A message laid over the board, readable on wood and stones alike. It is a
-// label: its own visibility shows and hides it, `text` is its text.
+// label: its own visibility shows and hides it, `text` is its text. A screen
+// reader announces it when it appears (an alert).
 Rectangle {
     property alias text: message.text
     property color accent: Theme.seal
@@ -15,6 +16,9 @@ Rectangle {
     border.color: accent
     border.width: Math.max(2, 2 * Theme.u)
 
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message.text
+
     Text {
         id: message
         anchors.centerIn: parent
@@ -22,5 +26,6 @@ Rectangle {
         font.pixelSize: Theme.body * 1.1
         font.bold: true
         color: parent.accent
+        Accessible.ignored: true
     }
 }

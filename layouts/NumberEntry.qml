@@ -2,12 +2,15 @@ import QtQuick
 import Seki
 
 // An entry field for a count, with its caption; the keyboard offers digits.
-// `input` is the text-entry item a behaviour binds; `finished` is the end of editing.
+// `input` is the text-entry item a behaviour binds; `finished` is the end of
+// editing, `submitted` a press of Enter in the field. Tab reaches the field;
+// a screen reader hears its caption.
 Row {
     id: entry
     property alias caption: label.text
     property alias input: field
     signal finished()
+    signal submitted()
 
     spacing: Theme.gap * 0.6
     height: Theme.touch
@@ -19,6 +22,7 @@ Row {
         font.pixelSize: Theme.body
         font.bold: true
         color: Theme.ink
+        Accessible.ignored: true
     }
     Rectangle {
         width: Theme.touch * 1.5
@@ -27,6 +31,7 @@ Row {
         color: Theme.card
         border.color: field.activeFocus ? Theme.woodDeep : Theme.line
         border.width: Math.max(1, 2 * Theme.u)
+        FocusRing { control: field; anchors.fill: parent; cornerRadius: parent.radius }
         TextInput {
             id: field
             anchors.fill: parent
@@ -38,7 +43,10 @@ Row {
             font.pixelSize: Theme.heading
             color: Theme.ink
             clip: true
+            activeFocusOnTab: true
+            Accessible.name: label.text
             onEditingFinished: entry.finished()
+            onAccepted: entry.submitted()
         }
     }
 }

@@ -15,6 +15,7 @@ Page {
     property string next: ""
 
     soundEffect: sound
+    spokenName: (solvedMark.visible ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2")).arg(number).arg(problem)
 
     ProblemModel { id: position; problem: page.problem }
 
@@ -32,6 +33,7 @@ Page {
                 if (board.answerAt(i)) bound[position.answers[i].field] = board.answerAt(i)
             if (entries.item) bound.Black = entries.item.black
             if (entries.item && position.entries.length > 1) bound.White = entries.item.white
+            if (entries.item) bound.Hint = entries.item.hint
             // A problem whose file could not be read keeps its stones off the board.
             for (const field of position.stoneFields)
                 if (!(field in bound)) bound[field] = spareStone
@@ -39,6 +41,7 @@ Page {
         }
     }
     Behaviour { id: nav; className: "GotoPageName" }
+    Behaviour { className: "BoardCoordinates"; fields: ({ Coordinates: board.coordinates }) }
     Behaviour { className: "EscapeMain" }
 
     SoundPlayer { id: sound }
@@ -109,18 +112,24 @@ Page {
         objectName: "Question"
         anchors { left: header.left; right: header.right; top: header.bottom; topMargin: Theme.gap * 0.5 }
         text: position.question
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.sans
         font.pixelSize: Theme.body
         color: Theme.ink
         wrapMode: Text.WordWrap
     }
 
-    // The board takes what the question, the entries and the buttons leave.
+    // The board takes what the question, the messages, the entries and the
+    // buttons leave.
     Item {
         id: boardSpace
         anchors { left: header.left; right: header.right; top: question.bottom; bottom: entries.top }
         anchors.topMargin: Theme.gap * 1.5
         anchors.bottomMargin: Theme.gap * 1.5
+        // Room for both messages under the board, kept while they are hidden,
+        // so that neither covers the board and the board never moves.
+        readonly property real messageRoom: Theme.gap + right.height + messages.spacing + wrong.height
 
         Text {
             anchors.centerIn: parent
@@ -129,6 +138,8 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("This problem cannot be shown.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.sans
             font.pixelSize: Theme.body
             color: Theme.inkSoft
@@ -140,9 +151,9 @@ Page {
             model: position
             owner: problemBehaviour.className
             maxWidth: boardSpace.width
-            maxHeight: boardSpace.height - Theme.gap
+            maxHeight: boardSpace.height - boardSpace.messageRoom
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(0, (boardSpace.height - height) / 3)
+            y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
             onTouched: (x, y) => {
                 const operation = position.operationAt(x, y)
                 if (operation === "") return
@@ -153,11 +164,11 @@ Page {
             }
         }
 
-        // The two messages: under the board where there is room, else over its lower edge.
+        // The two messages, in the room kept for them under the board.
         Column {
             id: messages
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.min(board.y + board.height + Theme.gap, boardSpace.height - height)
+            y: board.y + board.height + Theme.gap
             spacing: Theme.gap * 0.5
             MessageCard {
                 id: right
@@ -176,11 +187,11 @@ Page {
         }
     }
 
-    // Counting: what the user types, and the check; made only on counting screens.
+    // Counting: what the user types, the check and the hint under them; made
+    // only on counting screens, as high as they are.
     Loader {
         id: entries
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
-        height: active ? Theme.touch : 0
         active: position.entries.length > 0
         Component.onCompleted: setSource("CountingEntries.qml", {
             behaviour: problemBehaviour, position: position, availableWidth: Qt.binding(() => header.width)

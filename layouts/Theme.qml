@@ -22,6 +22,7 @@ QtObject {
     readonly property color sealSoft: "#f1d9cf"
     readonly property color pine: "#4f6b3a"
     readonly property color shade: "#80201810"
+    readonly property color focus: "#1d5fd1"    // the keyboard focus ring and the board cursor
 
     readonly property string serif: "DejaVu Serif"
     readonly property string sans: "DejaVu Sans"

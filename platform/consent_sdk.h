@@ -12,7 +12,7 @@ namespace seki {
 class ConsentSdk {
 public:
     // The SDK's defaults: not tagged as under the age of consent, no debug settings.
-    struct RequestParameters {
+    struct RefreshOptions {
         bool under_age_of_consent = false;
     };
     // Called once, with the error or with none on success.
@@ -20,11 +20,18 @@ public:
 
     virtual ~ConsentSdk() = default;
 
-    virtual void RequestConsentInfoUpdate(const RequestParameters& parameters, Completion on_updated) = 0;
+    virtual void RefreshConsentInformation(const RefreshOptions& options, Completion on_refreshed) = 0;
     // Shows the form only where consent is required and not yet given;
-    // the callback follows once the form is dismissed or was not needed.
-    virtual void LoadAndShowConsentFormIfRequired(Completion on_dismissed) = 0;
-    virtual bool CanRequestAds() const = 0;
+    // the callback follows once the form is closed or was not needed.
+    virtual void ShowFormIfRequired(Completion on_closed) = 0;
+    virtual bool MayRequestAds() const = 0;
+
+    // Whether the consent rules apply to this user, so that the app offers a
+    // way back to the form to change the decision.
+    virtual bool ConsentApplies() const = 0;
+    // Shows the form again, whatever was decided before; the callback follows
+    // once it is closed. A new decision replaces the old one at once and is kept.
+    virtual void ShowFormAgain(Completion on_closed) = 0;
 };
 
 }  // namespace seki

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the SDK paths under ThreadSanitizer, and the app
-# (the three CMake presets), then the checks in scripts/ci/.
+# (the three CMake presets) with the keyboard and screen-reader checks on the
+# app's real window, then the checks in scripts/ci/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,6 +18,7 @@ run_preset() {
 run_preset asan
 run_preset tsan
 run_preset app
+bash scripts/ci/a11y.sh build/app/platform/qt/seki
 
 bash scripts/ci/clang-tidy.sh build/asan
 bash scripts/ci/qmllint.sh build/app

@@ -11,6 +11,10 @@
         <source>Ad</source>
         <translation>広告</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store</source>
+        <translation>広告: %1、ストアで入手</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -56,6 +60,37 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>碁盤</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空点</translation>
+    </message>
+    <message>
+        <source>black stone</source>
+        <translation>黒石</translation>
+    </message>
+    <message>
+        <source>white stone</source>
+        <translation>白石</translation>
+    </message>
+    <message>
+        <source>%1, found</source>
+        <translation>%1、発見済み</translation>
+    </message>
+    <message>
+        <source>%1, marked</source>
+        <translation>%1、印付き</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>
@@ -72,6 +107,37 @@
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
         <translation>第%1章をリセットしますか？この章の正解マークがすべて消えます。</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2</source>
+        <translation>第%1章、%2</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>メインに戻る</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>問題 %1、%2、正解済み</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>問題 %1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterTile</name>
+    <message>
+        <source>all clear</source>
+        <translation>全問クリア</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2問中%1問正解</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2, %3</source>
+        <translation>第%1章、%2、%3</translation>
     </message>
 </context>
 <context>
@@ -209,6 +275,10 @@
         <source>Check</source>
         <translation>答え合わせ</translation>
     </message>
+    <message>
+        <source>Type a number in each box</source>
+        <translation>各欄に数字を入力してください</translation>
+    </message>
 </context>
 <context>
     <name>InterstitialView</name>
@@ -219,6 +289,14 @@
     <message>
         <source>Get it on the store</source>
         <translation>ストアで入手</translation>
+    </message>
+    <message>
+        <source>Ad: %1</source>
+        <translation>広告: %1</translation>
+    </message>
+    <message>
+        <source>Close the ad</source>
+        <translation>広告を閉じる</translation>
     </message>
 </context>
 <context>
@@ -239,6 +317,18 @@
         <source>More apps</source>
         <translation>ほかのアプリ</translation>
     </message>
+    <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki、初心者のための囲碁問題</translation>
+    </message>
+    <message>
+        <source>Board coordinates</source>
+        <translation>碁盤の座標</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>プライバシーの選択</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -250,1238 +340,1246 @@
         <source>This problem cannot be shown.</source>
         <translation>この問題は表示できません。</translation>
     </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>問題 %1、%2、正解済み</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>問題 %1、%2</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stone by capturing.</source>
         <comment>CAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stone by capturing.</source>
         <comment>CAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the cutting stone.</source>
         <comment>CAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。切っている石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the cutting stone.</source>
         <comment>CAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。切っている石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stone by capturing.</source>
         <comment>CAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the cutting stone.</source>
         <comment>CAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。切っている石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the black stones by capturing.</source>
         <comment>CAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石をつないでください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Atari two white groups at once.</source>
         <comment>FAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Atari two white groups at once.</source>
         <comment>FAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Atari two white groups at once.</source>
         <comment>FAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Atari two white groups at once.</source>
         <comment>FAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Atari two white groups at once.</source>
         <comment>FAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white stones in atari at once.</source>
         <comment>FAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stones in a net.</source>
         <comment>HAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked stone in a net.</source>
         <comment>HAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>アタリになっている白のグループをタッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。コウを取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。ウッテガエシで印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
         <comment>OAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石と印の白石のダメの数を数えてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
         <comment>OAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石と印の白石のダメの数を数えてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
         <comment>OAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石と印の白石のダメの数を数えてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
         <comment>OAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石と印の白石のダメの数を数えてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
         <comment>OAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石と印の白石のダメの数を数えてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
         <comment>OAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石と印の白石のダメの数を数えてください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
         <comment>PAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
         <comment>PAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
         <comment>PAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
         <comment>PAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>RAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAL</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>RAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked black stone.</source>
         <comment>SAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石のダメをすべてタッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Give the marked black stone as many liberties as you can.</source>
         <comment>SAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の黒石のダメをできるだけ多くしてください。</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked black stone.</source>
         <comment>SAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の黒石のダメをすべてタッチしてください。</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked white stone.</source>
         <comment>SAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>印の白石のダメをすべてタッチしてください。</translation>
     </message>
     <message>
         <source>Count Black’s territory.</source>
         <comment>TAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Count Black’s territory.</source>
         <comment>TAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Count Black’s territory.</source>
         <comment>TAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Count Black’s territory.</source>
         <comment>TAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Count Black’s territory.</source>
         <comment>TAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Count Black’s territory.</source>
         <comment>TAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAA</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAB</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAC</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAD</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAE</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAF</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAG</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAH</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAI</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAJ</comment>
-        <translation type="unfinished"></translation>
+        <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1591,14 @@
     <message>
         <source>Off</source>
         <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1、オン</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1、オフ</translation>
     </message>
 </context>
 </TS>

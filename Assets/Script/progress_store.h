@@ -10,7 +10,8 @@ namespace seki {
 // 1 mean something; any other value makes the reader change nothing.
 enum class StoredFlag { Zero, One, Neither };
 
-// The app's only persistent state: one integer per problem key and "Sound".
+// The app's only persistent state: one integer per problem key, "Sound" and
+// "Coordinates".
 class ProgressStore {
 public:
     explicit ProgressStore(PreferenceStore& preferences) : preferences_(preferences) {}
@@ -29,5 +30,6 @@ private:
 };
 
 inline const std::string kSoundKey = "Sound";
+inline const std::string kCoordinatesKey = "Coordinates";
 
 }  // namespace seki

@@ -5,7 +5,9 @@
 
 #include "Assets/Script/ads/ad2.h"
 #include "Assets/Script/ads/ad_screen.h"
+#include "Assets/Script/ads/privacy_choices.h"
 #include "Assets/Script/ads/ump_message.h"
+#include "Assets/Script/board/board_coordinates.h"
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/links/link.h"
 #include "Assets/Script/menus/chapter_counter.h"
@@ -74,14 +76,18 @@ std::vector<Entry> BuildTable() {
     // ADPage does exactly what SoundSensing does.
     table.push_back({"ADPage", Make<SoundSensing>()});
     table.push_back({"Link", Make<Link>()});
+    table.push_back({"BoardCoordinates", Make<BoardCoordinates>()});
     table.push_back({"UMPMessage", NeedsSdks("UMPMessage", [](const Services& s) -> std::unique_ptr<Behaviour> {
                          return std::make_unique<UMPMessage>(*s.consent, *s.ads, s.log);
                      })});
     table.push_back({"Ad2", NeedsSdks("Ad2", [](const Services& s) -> std::unique_ptr<Behaviour> {
-                         return std::make_unique<Ad2>(*s.ads, s.log, s.settings.banner_ad_unit);
+                         return std::make_unique<Ad2>(*s.ads, *s.consent, s.log, s.settings.banner_ad_unit);
                      })});
     table.push_back({"AdScreen", NeedsSdks("AdScreen", [](const Services& s) -> std::unique_ptr<Behaviour> {
-                         return std::make_unique<AdScreen>(*s.ads, s.log, s.settings.interstitial_ad_unit);
+                         return std::make_unique<AdScreen>(*s.ads, *s.consent, s.log, s.settings.interstitial_ad_unit);
+                     })});
+    table.push_back({"PrivacyChoices", NeedsSdks("PrivacyChoices", [](const Services& s) -> std::unique_ptr<Behaviour> {
+                         return std::make_unique<PrivacyChoices>(*s.consent, *s.ads, s.log);
                      })});
     return table;
 }

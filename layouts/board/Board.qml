@@ -4,7 +4,8 @@ import Seki
 
 // The shown part of a Go board, scaled to the space it is given: wood, grid,
 // star points, the setup stones, the objects of the solution and the marks
-// of the question. One input area maps a touch to its board point.
+// of the question. One input area maps a touch to its board point; the
+// keyboard's cursor reports the point under it the same way.
 //
 // `model` is a ProblemModel; `stoneAt(i)` and `answerAt(i)` give the items
 // of its stones and answers for binding; `touched(x, y)` reports a touch.
@@ -26,11 +27,18 @@ Item {
     readonly property int stoneCount: board.stoneCount
     readonly property int answerCount: board.answerCount
 
-    // The wood reaches a fifth of a cell beyond the outer points.
-    readonly property real woodColumns: board.columns + 0.4
-    readonly property real woodRows: board.rows + 0.4
+    // The board's coordinates along its edges, shown while the setting is on (for binding).
+    readonly property Item coordinates: edgeLabels
+    // The wood reaches a fifth of a cell beyond the outer points; the
+    // coordinates take room of their own left of it and below it.
+    readonly property real labelSpace: edgeLabels.visible ? edgeLabels.space : 0
+    readonly property real woodColumns: board.columns + 0.4 + labelSpace
+    readonly property real woodRows: board.rows + 0.4 + labelSpace
     width: woodColumns * shownCell
     height: woodRows * shownCell
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Board")
 
     // Drawn at a fixed size and scaled to fit, so that a change of the space
     // given moves one scale, not every stone. A small corner is not drawn
@@ -49,6 +57,29 @@ Item {
         readonly property int stoneCount: stones.count
         readonly property int answerCount: answers.count
 
+        // A point as a screen reader says it: "D4" (columns lettered without
+        // I, rows counted from the bottom) and what is on it now.
+        function spokenPoint(x: int, y: int): string {
+            if (!frame.model || columns === 0) return ""
+            let what = qsTr("empty")
+            for (let i = 0; i < stones.count; ++i) {
+                const stone = frame.model.stones[i]
+                if (stone.x === x && stone.y === y && stones.itemAt(i) && stones.itemAt(i).visible)
+                    what = stone.black ? qsTr("black stone") : qsTr("white stone")
+            }
+            for (let i = 0; i < answers.count; ++i) {
+                const answer = frame.model.answers[i]
+                if (answer.x === x && answer.y === y && answers.itemAt(i) && answers.itemAt(i).visible)
+                    what = answer.mark ? qsTr("%1, found").arg(what) : qsTr("black stone")
+            }
+            for (let i = 0; i < marks.count; ++i) {
+                const mark = marks.itemAt(i)
+                if (mark && mark.visible && frame.model.marks[i].x === x && frame.model.marks[i].y === y)
+                    what = qsTr("%1, marked").arg(what)
+            }
+            return qsTr("%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (frame.model.size - y)).arg(what)
+        }
+
         function stoneAt(i) { return stones.itemAt(i) }
         function answerAt(i) { return answers.itemAt(i) }
         function answerShown(i, shown) {
@@ -59,13 +90,13 @@ Item {
                 if (answers.itemAt(j) && answers.itemAt(j).visible) { lastAnswer = j; return }
         }
 
-        x: 0.2 * frame.shownCell
+        x: (0.2 + frame.labelSpace) * frame.shownCell
         y: 0.2 * frame.shownCell
         width: columns * cell
         height: rows * cell
         transformOrigin: Item.TopLeft
-        scale: columns > 0 ? Math.max(0.01, Math.min(frame.maxWidth / (Math.max(columns, 6) + 0.4),
-                                                     frame.maxHeight / (rows + 0.4)) / cell) : 1
+        scale: columns > 0 ? Math.max(0.01, Math.min(frame.maxWidth / (Math.max(columns, 6) + 0.4 + frame.labelSpace),
+                                                     frame.maxHeight / (rows + 0.4 + frame.labelSpace)) / cell) : 1
 
         Rectangle {
             id: wood
@@ -195,6 +226,7 @@ Item {
         // The stones and points the question talks about carry a triangle; a
         // stone's triangle goes with its stone.
         Repeater {
+            id: marks
             model: board.model ? frame.model.marks : []
             Text {
                 required property var modelData
@@ -206,6 +238,29 @@ Item {
                 x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
                 y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
             }
+        }
+
+        EdgeLabels {
+            id: edgeLabels
+            objectName: "Board coordinates"
+            visible: false
+            size: frame.model ? frame.model.size : 19
+            firstColumn: board.firstColumn
+            firstRow: board.firstRow
+            columns: board.columns
+            rows: board.rows
+            cell: board.cell
+            woodMargin: board.woodMargin
+        }
+
+        BoardCursor {
+            id: cursor
+            objectName: "Board cursor"
+            columns: board.columns
+            rows: board.rows
+            cell: board.cell
+            name: board.spokenPoint(board.firstColumn + column, board.firstRow + row)
+            onPlayed: (column, row) => frame.touched(board.firstColumn + column, board.firstRow + row)
         }
 
         MouseArea {

@@ -32,8 +32,8 @@ AppParts::AppParts(const std::string& data_dir, const StandInOptions& stand_ins,
                    Log& log)
     : preferences_(std::make_unique<SqlitePreferenceStore>(data_dir, log)),
       numbers_(std::make_unique<LocaleNumberParser>(CurrentNumberFormat())),
-      ads_(std::make_unique<standins::LocalAdsSdk>(AdsOptions(stand_ins, settings))),
-      consent_(std::make_unique<standins::LocalConsentSdk>(ConsentOptions(stand_ins, data_dir), log)) {}
+      consent_(std::make_unique<standins::LocalConsentSdk>(ConsentOptions(stand_ins, data_dir), log)),
+      ads_(std::make_unique<standins::LocalAdsSdk>(AdsOptions(stand_ins, settings), log, consent_.get())) {}
 
 AppParts::~AppParts() = default;
 

@@ -37,8 +37,9 @@ public:
 private:
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<NumberParser> numbers_;
-    std::unique_ptr<standins::LocalAdsSdk> ads_;
+    // The consent stand-in first: the ads stand-in reads its decision.
     std::unique_ptr<standins::LocalConsentSdk> consent_;
+    std::unique_ptr<standins::LocalAdsSdk> ads_;
 };
 
 }  // namespace seki::qt

@@ -43,6 +43,7 @@ public:
     ScreenDirector& director() { return *director_; }
     QmlScreen* current();
     const LayoutTable& layouts() const { return layouts_; }
+    QQmlEngine& qml() { return qml_; }
 
 signals:
     // After every frame's behaviours and the load it requested.

@@ -34,6 +34,8 @@ void SdkScreens::Refresh() {
     emit changed();
 }
 
+int SdkScreens::bannerSpace() const { return ads_ ? AdsSdk::kStandardBanner.height : 0; }
+
 bool SdkScreens::interstitialOnScreen() const { return ads_ && ads_->ShownInterstitial().has_value(); }
 
 void SdkScreens::openBannerAd() {

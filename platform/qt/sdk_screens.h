@@ -13,8 +13,8 @@ class LocalConsentSdk;
 
 namespace seki::qt {
 
-// What the stand-in SDKs present, for layouts/AppWindow.qml to draw (the
-// context property `sdk`): the banner at the bottom, the interstitial over
+// What the stand-in SDKs present, for layouts/AppWindow.qml to draw (the QML
+// singleton `SdkScreens`, qml_engine.h): the banner at the bottom, the interstitial over
 // the whole window, the consent form. The stand-ins report changes from their
 // own threads; the state is read again here on the UI thread.
 //
@@ -22,6 +22,7 @@ namespace seki::qt {
 // arrives once it is gone.
 class SdkScreens : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int bannerSpace READ bannerSpace NOTIFY changed)
     Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY changed)
     Q_PROPERTY(int bannerWidth READ bannerWidth NOTIFY changed)
     Q_PROPERTY(int bannerHeight READ bannerHeight NOTIFY changed)
@@ -33,6 +34,9 @@ public:
     explicit SdkScreens(UrlOpener& urls) : urls_(urls) {}
     void Attach(standins::LocalAdsSdk* ads, standins::LocalConsentSdk* consent);
 
+    // The height kept for the banner at the bottom: the standard banner's
+    // wherever there is an ads SDK, whether or not an ad is shown.
+    int bannerSpace() const;
     bool bannerShown() const { return banner_.has_value(); }
     int bannerWidth() const { return banner_ ? banner_->width : 0; }
     int bannerHeight() const { return banner_ ? banner_->height : 0; }

@@ -9,25 +9,41 @@ constexpr const char* kNetwork = "local-house-ads";
 
 }  // namespace
 
-LocalAdsSdk::LocalAdsSdk(LocalAdsOptions options) : options_(std::move(options)) {}
+LocalAdsSdk::LocalAdsSdk(LocalAdsOptions options, Log& log, const ConsentSdk* consent)
+    : options_(std::move(options)), log_(log), consent_(consent) {}
 
-void LocalAdsSdk::Initialize(InitializationCallback on_complete) {
-    worker_.Post([on_complete = std::move(on_complete)] { on_complete(InitializationStatus{}); },
-                 options_.delay);
+void LocalAdsSdk::Initialise(OnStarted on_started) {
+    worker_.Post([on_started = std::move(on_started)] { on_started(StartReport{}); }, options_.delay);
+}
+
+bool LocalAdsSdk::Permitted(const char* what) {
+    if (!consent_ || consent_->MayRequestAds()) return true;
+    log_.Error(std::string("Stand-in ads: ") + what +
+               " requested before the user's consent allows ads; nothing is served.");
+    return false;
+}
+
+void LocalAdsSdk::LogBannersAlive(std::size_t alive) {
+    log_.Info("Stand-in ads: " + std::to_string(alive) + (alive == 1 ? " banner view" : " banner views") +
+              " alive.");
 }
 
 AdsSdk::BannerHandle LocalAdsSdk::CreateBanner(const std::string& ad_unit, BannerSize size, Position position) {
     BannerHandle handle;
+    std::size_t alive;
     {
         std::lock_guard lock(mutex_);
         handle = next_handle_++;
         banners_.emplace(handle, BannerView{handle, ad_unit, size, position, std::nullopt});
+        alive = banners_.size();
     }
+    LogBannersAlive(alive);
     on_change_.Notify();
     return handle;
 }
 
-void LocalAdsSdk::LoadBanner(BannerHandle banner, const AdRequest&) {
+void LocalAdsSdk::LoadBanner(BannerHandle banner, const Request&) {
+    if (!Permitted("a banner ad was")) return;
     worker_.Post(
         [this, banner] {
             {
@@ -44,17 +60,24 @@ void LocalAdsSdk::LoadBanner(BannerHandle banner, const AdRequest&) {
 }
 
 void LocalAdsSdk::DestroyBanner(BannerHandle banner) {
+    std::size_t alive;
     {
         std::lock_guard lock(mutex_);
         if (banners_.erase(banner) == 0) return;
+        alive = banners_.size();
     }
+    LogBannersAlive(alive);
     on_change_.Notify();
 }
 
-void LocalAdsSdk::LoadInterstitial(const std::string& ad_unit, const AdRequest&,
-                                   InterstitialLoadCallback on_loaded) {
+void LocalAdsSdk::LoadInterstitial(const std::string& ad_unit, const Request&, OnInterstitialLoaded on_loaded) {
+    const bool permitted = Permitted("an interstitial ad was");
     worker_.Post(
-        [this, ad_unit, on_loaded = std::move(on_loaded)] {
+        [this, ad_unit, permitted, on_loaded = std::move(on_loaded)] {
+            if (!permitted) {
+                on_loaded(std::nullopt, SdkError{kNoConsentCode, "Ads may not be requested without consent."});
+                return;
+            }
             if (options_.fill == LocalAdsOptions::Fill::Error) {
                 on_loaded(std::nullopt, SdkError{kNetworkErrorCode, "Network error."});
                 return;
@@ -76,13 +99,13 @@ void LocalAdsSdk::LoadInterstitial(const std::string& ad_unit, const AdRequest&,
         options_.delay);
 }
 
-bool LocalAdsSdk::CanShow(InterstitialHandle interstitial) {
+bool LocalAdsSdk::InterstitialReady(InterstitialHandle interstitial) {
     std::lock_guard lock(mutex_);
     auto found = interstitials_.find(interstitial);
     return found != interstitials_.end() && !found->second.shown;
 }
 
-void LocalAdsSdk::Show(InterstitialHandle interstitial) {
+void LocalAdsSdk::ShowInterstitial(InterstitialHandle interstitial) {
     {
         std::lock_guard lock(mutex_);
         auto found = interstitials_.find(interstitial);
@@ -93,7 +116,7 @@ void LocalAdsSdk::Show(InterstitialHandle interstitial) {
     on_change_.Notify();
 }
 
-void LocalAdsSdk::Destroy(InterstitialHandle interstitial) {
+void LocalAdsSdk::DestroyInterstitial(InterstitialHandle interstitial) {
     bool was_shown;
     {
         std::lock_guard lock(mutex_);
@@ -104,17 +127,22 @@ void LocalAdsSdk::Destroy(InterstitialHandle interstitial) {
     if (was_shown) on_change_.Notify();
 }
 
-std::optional<AdsSdk::ResponseInfo> LocalAdsSdk::ResponseInformation(InterstitialHandle interstitial) {
+std::optional<AdsSdk::Delivery> LocalAdsSdk::DeliveryOf(InterstitialHandle interstitial) {
     std::lock_guard lock(mutex_);
     auto found = interstitials_.find(interstitial);
     if (found == interstitials_.end()) return std::nullopt;
-    return ResponseInfo{found->second.response_id, kNetwork};
+    return Delivery{found->second.response_id, kNetwork};
 }
 
 std::optional<LocalAdsSdk::BannerView> LocalAdsSdk::Banner() const {
     std::lock_guard lock(mutex_);
     if (banners_.empty()) return std::nullopt;
     return banners_.rbegin()->second;
+}
+
+std::size_t LocalAdsSdk::BannersAlive() const {
+    std::lock_guard lock(mutex_);
+    return banners_.size();
 }
 
 std::optional<HouseAd> LocalAdsSdk::ShownInterstitial() const {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/ads_sdk.h"
+#include "platform/consent_sdk.h"
+#include "platform/log.h"
 #include "platform/standins/callback_worker.h"
 #include "platform/standins/change_notifier.h"
 
@@ -41,23 +43,30 @@ struct LocalAdsOptions {
 // and reports the user's actions back (a touch on a house ad opens its
 // store address); all of it is safe from any thread. Destroy it after the
 // screens whose behaviours use it: callbacks still waiting then are dropped.
+//
+// Like a real ads SDK it reads the user's consent: with a consent SDK given,
+// a request made while that SDK says ads may not be requested is served
+// nothing and logged as an error. It logs, at info level, how many banner
+// views are alive after each one is created or destroyed.
 class LocalAdsSdk : public AdsSdk {
 public:
     static constexpr int kNoFillCode = 3;
     static constexpr int kNetworkErrorCode = 2;
+    static constexpr int kNoConsentCode = 4;
 
-    explicit LocalAdsSdk(LocalAdsOptions options);
+    // The consent SDK, when given, must outlive this one.
+    LocalAdsSdk(LocalAdsOptions options, Log& log, const ConsentSdk* consent = nullptr);
 
-    void Initialize(InitializationCallback on_complete) override;
+    void Initialise(OnStarted on_started) override;
     BannerHandle CreateBanner(const std::string& ad_unit, BannerSize size, Position position) override;
-    void LoadBanner(BannerHandle banner, const AdRequest& request) override;
+    void LoadBanner(BannerHandle banner, const Request& request) override;
     void DestroyBanner(BannerHandle banner) override;
-    void LoadInterstitial(const std::string& ad_unit, const AdRequest& request,
-                          InterstitialLoadCallback on_loaded) override;
-    bool CanShow(InterstitialHandle interstitial) override;
-    void Show(InterstitialHandle interstitial) override;
-    void Destroy(InterstitialHandle interstitial) override;
-    std::optional<ResponseInfo> ResponseInformation(InterstitialHandle interstitial) override;
+    void LoadInterstitial(const std::string& ad_unit, const Request& request,
+                          OnInterstitialLoaded on_loaded) override;
+    bool InterstitialReady(InterstitialHandle interstitial) override;
+    void ShowInterstitial(InterstitialHandle interstitial) override;
+    void DestroyInterstitial(InterstitialHandle interstitial) override;
+    std::optional<Delivery> DeliveryOf(InterstitialHandle interstitial) override;
 
     // Presentation. The banner to draw: the newest one not destroyed, which
     // lies over any older ones. Its content is none until a load fills it.
@@ -69,6 +78,7 @@ public:
         std::optional<HouseAd> content;
     };
     std::optional<BannerView> Banner() const;
+    std::size_t BannersAlive() const;
     // The interstitial drawn over the whole screen with a close button, or none.
     std::optional<HouseAd> ShownInterstitial() const;
     // The user closed the interstitial.
@@ -88,8 +98,13 @@ private:
         bool shown = false;
     };
     std::optional<HouseAd> NextHouseAdLocked();
+    // False, with an error line, when the user's consent does not allow the request.
+    bool Permitted(const char* what);
+    void LogBannersAlive(std::size_t alive);
 
     const LocalAdsOptions options_;
+    Log& log_;
+    const ConsentSdk* const consent_;
     mutable std::mutex mutex_;
     std::uint64_t next_handle_ = 1;
     std::size_t next_house_ad_ = 0;

@@ -46,17 +46,21 @@ LocalConsentSdk::LocalConsentSdk(LocalConsentOptions options, Log& log)
     decision_ = ReadDecision();
 }
 
-void LocalConsentSdk::RequestConsentInfoUpdate(const RequestParameters&, Completion on_updated) {
-    worker_.Post([this, on_updated = std::move(on_updated)] {
+void LocalConsentSdk::RefreshConsentInformation(const RefreshOptions&, Completion on_refreshed) {
+    worker_.Post([this, on_refreshed = std::move(on_refreshed)] {
         {
             std::lock_guard lock(mutex_);
             refreshed_ = true;
         }
-        on_updated(std::nullopt);
+        on_refreshed(std::nullopt);
     });
 }
 
-void LocalConsentSdk::LoadAndShowConsentFormIfRequired(Completion on_dismissed) {
+void LocalConsentSdk::ShowFormIfRequired(Completion on_closed) { OpenForm(std::move(on_closed), true); }
+
+void LocalConsentSdk::ShowFormAgain(Completion on_closed) { OpenForm(std::move(on_closed), false); }
+
+void LocalConsentSdk::OpenForm(Completion on_closed, bool only_if_required) {
     std::optional<SdkError> error;
     bool form_shown = false;
     {
@@ -65,8 +69,8 @@ void LocalConsentSdk::LoadAndShowConsentFormIfRequired(Completion on_dismissed) 
             error = SdkError{kNotRefreshedCode, "Consent information has not been refreshed."};
         } else if (pending_form_) {
             error = SdkError{kFormShownCode, "A consent form is already shown."};
-        } else if (required_ && !decision_) {
-            pending_form_ = std::move(on_dismissed);
+        } else if (!only_if_required || (required_ && !decision_)) {
+            pending_form_ = std::move(on_closed);
             form_shown = true;
         }
     }
@@ -74,10 +78,10 @@ void LocalConsentSdk::LoadAndShowConsentFormIfRequired(Completion on_dismissed) 
         on_change_.Notify();
         return;
     }
-    worker_.Post([error, on_dismissed = std::move(on_dismissed)] { on_dismissed(error); });
+    worker_.Post([error, on_closed = std::move(on_closed)] { on_closed(error); });
 }
 
-bool LocalConsentSdk::CanRequestAds() const {
+bool LocalConsentSdk::MayRequestAds() const {
     std::lock_guard lock(mutex_);
     return !required_ || decision_.has_value();
 }
@@ -104,7 +108,7 @@ void LocalConsentSdk::CloseForm(std::optional<Choice> choice) {
         on_dismissed = std::exchange(pending_form_, nullptr);
         if (choice) decision_ = choice;
     }
-    // Written outside the lock: CanRequestAds() on other threads need not wait for the disk.
+    // Written outside the lock: MayRequestAds() on other threads need not wait for the disk.
     std::optional<SdkError> error;
     if (choice && !WriteDecision(*choice)) {
         log_.Error("Consent decision could not be saved to " + DecisionFile().string() +

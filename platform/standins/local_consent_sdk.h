@@ -44,12 +44,13 @@ public:
 
     LocalConsentSdk(LocalConsentOptions options, Log& log);
 
-    void RequestConsentInfoUpdate(const RequestParameters& parameters, Completion on_updated) override;
-    void LoadAndShowConsentFormIfRequired(Completion on_dismissed) override;
+    void RefreshConsentInformation(const RefreshOptions& options, Completion on_refreshed) override;
+    void ShowFormIfRequired(Completion on_closed) override;
     // Yes where consent is not required or the user has decided, either way.
-    bool CanRequestAds() const override;
+    bool MayRequestAds() const override;
+    bool ConsentApplies() const override { return required_; }
+    void ShowFormAgain(Completion on_closed) override;
 
-    bool ConsentRequired() const { return required_; }
     std::optional<Choice> Decision() const;
 
     // Presentation: the form with its two choices is to be drawn.
@@ -69,6 +70,8 @@ private:
     std::filesystem::path DecisionFile() const;
     std::optional<Choice> ReadDecision() const;
     bool WriteDecision(Choice choice) const;
+    // Opens the form unless one is open or the information was never refreshed.
+    void OpenForm(Completion on_closed, bool only_if_required);
     void CloseForm(std::optional<Choice> choice);
 
     const std::filesystem::path data_dir_;

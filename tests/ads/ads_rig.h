@@ -19,7 +19,7 @@ inline standins::LocalAdsOptions Options(standins::LocalAdsOptions::Fill fill,
 class AdsRig {
 public:
     explicit AdsRig(standins::LocalAdsOptions options = Options(standins::LocalAdsOptions::Fill::Fill))
-        : own_local_(std::make_unique<standins::LocalAdsSdk>(std::move(options))) {
+        : own_local_(std::make_unique<standins::LocalAdsSdk>(std::move(options), sdk_log)) {
         app.services().ads = &ads;
     }
     ~AdsRig() {
@@ -28,6 +28,9 @@ public:
         own_local_.reset();
     }
     void Wait() { local.WaitUntilIdle(); }
+
+    // The stand-in's own lines, apart from the app's.
+    memory::RecordingLog sdk_log;
 
 private:
     std::unique_ptr<standins::LocalAdsSdk> own_local_;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/ads/ads_rig.h"
 
 namespace seki::testing {
@@ -15,7 +17,7 @@ TEST(Banner, ScreenStartCreatesOneBannerAtTheBottomAndLoadsIt) {
     rig.Wait();
 
     EXPECT_THAT(LogLines(rig.app.log()), ElementsAre("I Creating banner view", "I Loading banner ad."));
-    EXPECT_THAT(rig.ads.Calls(), ElementsAre("Initialize", "CreateBanner 1", "LoadBanner 1"));
+    EXPECT_THAT(rig.ads.Calls(), ElementsAre("Initialise", "CreateBanner 1", "LoadBanner 1"));
     auto banner = rig.local.Banner();
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->ad_unit, rig.app.settings().banner_ad_unit);
@@ -68,19 +70,28 @@ TEST(Banner, DestroyBannerViewWithoutBannerDoesNothing) {
     EXPECT_FALSE(rig.local.Banner());
 }
 
-TEST(Banner, StaysWhenTheScreenGoesAndTheNextScreenMakesItsOwn) {
+// A banner left behind would stay a live view making requests of its own.
+TEST(Banner, GoesWithItsScreenSoThatOneIsAliveAfterManyVisits) {
     AdsRig rig;
-    rig.app.DefineScreen("First", {"Ad2"});
-    rig.app.DefineScreen("Second", {"Ad2"});
-    rig.app.Open("First");
+    rig.app.DefineScreen("Main", {"Ad2"});
+    rig.app.DefineScreen("Menu", {});
+    rig.app.Open("Main");
     rig.Wait();
-    rig.app.Open("Second");
-    rig.Wait();
+    for (int visit = 0; visit < 10; ++visit) {
+        rig.app.Open("Menu");
+        EXPECT_EQ(rig.local.BannersAlive(), 0u);
+        rig.app.Open("Main");
+        rig.Wait();
+    }
 
-    EXPECT_THAT(rig.ads.Calls(),
-                ElementsAre("Initialize", "CreateBanner 1", "LoadBanner 1", "Initialize", "CreateBanner 2",
-                            "LoadBanner 2"));
-    EXPECT_EQ(rig.local.Banner()->handle, 2u);
+    EXPECT_EQ(rig.local.BannersAlive(), 1u);
+    EXPECT_EQ(rig.ads.Count("DestroyBanner 1"), 1);
+    EXPECT_EQ(rig.local.Banner()->handle, 11u);
+    const auto lines = LogLines(rig.app.log());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "I Destroying banner view."), 10);
+    EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 4),
+                ElementsAre("I Creating banner view", "I Loading banner ad.", "I Destroying banner view.",
+                            "I Creating banner view"));
 }
 
 TEST(Banner, UnfilledLoadShowsNothingAndLogsNothing) {
@@ -104,15 +115,16 @@ TEST(Banner, ReadyAfterTheScreenWentMakesNoBanner) {
     rig.ads.ReleaseCallbacks();
     rig.Wait();
 
-    EXPECT_THAT(rig.ads.Calls(), ElementsAre("Initialize"));
+    EXPECT_THAT(rig.ads.Calls(), ElementsAre("Initialise"));
     EXPECT_TRUE(rig.app.log().Lines().empty());
 }
 
 TEST(AdBehaviours, WithoutTheSdksAreRefusedWithAnError) {
     TestApp app;
     app.services().ads = nullptr;
-    for (const char* name : {"UMPMessage", "Ad2", "AdScreen"}) EXPECT_FALSE(CreateBehaviour(name, app.services()));
-    EXPECT_EQ(app.log().Errors().size(), 3u);
+    for (const char* name : {"UMPMessage", "Ad2", "AdScreen", "PrivacyChoices"})
+        EXPECT_FALSE(CreateBehaviour(name, app.services()));
+    EXPECT_EQ(app.log().Errors().size(), 4u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(Interstitial, LoadsAtStartAndShowsOnce) {
     rig.app.Run("AdScreen", "ShowInterstitialAd");
 
     EXPECT_THAT(LogLines(rig.app.log()), ElementsAre(kLoading, kLoaded, kShowing, kNotReady));
-    EXPECT_EQ(rig.ads.Count("Show 1"), 1);
+    EXPECT_EQ(rig.ads.Count("ShowInterstitial 1"), 1);
     EXPECT_FALSE(rig.local.ShownInterstitial());
 }
 
@@ -73,7 +73,7 @@ TEST(Interstitial, LoadWhileHeldDestroysTheHeldOneFirst) {
     rig.Wait();
     rig.app.Run("AdScreen", "ShowInterstitialAd");
 
-    EXPECT_THAT(rig.ads.Calls(), ElementsAre("Destroy 1", "LoadInterstitial", "Show 2"));
+    EXPECT_THAT(rig.ads.Calls(), ElementsAre("DestroyInterstitial 1", "LoadInterstitial", "ShowInterstitial 2"));
     EXPECT_THAT(LogLines(rig.app.log()),
                 ElementsAre(kLoading, kLoaded, kLoading, kNotReady,
                             "I Interstitial ad loaded with response : response house-2 from local-house-ads",
@@ -88,7 +88,7 @@ TEST(Interstitial, HeldAdIsDestroyedWithItsScreen) {
 
     rig.app.Open("Plain");
 
-    EXPECT_EQ(rig.ads.Count("Destroy 1"), 1);
+    EXPECT_EQ(rig.ads.Count("DestroyInterstitial 1"), 1);
     EXPECT_TRUE(rig.ads.LiveInterstitials().empty());
 }
 
@@ -105,7 +105,7 @@ TEST(Interstitial, LoadedAfterTheScreenWentIsDestroyedUnseen) {
 
     EXPECT_THAT(LogLines(rig.app.log()), ElementsAre(kLoading, kLoaded, kLoading));
     EXPECT_TRUE(rig.ads.LiveInterstitials().empty());
-    EXPECT_EQ(rig.ads.Count("Destroy 2"), 1);
+    EXPECT_EQ(rig.ads.Count("DestroyInterstitial 2"), 1);
 }
 
 // Outcomes the stand-in never produces: the texts after the colons.
@@ -116,7 +116,7 @@ TEST(Interstitial, LoadOutcomeLines) {
         const char* line;
         std::vector<AdsSdk::InterstitialHandle> destroyed;
     } cases[] = {
-        {{7, std::nullopt, AdsSdk::ResponseInfo{"r-9", "net"}},
+        {{7, std::nullopt, AdsSdk::Delivery{"r-9", "net"}},
          "I Interstitial ad loaded with response : response r-9 from net", {}},
         {{7, std::nullopt, std::nullopt}, "I Interstitial ad loaded with response : ", {}},
         {{std::nullopt, std::nullopt, std::nullopt}, "E interstitial ad failed to load an ad with error : ", {}},

@@ -12,10 +12,11 @@ namespace {
 using Fill = standins::LocalAdsOptions::Fill;
 
 TEST(LocalAds, CallsBackOnItsOwnThread) {
-    standins::LocalAdsSdk ads(Options(Fill::Fill));
+    memory::RecordingLog log;
+    standins::LocalAdsSdk ads(Options(Fill::Fill), log);
     std::thread::id caller = std::this_thread::get_id();
     std::thread::id initialized_on, loaded_on;
-    ads.Initialize([&](const AdsSdk::InitializationStatus&) { initialized_on = std::this_thread::get_id(); });
+    ads.Initialise([&](const AdsSdk::StartReport&) { initialized_on = std::this_thread::get_id(); });
     ads.LoadInterstitial("unit", {}, [&](auto, auto) { loaded_on = std::this_thread::get_id(); });
     ads.WaitUntilIdle();
 
@@ -24,7 +25,8 @@ TEST(LocalAds, CallsBackOnItsOwnThread) {
 }
 
 TEST(LocalAds, PresentsTheNewestBannerAndTheShownInterstitial) {
-    standins::LocalAdsSdk ads(Options(Fill::Fill));
+    memory::RecordingLog log;
+    standins::LocalAdsSdk ads(Options(Fill::Fill), log);
     std::atomic<int> changes = 0;
     ads.SetOnChange([&] { ++changes; });
     auto first = ads.CreateBanner("unit", AdsSdk::kStandardBanner, AdsSdk::Position::BottomCentre);
@@ -40,13 +42,50 @@ TEST(LocalAds, PresentsTheNewestBannerAndTheShownInterstitial) {
     ads.LoadInterstitial("unit", {}, [&](auto interstitial, auto) { loaded = interstitial; });
     ads.WaitUntilIdle();
     ASSERT_TRUE(loaded);
-    EXPECT_TRUE(ads.CanShow(*loaded));
-    ads.Show(*loaded);
+    EXPECT_TRUE(ads.InterstitialReady(*loaded));
+    ads.ShowInterstitial(*loaded);
     EXPECT_EQ(ads.ShownInterstitial(), standins::HouseAds(AppSettings{}.sibling_store_addresses)[1]) << "house ads are served in turn";
-    EXPECT_FALSE(ads.CanShow(*loaded));
+    EXPECT_FALSE(ads.InterstitialReady(*loaded));
     ads.CloseInterstitial();
     EXPECT_FALSE(ads.ShownInterstitial());
     EXPECT_EQ(changes, 6);
+}
+
+TEST(LocalAds, LogsTheBannerViewsAliveAfterEachCreationAndDestruction) {
+    memory::RecordingLog log;
+    standins::LocalAdsSdk ads(Options(Fill::Fill), log);
+    auto first = ads.CreateBanner("unit", AdsSdk::kStandardBanner, AdsSdk::Position::BottomCentre);
+    auto second = ads.CreateBanner("unit", AdsSdk::kStandardBanner, AdsSdk::Position::BottomCentre);
+    ads.DestroyBanner(first);
+    ads.DestroyBanner(first);  // gone already: nothing changes, nothing is logged
+    ads.DestroyBanner(second);
+    EXPECT_THAT(LogLines(log), ::testing::ElementsAre("I Stand-in ads: 1 banner view alive.",
+                                                      "I Stand-in ads: 2 banner views alive.",
+                                                      "I Stand-in ads: 1 banner view alive.",
+                                                      "I Stand-in ads: 0 banner views alive."));
+}
+
+// A real ads SDK reads the user's decision; so does the stand-in, so that a
+// request made before the user has decided shows up instead of being served.
+TEST(LocalAds, ServesNothingToARequestTheUsersConsentDoesNotAllow) {
+    ScriptedConsent consent({.refresh_error = std::nullopt, .form_error = std::nullopt, .may_request_ads = false});
+    memory::RecordingLog log;
+    standins::LocalAdsSdk ads(Options(Fill::Fill), log, &consent);
+    auto banner = ads.CreateBanner("unit", AdsSdk::kStandardBanner, AdsSdk::Position::BottomCentre);
+    ads.LoadBanner(banner, {});
+    std::optional<SdkError> error;
+    bool loaded = true;
+    ads.LoadInterstitial("unit", {}, [&](auto interstitial, auto e) {
+        loaded = interstitial.has_value();
+        error = e;
+    });
+    ads.WaitUntilIdle();
+
+    EXPECT_FALSE(ads.Banner()->content);
+    EXPECT_FALSE(loaded);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, standins::LocalAdsSdk::kNoConsentCode);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST(LocalAds, HouseAdsAreTheSiblingApps) {

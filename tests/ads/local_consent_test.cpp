@@ -31,8 +31,8 @@ protected:
     // Refreshes, asks for the form and answers it as the user would.
     std::optional<SdkError> Decide(LocalConsentSdk& consent, Choice choice) {
         std::optional<SdkError> dismissal;
-        consent.RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
-            consent.LoadAndShowConsentFormIfRequired([&](std::optional<SdkError> error) { dismissal = error; });
+        consent.RefreshConsentInformation({}, [&](std::optional<SdkError>) {
+            consent.ShowFormIfRequired([&](std::optional<SdkError> error) { dismissal = error; });
         });
         consent.WaitUntilIdle();
         consent.Choose(choice);
@@ -53,24 +53,47 @@ TEST_F(LocalConsent, DecisionSurvivesANewInstance) {
     for (auto choice : {Choice::Consent, Choice::Decline}) {
         std::filesystem::remove_all(dir);
         auto first = Make();
-        EXPECT_FALSE(first->CanRequestAds());
+        EXPECT_FALSE(first->MayRequestAds());
         EXPECT_EQ(Decide(*first, choice), std::nullopt);
-        EXPECT_TRUE(first->CanRequestAds());
+        EXPECT_TRUE(first->MayRequestAds());
 
         auto second = Make();
         EXPECT_EQ(second->Decision(), choice);
-        EXPECT_TRUE(second->CanRequestAds());
+        EXPECT_TRUE(second->MayRequestAds());
         EXPECT_FALSE(std::filesystem::exists(dir / "consent.txt.tmp"));
     }
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The way back to the form: a new decision replaces the old one at once and
+// is kept; leaving the form again keeps what was decided.
+TEST_F(LocalConsent, FormShownAgainChangesTheDecisionOrLeavesItAsItWas) {
+    auto consent = Make();
+    Decide(*consent, Choice::Consent);
+    auto again = [&](std::optional<Choice> choice) {
+        std::optional<SdkError> closed = SdkError{};
+        consent->ShowFormAgain([&](std::optional<SdkError> error) { closed = error; });
+        EXPECT_TRUE(consent->FormPending());
+        if (choice)
+            consent->Choose(*choice);
+        else
+            consent->Dismiss();
+        consent->WaitUntilIdle();
+        EXPECT_EQ(closed, std::nullopt);
+    };
+    again(Choice::Decline);
+    EXPECT_EQ(consent->Decision(), Choice::Decline);
+    again(std::nullopt);
+    EXPECT_EQ(consent->Decision(), Choice::Decline);
+    EXPECT_EQ(Make()->Decision(), Choice::Decline) << "kept for the next start";
 }
 
 TEST_F(LocalConsent, DecidedUserSeesNoForm) {
     Decide(*Make(), Choice::Consent);
     auto consent = Make();
     bool dismissed = false;
-    consent->RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
-        consent->LoadAndShowConsentFormIfRequired([&](std::optional<SdkError> error) { dismissed = !error; });
+    consent->RefreshConsentInformation({}, [&](std::optional<SdkError>) {
+        consent->ShowFormIfRequired([&](std::optional<SdkError> error) { dismissed = !error; });
     });
     consent->WaitUntilIdle();
 
@@ -84,7 +107,7 @@ TEST_F(LocalConsent, BadDecisionFileMeansNotDecided) {
         WriteFile(content);
         auto consent = Make();
         EXPECT_FALSE(consent->Decision());
-        EXPECT_FALSE(consent->CanRequestAds());
+        EXPECT_FALSE(consent->MayRequestAds());
     }
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "consent.txt");
@@ -105,7 +128,7 @@ TEST_F(LocalConsent, UnsavableDecisionHoldsForTheSessionAndFailsTheForm) {
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, LocalConsentSdk::kNotSavedCode);
-    EXPECT_TRUE(consent->CanRequestAds());
+    EXPECT_TRUE(consent->MayRequestAds());
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_THAT(log.Errors()[0], HasSubstr("could not be saved"));
 }
@@ -114,12 +137,12 @@ TEST_F(LocalConsent, FormBeforeRefreshOrWhileShownIsAnError) {
     auto consent = Make();
     std::vector<int> codes;
     auto record = [&](std::optional<SdkError> error) { codes.push_back(error ? error->code : 0); };
-    consent->LoadAndShowConsentFormIfRequired(record);
+    consent->ShowFormIfRequired(record);
     consent->WaitUntilIdle();
-    consent->RequestConsentInfoUpdate({}, [](std::optional<SdkError>) {});
+    consent->RefreshConsentInformation({}, [](std::optional<SdkError>) {});
     consent->WaitUntilIdle();
-    consent->LoadAndShowConsentFormIfRequired(record);
-    consent->LoadAndShowConsentFormIfRequired(record);
+    consent->ShowFormIfRequired(record);
+    consent->ShowFormIfRequired(record);
     consent->WaitUntilIdle();
     consent->Choose(Choice::Decline);
     consent->WaitUntilIdle();
@@ -133,9 +156,9 @@ TEST_F(LocalConsent, CallsBackOnItsOwnThreadAndTellsTheFormsComings) {
     std::thread::id refreshed_on;
     std::atomic<int> changes = 0;
     consent->SetOnChange([&] { ++changes; });
-    consent->RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
+    consent->RefreshConsentInformation({}, [&](std::optional<SdkError>) {
         refreshed_on = std::this_thread::get_id();
-        consent->LoadAndShowConsentFormIfRequired([](std::optional<SdkError>) {});
+        consent->ShowFormIfRequired([](std::optional<SdkError>) {});
     });
     consent->WaitUntilIdle();
     EXPECT_NE(refreshed_on, caller);
@@ -176,7 +199,7 @@ TEST(ConsentRegions, RequiredByRegionFollowsTheTable) {
     auto make = [&](const char* region) {
         return LocalConsentSdk({.required = LocalConsentOptions::Required::ByRegion, .region = region, .data_dir = dir},
                                log)
-            .ConsentRequired();
+            .ConsentApplies();
     };
     EXPECT_TRUE(make("CH"));
     EXPECT_FALSE(make("BR"));

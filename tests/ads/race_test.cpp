@@ -111,7 +111,7 @@ TEST(ConsentRace, FormAnsweredAfterItsScreenWent) {
     std::filesystem::remove_all(dir);
     rig.Wait();
 
-    EXPECT_EQ(rig.ads.Count("Initialize"), kRounds);
+    EXPECT_EQ(rig.ads.Count("Initialise"), kRounds);
     EXPECT_TRUE(rig.app.log().Lines().empty());
 }
 

@@ -25,19 +25,19 @@ class RecordingAds : public AdsSdk {
 public:
     explicit RecordingAds(AdsSdk& inner) : inner_(inner) {}
 
-    void Initialize(InitializationCallback on_complete) override;
+    void Initialise(OnStarted on_complete) override;
     BannerHandle CreateBanner(const std::string& ad_unit, BannerSize size, Position position) override;
-    void LoadBanner(BannerHandle banner, const AdRequest& request) override;
+    void LoadBanner(BannerHandle banner, const Request& request) override;
     void DestroyBanner(BannerHandle banner) override;
-    void LoadInterstitial(const std::string& ad_unit, const AdRequest& request,
-                          InterstitialLoadCallback on_loaded) override;
-    bool CanShow(InterstitialHandle interstitial) override;
-    void Show(InterstitialHandle interstitial) override;
-    void Destroy(InterstitialHandle interstitial) override;
-    std::optional<ResponseInfo> ResponseInformation(InterstitialHandle interstitial) override;
+    void LoadInterstitial(const std::string& ad_unit, const Request& request,
+                          OnInterstitialLoaded on_loaded) override;
+    bool InterstitialReady(InterstitialHandle interstitial) override;
+    void ShowInterstitial(InterstitialHandle interstitial) override;
+    void DestroyInterstitial(InterstitialHandle interstitial) override;
+    std::optional<Delivery> DeliveryOf(InterstitialHandle interstitial) override;
 
     // "CreateBanner 1", "LoadBanner 1", "DestroyBanner 1", "LoadInterstitial",
-    // "Destroy 2", "Show 2", "Initialize"; queries are not recorded.
+    // "DestroyInterstitial 2", "ShowInterstitial 2", "Initialise"; queries are not recorded.
     std::vector<std::string> Calls() const;
     void ClearCalls();
     int Count(const std::string& call) const;
@@ -66,13 +66,15 @@ public:
     struct Script {
         std::optional<SdkError> refresh_error;
         std::optional<SdkError> form_error;
-        bool can_request_ads = true;
+        bool may_request_ads = true;
     };
     explicit ScriptedConsent(Script script) : script_(std::move(script)) {}
 
-    void RequestConsentInfoUpdate(const RequestParameters& parameters, Completion on_updated) override;
-    void LoadAndShowConsentFormIfRequired(Completion on_dismissed) override;
-    bool CanRequestAds() const override { return script_.can_request_ads; }
+    void RefreshConsentInformation(const RefreshOptions& parameters, Completion on_updated) override;
+    void ShowFormIfRequired(Completion on_dismissed) override;
+    bool MayRequestAds() const override { return script_.may_request_ads; }
+    bool ConsentApplies() const override { return true; }
+    void ShowFormAgain(Completion on_closed) override { ShowFormIfRequired(std::move(on_closed)); }
 
     int form_requests() const { return form_requests_; }
     void WaitUntilIdle() { worker_.WaitUntilIdle(); }
@@ -89,20 +91,20 @@ public:
     struct Outcome {
         std::optional<InterstitialHandle> interstitial;
         std::optional<SdkError> error;
-        std::optional<ResponseInfo> response;
+        std::optional<Delivery> response;
     };
     explicit ScriptedInterstitials(Outcome outcome) : outcome_(std::move(outcome)) {}
 
-    void Initialize(InitializationCallback on_complete) override;
+    void Initialise(OnStarted on_complete) override;
     BannerHandle CreateBanner(const std::string&, BannerSize, Position) override { return 0; }
-    void LoadBanner(BannerHandle, const AdRequest&) override {}
+    void LoadBanner(BannerHandle, const Request&) override {}
     void DestroyBanner(BannerHandle) override {}
-    void LoadInterstitial(const std::string& ad_unit, const AdRequest& request,
-                          InterstitialLoadCallback on_loaded) override;
-    bool CanShow(InterstitialHandle) override { return true; }
-    void Show(InterstitialHandle) override {}
-    void Destroy(InterstitialHandle interstitial) override;
-    std::optional<ResponseInfo> ResponseInformation(InterstitialHandle) override { return outcome_.response; }
+    void LoadInterstitial(const std::string& ad_unit, const Request& request,
+                          OnInterstitialLoaded on_loaded) override;
+    bool InterstitialReady(InterstitialHandle) override { return true; }
+    void ShowInterstitial(InterstitialHandle) override {}
+    void DestroyInterstitial(InterstitialHandle interstitial) override;
+    std::optional<Delivery> DeliveryOf(InterstitialHandle) override { return outcome_.response; }
 
     std::vector<InterstitialHandle> Destroyed() const;
     void WaitUntilIdle() { worker_.WaitUntilIdle(); }
@@ -122,9 +124,9 @@ inline std::vector<std::string> LogLines(const memory::RecordingLog& log) {
     return lines;
 }
 
-inline void RecordingAds::Initialize(InitializationCallback on_complete) {
-    Record("Initialize");
-    inner_.Initialize([this, on_complete = std::move(on_complete)](const InitializationStatus& status) {
+inline void RecordingAds::Initialise(OnStarted on_complete) {
+    Record("Initialise");
+    inner_.Initialise([this, on_complete = std::move(on_complete)](const StartReport& status) {
         AwaitRelease();
         on_complete(status);
     });
@@ -136,7 +138,7 @@ inline AdsSdk::BannerHandle RecordingAds::CreateBanner(const std::string& ad_uni
     return banner;
 }
 
-inline void RecordingAds::LoadBanner(BannerHandle banner, const AdRequest& request) {
+inline void RecordingAds::LoadBanner(BannerHandle banner, const Request& request) {
     Record("LoadBanner " + std::to_string(banner));
     inner_.LoadBanner(banner, request);
 }
@@ -146,8 +148,8 @@ inline void RecordingAds::DestroyBanner(BannerHandle banner) {
     inner_.DestroyBanner(banner);
 }
 
-inline void RecordingAds::LoadInterstitial(const std::string& ad_unit, const AdRequest& request,
-                                    InterstitialLoadCallback on_loaded) {
+inline void RecordingAds::LoadInterstitial(const std::string& ad_unit, const Request& request,
+                                    OnInterstitialLoaded on_loaded) {
     Record("LoadInterstitial");
     inner_.LoadInterstitial(
         ad_unit, request,
@@ -162,24 +164,24 @@ inline void RecordingAds::LoadInterstitial(const std::string& ad_unit, const AdR
         });
 }
 
-inline bool RecordingAds::CanShow(InterstitialHandle interstitial) { return inner_.CanShow(interstitial); }
+inline bool RecordingAds::InterstitialReady(InterstitialHandle interstitial) { return inner_.InterstitialReady(interstitial); }
 
-inline void RecordingAds::Show(InterstitialHandle interstitial) {
-    Record("Show " + std::to_string(interstitial));
-    inner_.Show(interstitial);
+inline void RecordingAds::ShowInterstitial(InterstitialHandle interstitial) {
+    Record("ShowInterstitial " + std::to_string(interstitial));
+    inner_.ShowInterstitial(interstitial);
 }
 
-inline void RecordingAds::Destroy(InterstitialHandle interstitial) {
-    Record("Destroy " + std::to_string(interstitial));
+inline void RecordingAds::DestroyInterstitial(InterstitialHandle interstitial) {
+    Record("DestroyInterstitial " + std::to_string(interstitial));
     {
         std::lock_guard lock(mutex_);
         live_.erase(interstitial);
     }
-    inner_.Destroy(interstitial);
+    inner_.DestroyInterstitial(interstitial);
 }
 
-inline std::optional<AdsSdk::ResponseInfo> RecordingAds::ResponseInformation(InterstitialHandle interstitial) {
-    return inner_.ResponseInformation(interstitial);
+inline std::optional<AdsSdk::Delivery> RecordingAds::DeliveryOf(InterstitialHandle interstitial) {
+    return inner_.DeliveryOf(interstitial);
 }
 
 inline std::vector<std::string> RecordingAds::Calls() const {
@@ -225,25 +227,25 @@ inline void RecordingAds::Record(std::string call) {
     calls_.push_back(std::move(call));
 }
 
-inline void ScriptedConsent::RequestConsentInfoUpdate(const RequestParameters&, Completion on_updated) {
+inline void ScriptedConsent::RefreshConsentInformation(const RefreshOptions&, Completion on_updated) {
     worker_.Post([this, on_updated = std::move(on_updated)] { on_updated(script_.refresh_error); });
 }
 
-inline void ScriptedConsent::LoadAndShowConsentFormIfRequired(Completion on_dismissed) {
+inline void ScriptedConsent::ShowFormIfRequired(Completion on_dismissed) {
     ++form_requests_;
     worker_.Post([this, on_dismissed = std::move(on_dismissed)] { on_dismissed(script_.form_error); });
 }
 
-inline void ScriptedInterstitials::Initialize(InitializationCallback on_complete) {
-    worker_.Post([on_complete = std::move(on_complete)] { on_complete(InitializationStatus{}); });
+inline void ScriptedInterstitials::Initialise(OnStarted on_complete) {
+    worker_.Post([on_complete = std::move(on_complete)] { on_complete(StartReport{}); });
 }
 
-inline void ScriptedInterstitials::LoadInterstitial(const std::string&, const AdRequest&,
-                                             InterstitialLoadCallback on_loaded) {
+inline void ScriptedInterstitials::LoadInterstitial(const std::string&, const Request&,
+                                             OnInterstitialLoaded on_loaded) {
     worker_.Post([this, on_loaded = std::move(on_loaded)] { on_loaded(outcome_.interstitial, outcome_.error); });
 }
 
-inline void ScriptedInterstitials::Destroy(InterstitialHandle interstitial) {
+inline void ScriptedInterstitials::DestroyInterstitial(InterstitialHandle interstitial) {
     std::lock_guard lock(mutex_);
     destroyed_.push_back(interstitial);
 }

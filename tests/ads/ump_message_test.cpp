@@ -41,7 +41,7 @@ TEST(Consent, NotRequiredStartsTheAdsWithoutAForm) {
     rig.Wait();
 
     EXPECT_EQ(changes, 0);
-    EXPECT_THAT(rig.rig.ads.Calls(), ElementsAre("Initialize"));
+    EXPECT_THAT(rig.rig.ads.Calls(), ElementsAre("Initialise"));
     EXPECT_TRUE(rig.rig.app.log().Lines().empty());
 }
 
@@ -51,13 +51,13 @@ TEST(Consent, RequiredStartsTheAdsOnlyOnceTheUserHasDecided) {
         rig.rig.app.OpenAlone("UMPMessage");
         rig.Wait();
         ASSERT_TRUE(rig.consent.FormPending());
-        EXPECT_EQ(rig.rig.ads.Count("Initialize"), 0);
+        EXPECT_EQ(rig.rig.ads.Count("Initialise"), 0);
 
         rig.consent.Choose(choice);
         rig.Wait();
 
         EXPECT_FALSE(rig.consent.FormPending());
-        EXPECT_THAT(rig.rig.ads.Calls(), ElementsAre("Initialize"));
+        EXPECT_THAT(rig.rig.ads.Calls(), ElementsAre("Initialise"));
         EXPECT_TRUE(rig.rig.app.log().Lines().empty());
     }
 }
@@ -69,7 +69,7 @@ TEST(Consent, FormLeftWithoutAChoiceStartsNoAdsAndComesAgain) {
     rig.Wait();
     rig.consent.Dismiss();
     rig.Wait();
-    EXPECT_EQ(rig.rig.ads.Count("Initialize"), 0);
+    EXPECT_EQ(rig.rig.ads.Count("Initialise"), 0);
     EXPECT_TRUE(rig.rig.app.log().Lines().empty());
 
     rig.rig.app.Open("Other");
@@ -90,7 +90,7 @@ TEST(Consent, SecondStartRunsTheChainAgainWithoutTheFormOnceDecided) {
     rig.Wait();
 
     EXPECT_FALSE(rig.consent.FormPending());
-    EXPECT_EQ(rig.rig.ads.Count("Initialize"), 2);
+    EXPECT_EQ(rig.rig.ads.Count("Initialise"), 2);
 }
 
 TEST(Consent, ChainCompletesAfterItsScreenWent) {
@@ -103,7 +103,7 @@ TEST(Consent, ChainCompletesAfterItsScreenWent) {
     rig.consent.Choose(Choice::Consent);
     rig.Wait();
 
-    EXPECT_EQ(rig.rig.ads.Count("Initialize"), 1);
+    EXPECT_EQ(rig.rig.ads.Count("Initialise"), 1);
 }
 
 // Where the chain stops: after the refresh, after the form, or before the ads.
@@ -130,7 +130,7 @@ TEST(Consent, ChainStopsAtTheFirstRefusal) {
         rig.Wait();
 
         EXPECT_EQ(consent.form_requests(), c.form_requests);
-        EXPECT_EQ(rig.ads.Count("Initialize"), c.initializations);
+        EXPECT_EQ(rig.ads.Count("Initialise"), c.initializations);
         EXPECT_EQ(LogLines(rig.app.log()), c.log);
     }
 }

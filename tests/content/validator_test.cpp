@@ -50,32 +50,32 @@ struct Fault {
 };
 
 const Fault kFaults[] = {
-    {"unreadable/AAI.sgf", "AAI: invariant 1: " },
-    {"missing-gn/AAD.sgf", "AAD: invariant 1: "},
-    {"wrong-name/AAG.sgf", "AAG: invariant 1: GN[AAH] names another problem than the file"},
-    {"extra/ZZZ.sgf", "ZZZ: invariant 1: the file ZZZ.sgf has no catalogue row"},
-    {"shared-point/AAF.sgf", "AAF: invariant 2: the point de holds two setup stones"},
-    {"no-liberty/AAE.sgf", "AAE: invariant 2: the white string at aa has no liberty"},
-    {"wrong-captures/AAB.sgf", "AAB: invariant 3: the answer captures 1 stone but the problem hides 2 (WS, WS2)"},
-    {"illegal-answer/AAC.sgf", "AAC: invariant 3: Black may not play the answer aa (suicide)"},
-    {"move-for-touch/IAB.sgf", "IAB: invariant 3: the problem needs 1 answer child ;C[RIGHT]TR[..], the file holds "
+    {"unreadable/AAI.sgf", "AAI: file-readable: "},
+    {"missing-gn/AAD.sgf", "AAD: file-readable: "},
+    {"wrong-name/AAG.sgf", "AAG: name-matches-file: GN[AAH] names another problem than the file"},
+    {"extra/ZZZ.sgf", "ZZZ: has-catalogue-row: the file ZZZ.sgf has no catalogue row"},
+    {"shared-point/AAF.sgf", "AAF: setup-legal: the point de holds two setup stones"},
+    {"no-liberty/AAE.sgf", "AAE: setup-legal: the white string at aa has no liberty"},
+    {"wrong-captures/AAB.sgf", "AAB: captures-match-hidden: the answer captures 1 stone but the problem hides 2 (WS, WS2)"},
+    {"illegal-answer/AAC.sgf", "AAC: answer-legal: Black may not play the answer aa (suicide)"},
+    {"move-for-touch/IAB.sgf", "IAB: answer-form: the problem needs 1 answer child ;C[RIGHT]TR[..], the file holds "
                                ";B[..]C[RIGHT]"},
-    {"outside-view/AAH.sgf", "AAH: invariant 3: stones or marks outside the shown area: ii"},
-    {"x-wrong-points/XAA.sgf", "XAA: invariant 4: the last point captures 0 stones but the problem hides 1 (WS)"},
+    {"outside-view/AAH.sgf", "AAH: inside-shown-area: stones or marks outside the shown area: ii"},
+    {"x-wrong-points/XAA.sgf", "XAA: captures-match-hidden: the last point captures 0 stones but the problem hides 1 (WS)"},
     {"s-wrong-points/SAA.sgf",
-     "SAA: invariant 4: the points aa, bb, cb are not the liberties of the marked stone (aa, bb)"},
+     "SAA: points-are-liberties: the points aa, bb, cb are not the liberties of the marked stone (aa, bb)"},
     {"mismatched-count/OAA.sgf",
-     "OAA: invariant 5: the marked strings have 2 (black) and 4 (white) liberties, the catalogue expects 2 and 2"},
-    {"territory-mismatch/TAB.sgf", "TAB: invariant 5: Black's territory is 10 points"},
-    {"second-answer/AAJ.sgf", "AAJ: invariant 6: other moves also capture white stones: B[ab]"},
-    {"second-reading/GAA.sgf", "GAA: invariant 6: GNU Go: other moves also leave the marked white string without "
+     "OAA: counts-match-expected: the marked strings have 2 (black) and 4 (white) liberties, the catalogue expects 2 and 2"},
+    {"territory-mismatch/TAB.sgf", "TAB: counts-match-expected: Black's territory is 10 points"},
+    {"second-answer/AAJ.sgf", "AAJ: unique-answer: other moves also capture white stones: B[ab]"},
+    {"second-reading/GAA.sgf", "GAA: unique-answer: GNU Go: other moves also leave the marked white string without "
                                "defence (defend fails): B[ba]"},
-    {"no-ko/JAA.sgf", "JAA: invariant 6: the answer B[ef] takes no ko: White may retake at once"},
-    {"no-double-atari/FAA.sgf", "FAA: invariant 6: the answer B[dd] does not put two white strings in atari"},
-    {"wrong-winner/PAA.sgf", "PAA: invariant 6: the touch targets cd, ce, cf are not the stones of the winner, "
+    {"no-ko/JAA.sgf", "JAA: answer-reaches-goal: the answer B[ef] takes no ko: White may retake at once"},
+    {"no-double-atari/FAA.sgf", "FAA: answer-reaches-goal: the answer B[dd] does not put two white strings in atari"},
+    {"wrong-winner/PAA.sgf", "PAA: answer-reaches-goal: the touch targets cd, ce, cf are not the stones of the winner, "
                              "the black string (bd, be, bf)"},
-    {"second-forbidden-point/QAB.sgf", "QAB: invariant 6: Black may not play at other points either: B[ii]"},
-    {"second-atari/IAA.sgf", "IAA: invariant 6: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
+    {"second-forbidden-point/QAB.sgf", "QAB: unique-answer: Black may not play at other points either: B[ii]"},
+    {"second-atari/IAA.sgf", "IAA: unique-answer: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
 };
 
 TEST_F(Validator, CatchesEachKindOfFault) {
@@ -100,7 +100,7 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
     Referee referee(*gtp_);
     CheckAgreement(subject, referee, findings);
     ASSERT_FALSE(findings.Items().empty());
-    EXPECT_EQ(findings.Items()[0].Line(), "AAA: invariant 7: white stones in the setup: GNU Go has ee, our rules have none");
+    EXPECT_EQ(findings.Items()[0].Line(), "AAA: readings-agree: white stones in the setup: GNU Go has ee, our rules have none");
 }
 
 TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {
@@ -133,10 +133,10 @@ TEST(ProblemFolder, ListsMissingAndExtraFiles) {
     for (const auto& chapter : Chapters()) rows += chapter.problems.size();
     EXPECT_EQ(valid.missing.size(), rows - 5);
     EXPECT_TRUE(valid.extra.empty());
-    EXPECT_EQ(valid.missing[0].Line(), "AAB: invariant 1: no file " + Fixture("valid") + "/AAB.sgf");
+    EXPECT_EQ(valid.missing[0].Line(), "AAB: row-has-file: no file " + Fixture("valid") + "/AAB.sgf");
     const FolderListing extra = ListFolder(Fixture("extra"));
     ASSERT_EQ(extra.extra.size(), 1u);
-    EXPECT_EQ(extra.extra[0].Line(), "ZZZ: invariant 1: the file ZZZ.sgf has no catalogue row");
+    EXPECT_EQ(extra.extra[0].Line(), "ZZZ: has-catalogue-row: the file ZZZ.sgf has no catalogue row");
 }
 
 TEST(Gtp, VerticesSkipTheLetterIAndCountRowsFromTheBottom) {

@@ -146,10 +146,12 @@ TEST(CatalogueListing, KeepsEveryStoredRowUnchangedAndInOrder) {
     ASSERT_FALSE(stored.empty());
     std::set<std::string> stored_names;
     for (const auto& line : stored) stored_names.insert(line.substr(0, line.find('\t')));
+    const auto name_of = [](const std::string& line) { return line.substr(0, line.find('\t')); };
     std::size_t next = 0;
     for (const std::string& line : Listing()) {
-        if (next < stored.size() && line == stored[next]) ++next;
-        else EXPECT_EQ(stored_names.count(line.substr(0, line.find('\t'))), 0u) << "changed: " << line;
+        const std::string name = name_of(line);
+        if (next < stored.size() && name == name_of(stored[next])) EXPECT_EQ(line, stored[next++]);
+        else EXPECT_EQ(stored_names.count(name), 0u) << "moved: " << line;
     }
     EXPECT_EQ(next, stored.size()) << "missing or moved: " << (next < stored.size() ? stored[next] : "");
 }

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,6 @@ struct DrawnText {
     QRectF parent;
 };
 
-std::string Describe(const QRectF& r) {
-    return " [" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "]";
-}
-
 QRectF OnWindow(QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
 
 QRectF Painted(QQuickItem& item) {
@@ -111,7 +108,7 @@ void ExpectTextsApart(QQuickItem& root, double window_width) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const QRectF both = a.shown.intersected(texts[j].shown);
             EXPECT_FALSE(both.width() > slack && both.height() > slack)
-                << "\"" << a.text.toStdString() << "\" overlaps \"" << texts[j].text.toStdString() << "\"" << Describe(a.shown) << Describe(texts[j].shown);
+                << "\"" << a.text.toStdString() << "\" overlaps \"" << texts[j].text.toStdString() << "\"";
         }
     }
 }
@@ -121,10 +118,14 @@ std::string FileQuestion(const std::string& problem) {
     return read.problem ? read.problem->question : "<unreadable " + problem + ">";
 }
 
-class EveryLanguage : public ::testing::TestWithParam<QString> {};
+class EveryLanguage : public ::testing::TestWithParam<std::string> {};
 
-const QStringList& Codes() {
-    static const QStringList codes = LanguageCodes();
+const std::vector<std::string>& Codes() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> all;
+        for (const auto& code : LanguageCodes()) all.push_back(code.toStdString());
+        return all;
+    }();
     return codes;
 }
 
@@ -140,7 +141,7 @@ const QSize kSizes[] = {QSize(320, 480), QSize(405, 720), QSize(800, 1280)};
 // Main, menus with the longest titles, a problem of each kind, the consent
 // form and the confirmation, at the smallest window and larger ones.
 TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOne) {
-    WindowApp app(WindowApp::Setup().WithStandIns(ConsentFirst()).Speaking(GetParam().toStdString()));
+    WindowApp app(WindowApp::Setup().WithStandIns(ConsentFirst()).Speaking(GetParam()));
     app.Start("Main");
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Consent form"); }));
     for (QSize size : kSizes) {
@@ -173,7 +174,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
 // language; English is the texts as written.
 TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
     const bool english = GetParam() == "en";
-    WindowApp app(WindowApp::Setup().Speaking(GetParam().toStdString()));
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
     app.Start("Menu A");
     const std::string count = app.Text("AMain.CountSub");
     const std::string title = app.Text("Chapter title");
@@ -195,8 +196,9 @@ TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()),
                          [](const auto& info) {
-                             QString name = info.param;
-                             return name.replace('-', '_').toStdString();
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 }  // namespace

@@ -85,16 +85,46 @@ TEST_F(CountingProblemTest, TextThatIsNoNumberKeepsTheNumberAndLogsOneError) {
         EXPECT_NE(app_.log().Errors().back().find("OAA"), std::string::npos);
     }
     EXPECT_FALSE(store_.Contains("oaa"));
-    Run("Action");
-    EXPECT_EQ(Stored("oaa"), 1);
 }
 
-TEST_F(CountingProblemTest, EmptiedBeforeAnyParseCountsAsZero) {
-    Open("OAA");
-    Enter("Black", "");
-    Enter("White", "2");
+// A check is judged only from numbers the boxes show: the number read before
+// does not stand in for letters typed over it, nor for an emptied box.
+TEST_F(CountingProblemTest, ACheckWhileABoxHoldsNoNumberJudgesNothingAndShowsTheHint) {
+    for (const char* text : {"two", ""}) {
+        SCOPED_TRACE(text);
+        Open("OAA");
+        Enter("Black", "2");
+        Enter("White", "2");
+        Run("Action");
+        EXPECT_EQ(Stored("oaa"), 1);
+        Enter("Black", text);
+        Timeline();
+
+        Run("Action");
+        EXPECT_EQ(Timeline(), std::vector<std::string>{Show("Hint")}) << "nothing written, no message";
+        EXPECT_EQ(Stored("oaa"), 1);
+        Run("Action");
+        EXPECT_EQ(Timeline(), std::vector<std::string>{Show("Hint")});
+
+        Enter("Black", "3");
+        EXPECT_EQ(Timeline(), std::vector<std::string>{Hide("Hint")}) << "every box holds a number again";
+        Run("Action");
+        EXPECT_EQ(Timeline(), Wrong());
+    }
+    Open("TAF");
+    Enter("Black", "eight");
+    Timeline();
     Run("Action");
-    EXPECT_EQ(Stored("oaa"), 0);
+    EXPECT_EQ(Timeline(), std::vector<std::string>{Show("Hint")});
+    EXPECT_FALSE(store_.Contains("taf"));
+}
+
+TEST_F(CountingProblemTest, AnEntryNeverParsedCountsAsZero) {
+    Open("OAA");
+    Enter("White", "2");
+    Timeline();
+    Run("Action");
+    EXPECT_EQ(Timeline(), Wrong()) << "judged, without the hint";
 }
 
 TEST_F(CountingProblemTest, ResetKeepsTheNumbersSoTheSameCheckIsRightAgain) {

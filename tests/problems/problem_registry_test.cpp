@@ -20,6 +20,7 @@ std::vector<Behaviour::Field> ExpectedFields(const Problem& problem) {
     if (problem.kind == ProblemKind::Counting) {
         fields.push_back({"Black", Kind::TextField});
         if (problem.expected.size() == 2) fields.push_back({"White", Kind::TextField});
+        fields.push_back({"Hint", Kind::Object});
     }
     return fields;
 }

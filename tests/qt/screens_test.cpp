@@ -88,12 +88,36 @@ TEST(SoundSwitch, SwitchesOnAndOffAndTheSoundObjectFollows) {
     ASSERT_TRUE(app.WaitFor([&] { return !app.Visible("SoundOnOff.SoundEffect"); }));
 }
 
-TEST(BackKey, AsAndroidReturnsFromAMenuToMainAndHeldOnQuits) {
+// One press is one step: held on, the press that returned to Main does not
+// also end the app there; a new press does.
+TEST(BackKey, AsAndroidAHeldPressReturnsFromAMenuToMainAndOnlyANewPressQuits) {
     WindowApp app(WindowApp::Setup().AsAndroid());
     app.Start("Menu C");
     app.PressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Main"; }));
+    app.Frames(5);
+    EXPECT_FALSE(app.quit_requested());
+    app.ReleaseKey(Qt::Key_Escape);
+    app.Frames(1);
+    app.PressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.WaitFor([&] { return app.quit_requested(); }));
+}
+
+// Back closes what covers the screen, and nothing else.
+TEST(BackKey, AsAndroidClosesTheConfirmationAsCancelAndStaysOnTheMenu) {
+    WindowApp app(WindowApp::Setup().AsAndroid().Storing({{"caa", 1}}));
+    app.Start("Menu C");
+    app.Touch("Reset chapter");
+    ASSERT_TRUE(app.Visible("Confirmation"));
+    app.PressKey(Qt::Key_Escape);
+    app.Frames(3);
+    app.ReleaseKey(Qt::Key_Escape);
+    app.Frames(3);
+    EXPECT_FALSE(app.Visible("Confirmation"));
+    EXPECT_EQ(app.ScreenName(), "Menu C");
+    EXPECT_EQ(app.Stored("caa"), 1);
+    app.PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Main"; })) << "the next press goes back";
 }
 
 TEST(BackKey, AsAndroidAShortPressReturnsToMainWithoutQuitting) {

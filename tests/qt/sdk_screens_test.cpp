@@ -69,5 +69,36 @@ TEST(SdkScreens, WithNoAdReadyLeavingTheMenuIsImmediate) {
     EXPECT_FALSE(app.Visible("Interstitial"));
 }
 
+// Back closes the consent form as "Decide later" (nothing decided) and the
+// interstitial as its close button; the press does nothing else.
+TEST(SdkScreens, AsAndroidBackClosesTheConsentFormAndTheInterstitialAndNothingElse) {
+    WindowApp app(WindowApp::Setup().WithStandIns(StandIns("required")).AsAndroid());
+    app.Start("Main");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Consent form"); }));
+    app.PressKey(Qt::Key_Escape);
+    app.Frames(3);
+    app.ReleaseKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Visible("Consent form"); }));
+    app.Frames(3);
+    EXPECT_FALSE(app.quit_requested()) << "never quits from under the form";
+    EXPECT_EQ(app.ScreenName(), "Main");
+    EXPECT_FALSE(std::filesystem::exists(app.sdk_folder() / "consent.txt"));
+
+    app.Touch("Privacy choices");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Consent form"); }));
+    app.Touch("Consent form Consent");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Visible("Consent form"); }));
+    app.Open("Menu D");
+    ASSERT_TRUE(app.WaitFor([&] { return HasInfo(app, "Interstitial ad loaded with response : "); }));
+    app.Touch("Back to Main");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Interstitial"); }));
+    app.PressKey(Qt::Key_Escape);
+    app.ReleaseKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Main"; })) << "closed as by its button, which leaves";
+    EXPECT_FALSE(app.Visible("Interstitial"));
+    app.Frames(3);
+    EXPECT_FALSE(app.quit_requested());
+}
+
 }  // namespace
 }  // namespace seki::qt::testing

@@ -34,7 +34,7 @@ TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
         EXPECT_FALSE(app.Visible(name + ".Good"));
 
         if (row.kind == ProblemKind::Counting) {
-            app.Type(name + ".Black", "0");
+            for (const auto& entry : layout.entries) app.Type(name + "." + entry, "0");
             app.Touch("Check");
             EXPECT_EQ(app.Stored(row.key), 0);
             EXPECT_TRUE(app.Visible(name + ".Description"));
@@ -188,7 +188,6 @@ TEST(CountingScreen, TakesTypedNumbersWithBlanksAndASign) {
         {"OAA", {" " + black + " ", "+" + white}, 1},
         {"OAA", {black, white + "1"}, 0},
         {"TAF", {" +" + NumberText(taf.expected[0]) + " "}, 1},
-        {"TAF", {"eight"}, 1},  // no number: the last one read still counts
     };
     DataFolder folder;
     WindowApp app(folder.path());
@@ -203,14 +202,48 @@ TEST(CountingScreen, TakesTypedNumbersWithBlanksAndASign) {
         }
         app.Touch("Check");
         EXPECT_EQ(app.Stored(FindProblem(typing.problem)->key), typing.stored) << typing.problem << " " << typing.texts[0];
+        EXPECT_FALSE(app.Visible("Count hint"));
     }
+}
+
+// Letters typed over a right answer are no answer: nothing is judged or
+// written, and the hint asks for a number until the box holds one again.
+TEST(CountingScreen, TextThatIsNoNumberIsNotJudgedAndTheHintAsksForANumber) {
+    DataFolder folder;
+    WindowApp app(folder.path());
+    app.Start("TAF");
+    app.Type("TAF.Black", NumberText(FindProblem("TAF")->expected[0]));
+    app.Touch("Check");
+    ASSERT_EQ(app.Stored("taf"), 1);
+    app.Touch("Again");
+    ASSERT_EQ(app.Stored("taf"), 0);
+
+    app.Type("TAF.Black", "eight");
+    app.Touch("Check");
+    app.Frames(1);
+    EXPECT_EQ(app.Stored("taf"), 0);
+    EXPECT_FALSE(app.Visible("TAF.Good"));
+    EXPECT_FALSE(app.Visible("TAF.Description"));
+    EXPECT_TRUE(app.Visible("Count hint"));
+    EXPECT_EQ(app.Text("Count hint"), "Type a number in each box");
+
+    app.Type("TAF.Black", "9");
+    app.Touch("Check");
+    app.Frames(1);
+    EXPECT_FALSE(app.Visible("Count hint"));
+    EXPECT_TRUE(app.Visible("TAF.Description"));
 }
 
 bool Visible(const std::string& name, WindowApp& app) { return app.Item(name) && app.Visible(name); }
 
 TEST(ProblemScreenLayout, KeepsItsPartsApartFromTheSmallestWindowToALargeOne) {
     DataFolder folder;
-    WindowApp app(folder.path());
+    WindowApp::Setup shipped;  // with the ads, so the banner's strip is kept too
+    shipped.data_folder = folder.path();
+    shipped.window_size.reset();
+    shipped.stand_ins = StandInOptions{};
+    shipped.stand_ins->consent = "not-required";
+    WindowApp app(shipped);
     app.Start("Main");
     // A wide view, a tall one, a counting screen with two entries, a touch problem.
     for (const char* name : {"XAE", "KAB", "OAA", "IAA"}) {
@@ -231,6 +264,29 @@ TEST(ProblemScreenLayout, KeepsItsPartsApartFromTheSmallestWindowToALargeOne) {
                 EXPECT_LE(board.bottom(), app.Rect("Check").top());
                 EXPECT_LE(app.Rect("Check").bottom(), buttons.top());
             }
+            // Both messages at once (a wrong answer after a right one), and the
+            // count hint: none covers the board or another part.
+            QRectF below = buttons;
+            if (Visible("Check", app)) {
+                app.Item("Count hint")->setVisible(true);
+                app.Frames(1);
+                const QRectF hint = app.Rect("Count hint");
+                EXPECT_LE(app.Rect("Check").bottom(), hint.top());
+                EXPECT_LE(hint.bottom(), buttons.top());
+                below = app.Rect("Black entry");
+                app.Item("Count hint")->setVisible(false);
+            }
+            app.Item(n + ".Good")->setVisible(true);
+            app.Item(n + ".Description")->setVisible(true);
+            app.Frames(1);
+            const QRectF right = app.Rect(n + ".Good");
+            const QRectF wrong = app.Rect(n + ".Description");
+            EXPECT_LE(board.bottom(), right.top());
+            EXPECT_LE(right.bottom(), wrong.top());
+            EXPECT_LE(wrong.bottom(), below.top());
+            EXPECT_EQ(app.Rect("Board"), board) << "the board does not move when a message shows";
+            app.Item(n + ".Good")->setVisible(false);
+            app.Item(n + ".Description")->setVisible(false);
         }
     }
 }

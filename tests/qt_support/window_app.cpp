@@ -1,6 +1,7 @@
 #include "tests/qt_support/window_app.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -43,15 +44,20 @@ WindowApp::WindowApp(Setup setup)
         store_ = std::make_unique<memory::PreferenceMap>();
     for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
-        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_));
         consent_ = std::make_unique<standins::LocalConsentSdk>(
             ConsentOptions(*setup.stand_ins, data_dir_.path().toStdString()), log_);
+        ads_ = std::make_unique<standins::LocalAdsSdk>(AdsOptions(*setup.stand_ins, settings_), log_, consent_.get());
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
     progress_ = std::make_unique<ProgressStore>(*store_);
     // Before the engine: its screens read the installed catalogue.
     language_ = std::make_unique<AppLanguage>(QString::fromStdString(setup.language.value_or("en")));
     engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
+    // Layouts run cleanly: a QML warning (a failed lookup, a wrong type, a
+    // required property left unset) fails the test that caused it.
+    QObject::connect(&engine_->qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) qml_warnings_.push_back(warning.toString().toStdString());
+    });
     QObject::connect(engine_.get(), &Engine::frameDone, [this] { ++frames_; });
     QObject::connect(engine_.get(), &Engine::quitRequested, [this] { quit_requested_ = true; });
 }
@@ -65,8 +71,9 @@ WindowApp::WindowApp(const std::filesystem::path& data_folder)
       }()) {}
 
 WindowApp::~WindowApp() {
-    engine_.reset();  // the screens end before the SDKs their behaviours use, and before their language
-    ads_.reset();
+    for (const std::string& warning : qml_warnings_) ADD_FAILURE() << "QML warning: " << warning;
+    engine_.reset();  // the screens end before the SDKs their behaviours use
+    ads_.reset();     // before the consent stand-in it reads
     consent_.reset();
 }
 

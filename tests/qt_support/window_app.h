@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "go/board.h"
 #include "platform/qt/command_line.h"
@@ -100,10 +101,13 @@ public:
     std::int32_t Stored(const std::string& key) const { return store_->Read(key); }
     void Store(const std::string& key, std::int32_t value) { store_->Write(key, value); }
     memory::RecordingLog& log() { return log_; }
+    // Where the stand-in SDKs keep their files (the consent decision).
+    std::filesystem::path sdk_folder() const { return data_dir_.path().toStdString(); }
     bool quit_requested() const { return quit_requested_; }
 
 private:
     memory::RecordingLog log_;
+    std::vector<std::string> qml_warnings_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<NumberParser> numbers_;
@@ -112,9 +116,9 @@ private:
     QTemporaryDir data_dir_;
     std::optional<QSize> window_size_;
     SdkScreens sdk_screens_;
-    std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<standins::LocalConsentSdk> consent_;
     std::unique_ptr<AppLanguage> language_;
+    std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<Engine> engine_;
     int frames_ = 0;
     bool quit_requested_ = false;

@@ -110,6 +110,7 @@ TEST_P(EveryScreen, HasAnObjectForEveryFieldItsBehaviourDeclares) {
     for (const auto& stone : layout_.setup)
         if (!stone.field.empty()) placed.insert(stone.field);
     placed.insert(layout_.entries.begin(), layout_.entries.end());
+    if (!layout_.entries.empty()) placed.insert("Hint");  // beside the boxes: type a number in each
     std::set<std::string> declared;
     for (const auto& field : behaviour().Fields()) declared.insert(field.name);
     EXPECT_EQ(placed, declared);

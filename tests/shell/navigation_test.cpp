@@ -37,9 +37,8 @@ TEST(BackKey, HeldOnAndroidAsksInEveryFrameAndNothingElsewhere) {
         screens.Define("Here", {c.behaviour});
         const auto screen = screens.Build("Here");
         Behaviour* behaviour = screen->Behaviours().at(0).behaviour;
-        shell.app.platform().Hold(Key::Back);
         behaviour->Start();
-        EXPECT_TRUE(navigator.requests.empty()) << c.behaviour << ": no back-key test at start";
+        shell.app.platform().Hold(Key::Back);
         for (int frame = 0; frame < 3; ++frame) behaviour->Update();
         const std::vector<std::string> expected =
             c.request.empty() ? std::vector<std::string>{} : std::vector<std::string>(3, c.request);
@@ -51,7 +50,9 @@ TEST(BackKey, HeldOnAndroidAsksInEveryFrameAndNothingElsewhere) {
     }
 }
 
-TEST(BackKey, StillHeldOnTheMainScreenWithMainButtonEndsTheApp) {
+// One press is one step: the press that returned to Main does not also end
+// the app there, however long it is held; only a new press does.
+TEST(BackKey, APressThatLeftAScreenActsOnlyThereAndANewPressActsOnTheNext) {
     for (const std::string from : {"EscapeMain", "PA"}) {
         ShellApp shell;
         shell.app.platform().SetAndroid(true);
@@ -62,9 +63,36 @@ TEST(BackKey, StillHeldOnTheMainScreenWithMainButtonEndsTheApp) {
 
         shell.app.Frame();
         EXPECT_EQ(shell.app.director().CurrentName(), "Main") << from;
-        EXPECT_FALSE(shell.app.director().QuitRequested()) << from;
+        for (int frame = 0; frame < 5; ++frame) shell.app.Frame();
+        EXPECT_FALSE(shell.app.director().QuitRequested()) << from << ": still the same press";
+
+        shell.app.platform().Release(Key::Back);
         shell.app.Frame();
-        EXPECT_TRUE(shell.app.director().QuitRequested()) << from;
+        shell.app.platform().Hold(Key::Back);
+        shell.app.Frame();
+        EXPECT_TRUE(shell.app.director().QuitRequested()) << from << ": a new press";
+    }
+}
+
+// A press already down when a screen starts counts there after its release.
+TEST(BackKey, APressDownAtTheStartOfAScreenCountsOnlyOnceReleased) {
+    for (const std::string behaviour : {"EscapeMain", "CA", "MainButton"}) {
+        ShellApp shell;
+        shell.app.platform().SetAndroid(true);
+        shell.app.DefineScreen("Main", {"ClearText1"});
+        shell.app.DefineScreen("Here", {behaviour});
+        shell.app.platform().Hold(Key::Back);
+        shell.app.Open("Here");
+        for (int frame = 0; frame < 3; ++frame) shell.app.Frame();
+        EXPECT_EQ(shell.app.director().CurrentName(), "Here") << behaviour;
+        EXPECT_FALSE(shell.app.director().QuitRequested()) << behaviour;
+
+        shell.app.platform().Release(Key::Back);
+        shell.app.Frame();
+        shell.app.platform().Hold(Key::Back);
+        shell.app.Frame();
+        EXPECT_TRUE(shell.app.director().CurrentName() == "Main" || shell.app.director().QuitRequested())
+            << behaviour;
     }
 }
 

@@ -23,10 +23,11 @@ TestApp::TestApp(PreferenceStore* preferences)
     : preferences_(preferences ? preferences : &own_preferences_),
       store_(*preferences_),
       sdk_dir_(FreshSdkDir()),
+      consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
       ads_({.fill = standins::LocalAdsOptions::Fill::Fill,
             .delay = std::chrono::milliseconds(0),
-            .house_ads = standins::HouseAds(settings_.sibling_store_addresses)}),
-      consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
+            .house_ads = standins::HouseAds(settings_.sibling_store_addresses)},
+           sdk_log_, &consent_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
       services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {}

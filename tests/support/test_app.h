@@ -59,6 +59,7 @@ public:
     AppSettings& settings() { return settings_; }
     standins::LocalAdsSdk& ads() { return ads_; }
     standins::LocalConsentSdk& consent() { return consent_; }
+    memory::RecordingLog& sdk_log() { return sdk_log_; }
     // Blocks until the stand-ins have delivered every callback posted so far.
     void WaitForSdks();
 
@@ -71,8 +72,9 @@ private:
     memory::RecordingUrlOpener urls_;
     AppSettings settings_;
     std::filesystem::path sdk_dir_;
-    standins::LocalAdsSdk ads_;
+    memory::RecordingLog sdk_log_;  // the ads stand-in's own lines, apart from the app's
     standins::LocalConsentSdk consent_;
+    standins::LocalAdsSdk ads_;
     LocaleNumberParser numbers_;  // the C locale's format unless a test picks another
     memory::EventRecord record_;
     memory::ScreenTable screens_;

@@ -12,16 +12,16 @@ namespace seki::validate {
 // One broken rule of one problem.
 struct Violation {
     std::string problem;
-    int invariant = 0;
+    std::string check;  // the check's name, defined in layouts/problems/README.md ("setup-legal")
     std::string what;
-    // "AAB: invariant 3: ..."
-    std::string Line() const { return problem + ": invariant " + std::to_string(invariant) + ": " + what; }
+    // "AAB: captures-match-hidden: ..."
+    std::string Line() const { return problem + ": " + check + ": " + what; }
 };
 
 class Findings {
 public:
     explicit Findings(std::string problem) : problem_(std::move(problem)) {}
-    void Add(int invariant, std::string what) { items_.push_back({problem_, invariant, std::move(what)}); }
+    void Add(std::string check, std::string what) { items_.push_back({problem_, std::move(check), std::move(what)}); }
     const std::vector<Violation>& Items() const { return items_; }
     std::vector<Violation> Take() { return std::move(items_); }
 
@@ -47,10 +47,10 @@ std::vector<go::Point> MarkedStrings(const go::Board& board, const std::vector<g
 // The points of an answer list, flattened in order.
 go::PointSet AnswerPoints(const Subject& subject);
 
-// The rule-based invariants; each returns false when the problem is too broken for later checks.
-bool CheckSetup(const Subject& subject, Findings& findings);           // invariant 2
-bool CheckShownPosition(const Subject& subject, Findings& findings);   // invariant 3
-void CheckPoints(const Subject& subject, Findings& findings);          // invariant 4
-void CheckCounts(const Subject& subject, Findings& findings);          // invariant 5
+// The rule-based checks; each returns false when the problem is too broken for later checks.
+bool CheckSetup(const Subject& subject, Findings& findings);           // setup-legal
+bool CheckShownPosition(const Subject& subject, Findings& findings);   // the answers and the shown area
+void CheckPoints(const Subject& subject, Findings& findings);          // the points of multi-point problems
+void CheckCounts(const Subject& subject, Findings& findings);          // counts-match-expected
 
 }  // namespace seki::validate

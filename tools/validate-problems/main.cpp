@@ -1,5 +1,5 @@
 // validate-problems [--dir FOLDER] [FILE...]
-// Checks problem files against the catalogue and the course's invariants; prints one
+// Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
 #include <iostream>

@@ -80,7 +80,7 @@ bool AnswersHaveTheirForm(const Subject& s, Findings& findings) {
     if (!ok) {
         std::vector<std::string> found;
         for (const auto& answer : answers) found.push_back(KindText(answer.kind));
-        findings.Add(3, "the problem needs " + std::to_string(expected.count) + " answer " +
+        findings.Add("answer-form", "the problem needs " + std::to_string(expected.count) + " answer " +
                             (expected.count == 1 ? "child " : "children ") +
                             (expected.count ? KindText(expected.kind) : "") + ", the file holds " +
                             (found.empty() ? "none" : Joined(found)));
@@ -89,21 +89,21 @@ bool AnswersHaveTheirForm(const Subject& s, Findings& findings) {
     PointSet seen(s.file.size);
     for (const auto& answer : answers) {
         if (answer.points.empty()) {
-            findings.Add(3, "the answer on line " + std::to_string(answer.line) + " marks no point");
+            findings.Add("answer-form", "the answer on line " + std::to_string(answer.line) + " marks no point");
             ok = false;
         }
         for (Point p : answer.points) {
             if (seen.Contains(p)) {
-                findings.Add(3, "the answer point " + PointText(p) + " appears twice");
+                findings.Add("answer-form", "the answer point " + PointText(p) + " appears twice");
                 ok = false;
             }
             seen.Insert(p);
             if (!s.file.shown.Contains(p)) {
-                findings.Add(3, "the answer point " + PointText(p) + " lies outside the shown area");
+                findings.Add("inside-shown-area", "the answer point " + PointText(p) + " lies outside the shown area");
                 ok = false;
             }
             if (answer.kind != go::AnswerKind::Touch && s.setup.At(p) != Colour::Empty) {
-                findings.Add(3, "the answer point " + PointText(p) + " holds a stone");
+                findings.Add("answer-form", "the answer point " + PointText(p) + " holds a stone");
                 ok = false;
             }
         }
@@ -115,14 +115,14 @@ bool SingleMoveMatchesHiddenStones(const Subject& s, Findings& findings) {
     const Point move = s.file.answers[0].points[0];
     const go::MoveResult result = s.setup.Try(Colour::Black, move);
     if (!result.Legal()) {
-        findings.Add(3, std::string("Black may not play the answer ") + PointText(move) + " (" +
+        findings.Add("answer-legal", std::string("Black may not play the answer ") + PointText(move) + " (" +
                             go::LegalityName(result.legality) + ")");
         return false;
     }
     const int captured = result.captured.Count();
     const int hidden = static_cast<int>(s.row.hidden.size());
     if (captured != hidden) {
-        findings.Add(3, "the answer captures " + StonesText(captured) + " but the problem hides " +
+        findings.Add("captures-match-hidden", "the answer captures " + StonesText(captured) + " but the problem hides " +
                             (hidden ? std::to_string(hidden) + " (" + Joined(s.row.hidden) + ")" : "none"));
         return false;
     }
@@ -139,7 +139,7 @@ bool CheckSetup(const Subject& s, Findings& findings) {
     for (const auto* stones : {&s.file.black, &s.file.white})
         for (Point p : *stones) {
             if (seen.Contains(p)) {
-                findings.Add(2, "the point " + PointText(p) + " holds two setup stones");
+                findings.Add("setup-legal", "the point " + PointText(p) + " holds two setup stones");
                 ok = false;
             }
             seen.Insert(p);
@@ -150,7 +150,7 @@ bool CheckSetup(const Subject& s, Findings& findings) {
         if (checked.Contains(p)) return;
         checked |= s.setup.Chain(p);
         if (s.setup.LibertyCount(p) == 0) {
-            findings.Add(2, std::string("the ") + (s.setup.At(p) == Colour::Black ? "black" : "white") +
+            findings.Add("setup-legal", std::string("the ") + (s.setup.At(p) == Colour::Black ? "black" : "white") +
                                 " string at " + PointText(p) + " has no liberty");
             ok = false;
         }
@@ -165,7 +165,7 @@ bool CheckShownPosition(const Subject& s, Findings& findings) {
         for (Point p : *stones)
             if (!s.file.shown.Contains(p)) outside.Insert(p);
     if (!outside.Empty()) {
-        findings.Add(3, "stones or marks outside the shown area: " + PointsText(outside));
+        findings.Add("inside-shown-area", "stones or marks outside the shown area: " + PointsText(outside));
         ok = false;
     }
     if (!AnswersHaveTheirForm(s, findings)) return false;
@@ -181,13 +181,13 @@ void CheckPoints(const Subject& s, Findings& findings) {
         const auto strings = MarkedStrings(s.setup, s.file.marked, Colour::Black);
         const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
         if (strings.size() + white.size() != 1) {
-            findings.Add(4, "the root's TR marks " + std::to_string(strings.size() + white.size()) +
+            findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(strings.size() + white.size()) +
                                 " strings, the problem asks about one");
             return;
         }
         const PointSet liberties = s.setup.Liberties(strings.empty() ? white[0] : strings[0]);
         if (liberties != points)
-            findings.Add(4, "the points " + PointsText(points) + " are not the liberties of the marked stone (" +
+            findings.Add("points-are-liberties", "the points " + PointsText(points) + " are not the liberties of the marked stone (" +
                                 PointsText(liberties) + ")");
         return;
     }
@@ -197,7 +197,7 @@ void CheckPoints(const Subject& s, Findings& findings) {
     points.ForEach([&](Point p) { order.push_back(p); });
     const int n = static_cast<int>(order.size());
     if (n > 16) {
-        findings.Add(4, "a multi-point problem has at most 16 points");
+        findings.Add("points-play-in-any-order", "a multi-point problem has at most 16 points");
         return;
     }
     const unsigned full = (1u << n) - 1;
@@ -216,15 +216,15 @@ void CheckPoints(const Subject& s, Findings& findings) {
             const std::string step = PointText(p) + (before.Empty() ? " first" : " after " + PointsText(before));
             const bool last = (mask | (1u << i)) == full;
             if (!result.Legal()) {
-                findings.Add(4, "playing " + step + " is " + go::LegalityName(result.legality));
+                findings.Add("points-play-in-any-order", "playing " + step + " is " + go::LegalityName(result.legality));
                 return;
             }
             if (!last && !result.captured.Empty()) {
-                findings.Add(4, "playing " + step + " captures " + PointsText(result.captured) + " before the last point");
+                findings.Add("points-play-in-any-order", "playing " + step + " captures " + PointsText(result.captured) + " before the last point");
                 return;
             }
             if (last && result.captured.Count() != hidden) {
-                findings.Add(4, "the last point captures " + StonesText(result.captured.Count()) +
+                findings.Add("captures-match-hidden", "the last point captures " + StonesText(result.captured.Count()) +
                                     " but the problem hides " + std::to_string(hidden) + " (" + Joined(s.row.hidden) + ")");
                 return;
             }
@@ -236,7 +236,7 @@ void CheckPoints(const Subject& s, Findings& findings) {
     PointSet liberties(s.file.size);
     captured.ForEach([&](Point q) { liberties |= s.setup.Liberties(q); });
     if (liberties != points)
-        findings.Add(4, "the points " + PointsText(points) + " are not the liberties of the captured stones (" +
+        findings.Add("points-are-liberties", "the points " + PointsText(points) + " are not the liberties of the captured stones (" +
                             PointsText(liberties) + ")");
 }
 
@@ -245,20 +245,20 @@ void CheckCounts(const Subject& s, Findings& findings) {
         const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
         const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
         if (black.size() != 1 || white.size() != 1) {
-            findings.Add(5, "the root's TR marks " + std::to_string(black.size()) + " black and " +
+            findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
                                 std::to_string(white.size()) + " white strings, the problem counts one of each");
             return;
         }
         const int b = s.setup.LibertyCount(black[0]);
         const int w = s.setup.LibertyCount(white[0]);
         if (b != ExpectedNumber(s, 0) || w != ExpectedNumber(s, 1))
-            findings.Add(5, "the marked strings have " + std::to_string(b) + " (black) and " + std::to_string(w) +
+            findings.Add("counts-match-expected", "the marked strings have " + std::to_string(b) + " (black) and " + std::to_string(w) +
                                 " (white) liberties, the catalogue expects " + std::to_string(ExpectedNumber(s, 0)) +
                                 " and " + std::to_string(ExpectedNumber(s, 1)));
     } else if (s.goal == Goal::Territory) {
         const PointSet territory = s.setup.Territory(Colour::Black);
         if (territory.Count() != ExpectedNumber(s, 0))
-            findings.Add(5, "Black's territory is " + std::to_string(territory.Count()) + " points (" +
+            findings.Add("counts-match-expected", "Black's territory is " + std::to_string(territory.Count()) + " points (" +
                                 PointsText(territory) + "), the catalogue expects " + std::to_string(ExpectedNumber(s, 0)));
         PointSet outside = territory;
         PointSet hidden_area(s.file.size);
@@ -267,7 +267,7 @@ void CheckCounts(const Subject& s, Findings& findings) {
                 if (!s.file.shown.Contains(Point{x, y})) hidden_area.Insert(Point{x, y});
         outside &= hidden_area;
         if (!outside.Empty())
-            findings.Add(5, "Black's territory reaches outside the shown area: " + PointsText(outside));
+            findings.Add("inside-shown-area", "Black's territory reaches outside the shown area: " + PointsText(outside));
     }
 }
 

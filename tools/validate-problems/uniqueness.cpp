@@ -2,7 +2,7 @@
 
 #include "tools/validate-problems/referee_checks.h"
 
-// Invariant 6: no point of the shown area but the answer achieves the problem's goal.
+// unique-answer: no point of the shown area but the answer achieves the problem's goal.
 namespace seki::validate {
 namespace {
 
@@ -30,11 +30,11 @@ std::string MovesText(const std::vector<Point>& moves) {
 void CompareMoves(const Subject& s, Findings& findings, const std::string& goal,
                   const std::function<bool(Point)>& achieves) {
     const Point answer = s.file.answers[0].points[0];
-    if (!achieves(answer)) findings.Add(6, "the answer B[" + PointText(answer) + "] does not " + goal);
+    if (!achieves(answer)) findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] does not " + goal);
     std::vector<Point> others;
     for (Point p : OtherMoves(s, answer))
         if (achieves(p)) others.push_back(p);
-    if (!others.empty()) findings.Add(6, "other moves also " + goal + ": " + MovesText(others));
+    if (!others.empty()) findings.Add("unique-answer", "other moves also " + goal + ": " + MovesText(others));
 }
 
 void CheckOnlyTheAnswerCaptures(const Subject& s, Findings& findings) {
@@ -47,7 +47,7 @@ void CheckTakesTheKo(const Subject& s, Findings& findings) {
     go::Board board = s.setup;
     const Point answer = s.file.answers[0].points[0];
     if (board.Play(Colour::Black, answer).Legal() && !board.KoPoint(Colour::White))
-        findings.Add(6, "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
+        findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
 }
 
 bool IsDoubleAtari(const go::Board& setup, Point move) {
@@ -70,7 +70,7 @@ void CheckTouchesString(const Subject& s, Findings& findings, Point string, cons
     for (Point p : s.file.answers[0].points) touched.Insert(p);
     const PointSet stones = s.setup.Chain(string);
     if (touched != stones)
-        findings.Add(6, "the touch targets " + PointsText(touched) + " are not the stones of " + which + " (" +
+        findings.Add("answer-reaches-goal", "the touch targets " + PointsText(touched) + " are not the stones of " + which + " (" +
                             PointsText(stones) + ")");
 }
 
@@ -85,7 +85,7 @@ void CheckTouchAtari(const Subject& s, Findings& findings) {
     if (strings.size() != 1) {
         PointSet first(s.file.size);
         for (Point p : strings) first.Insert(p);
-        findings.Add(6, "the shown area holds " + std::to_string(strings.size()) +
+        findings.Add("unique-answer", "the shown area holds " + std::to_string(strings.size()) +
                             " white strings in atari, not one" + (strings.empty() ? "" : " (at " + PointsText(first) + ")"));
         return;
     }
@@ -96,14 +96,14 @@ void CheckTouchRaceWinner(const Subject& s, Findings& findings) {
     const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
     const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
     if (black.size() != 1 || white.size() != 1) {
-        findings.Add(6, "the root's TR marks " + std::to_string(black.size()) + " black and " +
+        findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
                             std::to_string(white.size()) + " white strings, the race needs one of each");
         return;
     }
     PointSet shared = s.setup.Liberties(black[0]);
     shared &= s.setup.Liberties(white[0]);
     if (!shared.Empty()) {
-        findings.Add(6, "the racing strings share liberties (" + PointsText(shared) + ")");
+        findings.Add("marks-match-goal", "the racing strings share liberties (" + PointsText(shared) + ")");
         return;
     }
     const bool black_wins = s.setup.LibertyCount(black[0]) >= s.setup.LibertyCount(white[0]);
@@ -114,26 +114,26 @@ void CheckTouchRaceWinner(const Subject& s, Findings& findings) {
 void CheckTouchSuicide(const Subject& s, Findings& findings) {
     const auto& touched = s.file.answers[0].points;
     if (touched.size() != 1) {
-        findings.Add(6, "the answer touches " + std::to_string(touched.size()) + " points, not one");
+        findings.Add("answer-form", "the answer touches " + std::to_string(touched.size()) + " points, not one");
         return;
     }
     const Point target = touched[0];
     const go::Legality legality = s.setup.Try(Colour::Black, target).legality;
     if (legality != go::Legality::Suicide)
-        findings.Add(6, "the touched point " + PointText(target) + " is " + go::LegalityName(legality) +
+        findings.Add("answer-reaches-goal", "the touched point " + PointText(target) + " is " + go::LegalityName(legality) +
                             " for Black, not suicide");
     std::vector<Point> forbidden;
     s.file.shown.ForEach([&](Point p) {
         if (p != target && s.setup.At(p) == Colour::Empty && !s.setup.Try(Colour::Black, p).Legal())
             forbidden.push_back(p);
     });
-    if (!forbidden.empty()) findings.Add(6, "Black may not play at other points either: " + MovesText(forbidden));
+    if (!forbidden.empty()) findings.Add("unique-answer", "Black may not play at other points either: " + MovesText(forbidden));
 }
 
 void CheckMostLiberties(const Subject& s, Findings& findings) {
     const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
     if (black.size() != 1) {
-        findings.Add(6, "the root's TR marks " + std::to_string(black.size()) + " black strings, not one");
+        findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black strings, not one");
         return;
     }
     const auto liberties_after = [&](Point p) {
@@ -147,7 +147,7 @@ void CheckMostLiberties(const Subject& s, Findings& findings) {
     for (Point p : OtherMoves(s, answer))
         if (liberties_after(p) >= best) others.push_back(p);
     if (!others.empty())
-        findings.Add(6, "other moves give the marked string " + std::to_string(best) +
+        findings.Add("unique-answer", "other moves give the marked string " + std::to_string(best) +
                             " liberties or more as well: " + MovesText(others));
 }
 
@@ -161,7 +161,7 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
     const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
     const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
     const auto marks_wrong = [&](const std::string& wanted) {
-        findings.Add(6, "the root's TR marks " + std::to_string(black.size()) + " black and " +
+        findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
                             std::to_string(white.size()) + " white strings, the goal needs " + wanted);
         return std::nullopt;
     };
@@ -180,7 +180,7 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
         case Goal::Escape: {
             if (!need(1, 0)) return marks_wrong("one black string");
             if (s.setup.LibertyCount(black[0]) != 1)
-                findings.Add(6, "the marked black string at " + PointText(black[0]) + " is not in atari");
+                findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " is not in atari");
             const Point b = black[0];
             return Reading{"save the marked black string (attack fails)",
                            [=](Referee& r) { return fails(r.Succeeds("attack", b)); }};
@@ -264,26 +264,26 @@ void CheckByReading(const Subject& s, Referee& referee, Findings& findings) {
     const auto reading = ReadingFor(s, findings);
     if (!reading) return;
     if (!referee.Setup(s.file)) {
-        findings.Add(6, referee.Error());
+        findings.Add("answer-reaches-goal", referee.Error());
         return;
     }
     const Point answer = s.file.answers[0].points[0];
     const auto by_answer = AchievedAfter(referee, answer, *reading);
     if (!by_answer) {
-        findings.Add(6, referee.Error());
+        findings.Add("answer-reaches-goal", referee.Error());
         return;
     }
-    if (!*by_answer) findings.Add(6, "GNU Go: the answer B[" + PointText(answer) + "] does not " + reading->goal);
+    if (!*by_answer) findings.Add("answer-reaches-goal", "GNU Go: the answer B[" + PointText(answer) + "] does not " + reading->goal);
     std::vector<Point> others;
     for (Point p : OtherMoves(s, answer)) {
         const auto achieved = AchievedAfter(referee, p, *reading);
         if (!achieved) {
-            findings.Add(6, referee.Error());
+            findings.Add("unique-answer", referee.Error());
             return;
         }
         if (*achieved) others.push_back(p);
     }
-    if (!others.empty()) findings.Add(6, "GNU Go: other moves also " + reading->goal + ": " + MovesText(others));
+    if (!others.empty()) findings.Add("unique-answer", "GNU Go: other moves also " + reading->goal + ": " + MovesText(others));
 }
 
 }  // namespace
@@ -309,7 +309,7 @@ void CheckOneAnswer(const Subject& s, Referee& referee, Findings& findings) {
         case Goal::CountLiberties:
         case Goal::Liberties:
         case Goal::Territory:
-        case Goal::FillLiberties: return;  // invariants 4 and 5 decide these
+        case Goal::FillLiberties: return;  // the points and counts checks decide these
     }
 }
 

@@ -24,20 +24,20 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     Findings findings(name);
     const Problem* row = FindProblem(name);
     if (!row || row->name != name) {
-        findings.Add(1, "the file " + fs::path(path).filename().string() + " has no catalogue row");
+        findings.Add("has-catalogue-row", "the file " + fs::path(path).filename().string() + " has no catalogue row");
         return findings.Take();
     }
     const go::ProblemFileResult read = go::ReadProblemFile(path);
     if (!read.problem) {
-        findings.Add(1, read.error->Describe());
+        findings.Add("file-readable", read.error->Describe());
         return findings.Take();
     }
     const go::ProblemFile& file = *read.problem;
-    if (file.name != name) findings.Add(1, "GN[" + file.name + "] names another problem than the file");
+    if (file.name != name) findings.Add("name-matches-file", "GN[" + file.name + "] names another problem than the file");
 
     const std::optional<Goal> goal = GoalOf(*row);
     if (!goal) {
-        findings.Add(1, "the catalogue names the goal \"" + row->goal + "\", which the validator does not know");
+        findings.Add("known-goal", "the catalogue names the goal \"" + row->goal + "\", which the validator does not know");
         return findings.Take();
     }
     const Subject subject{file, *row, *goal, SetupBoard(file)};
@@ -59,7 +59,7 @@ FolderListing ListFolder(const std::string& folder) {
         for (const auto& problem : chapter.problems) {
             const fs::path path = fs::path(folder) / (problem.name + ".sgf");
             if (fs::exists(path)) listing.files.push_back(path.string());
-            else listing.missing.push_back({problem.name, 1, "no file " + path.string()});
+            else listing.missing.push_back({problem.name, "row-has-file", "no file " + path.string()});
         }
     std::error_code error;
     std::vector<std::string> extra;
@@ -70,7 +70,7 @@ FolderListing ListFolder(const std::string& folder) {
         if (!row || row->name != stem) extra.push_back(stem);
     }
     std::sort(extra.begin(), extra.end());
-    for (const auto& stem : extra) listing.extra.push_back({stem, 1, "the file " + stem + ".sgf has no catalogue row"});
+    for (const auto& stem : extra) listing.extra.push_back({stem, "has-catalogue-row", "the file " + stem + ".sgf has no catalogue row"});
     return listing;
 }
 

@@ -5,13 +5,13 @@
 #include "tools/validate-problems/findings.h"
 #include "tools/validate-problems/referee.h"
 
-// Checks problem files against their catalogue rows and the invariants of the course.
+// Checks problem files against their catalogue rows and the checks of layouts/problems/README.md.
 namespace seki::validate {
 
-// Every invariant for one file, named <NAME>.sgf after its catalogue row.
+// Every check for one file, named <NAME>.sgf after its catalogue row.
 std::vector<Violation> CheckFile(const std::string& path, Referee& referee);
 
-// A problem folder measured against the catalogue (invariant 1).
+// A problem folder measured against the catalogue (row-has-file, has-catalogue-row).
 struct FolderListing {
     std::vector<std::string> files;    // paths of the rows' files that exist, in catalogue order
     std::vector<Violation> missing;    // rows without a file

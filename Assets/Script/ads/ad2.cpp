@@ -4,8 +4,8 @@
 
 namespace seki {
 
-Ad2::Ad2(AdsSdk& ads, Log& log, std::string ad_unit_id)
-    : state_(std::make_shared<State>(ads, log, std::move(ad_unit_id))) {
+Ad2::Ad2(AdsSdk& ads, ConsentSdk& consent, Log& log, std::string ad_unit_id)
+    : state_(std::make_shared<State>(ads, consent, log, std::move(ad_unit_id))) {
     DeclareOperation("LoadAd", [this] { LoadAd(); });
     DeclareOperation("CreateBannerView", [this] { CreateBannerView(); });
     DeclareOperation("DestroyBannerView", [this] { DestroyBannerView(); });
@@ -14,11 +14,12 @@ Ad2::Ad2(AdsSdk& ads, Log& log, std::string ad_unit_id)
 Ad2::~Ad2() {
     std::lock_guard lock(state_->mutex);
     state_->retired = true;
+    state_->DestroyBannerView();
 }
 
-void Ad2::Start() {
-    InitializeThen(state_, &State::LoadAd);
-}
+void Ad2::Start() { InitialiseThen(state_, &State::LoadAd); }
+
+void Ad2::Update() { RetryWhileWaiting(*state_, &State::LoadAd); }
 
 void Ad2::LoadAd() {
     std::lock_guard lock(state_->mutex);
@@ -36,8 +37,9 @@ void Ad2::DestroyBannerView() {
 }
 
 void Ad2::State::LoadAd() {
+    if (!MayRequestNow()) return;
     if (!_bannerView) CreateBannerView();
-    AdsSdk::AdRequest request;
+    AdsSdk::Request request;
     log.Info("Loading banner ad.");
     ads.LoadBanner(*_bannerView, request);
 }

@@ -4,8 +4,8 @@
 
 namespace seki {
 
-AdScreen::AdScreen(AdsSdk& ads, Log& log, std::string ad_unit_id)
-    : state_(std::make_shared<State>(ads, log, std::move(ad_unit_id))) {
+AdScreen::AdScreen(AdsSdk& ads, ConsentSdk& consent, Log& log, std::string ad_unit_id)
+    : state_(std::make_shared<State>(ads, consent, log, std::move(ad_unit_id))) {
     DeclareOperation("LoadInterstitialAd", [this] { LoadInterstitialAd(); });
     DeclareOperation("ShowInterstitialAd", [this] { ShowInterstitialAd(); });
 }
@@ -16,9 +16,9 @@ AdScreen::~AdScreen() {
     state_->DropInterstitial();
 }
 
-void AdScreen::Start() {
-    InitializeThen(state_, &State::LoadInterstitialAd);
-}
+void AdScreen::Start() { InitialiseThen(state_, &State::LoadInterstitialAd); }
+
+void AdScreen::Update() { RetryWhileWaiting(*state_, &State::LoadInterstitialAd); }
 
 void AdScreen::LoadInterstitialAd() {
     std::lock_guard lock(state_->mutex);
@@ -28,18 +28,19 @@ void AdScreen::LoadInterstitialAd() {
 void AdScreen::ShowInterstitialAd() {
     std::lock_guard lock(state_->mutex);
     auto& state = *state_;
-    if (state._interstitialAd && state.ads.CanShow(*state._interstitialAd)) {
+    if (state._interstitialAd && state.ads.InterstitialReady(*state._interstitialAd)) {
         state.log.Info("Showing interstitial ad.");
-        state.ads.Show(*state._interstitialAd);
+        state.ads.ShowInterstitial(*state._interstitialAd);
     } else {
         state.log.Error("Interstitial ad is not ready yet.");
     }
 }
 
 void AdScreen::State::LoadInterstitialAd() {
+    if (!MayRequestNow()) return;
     DropInterstitial();
     log.Info("Loading the interstitial ad.");
-    AdsSdk::AdRequest request;
+    AdsSdk::Request request;
     ads.LoadInterstitial(_adUnitId, request,
                          [self = shared_from_this()](std::optional<AdsSdk::InterstitialHandle> interstitial,
                                                      const std::optional<SdkError>& error) {
@@ -51,13 +52,13 @@ void AdScreen::State::LoadInterstitialAd() {
 void AdScreen::State::OnLoaded(std::optional<AdsSdk::InterstitialHandle> interstitial,
                                const std::optional<SdkError>& error) {
     if (retired || error || !interstitial) {
-        if (interstitial) ads.Destroy(*interstitial);
+        if (interstitial) ads.DestroyInterstitial(*interstitial);
         if (!retired)
             log.Error("interstitial ad failed to load an ad with error : " + (error ? error->ToString() : ""));
         return;
     }
-    auto response = ads.ResponseInformation(*interstitial);
-    log.Info("Interstitial ad loaded with response : " + (response ? response->ToString() : ""));
+    auto delivery = ads.DeliveryOf(*interstitial);
+    log.Info("Interstitial ad loaded with response : " + (delivery ? delivery->Text() : ""));
     // Of two loads in flight, the later one is held.
     DropInterstitial();
     _interstitialAd = interstitial;
@@ -65,7 +66,7 @@ void AdScreen::State::OnLoaded(std::optional<AdsSdk::InterstitialHandle> interst
 
 void AdScreen::State::DropInterstitial() {
     if (!_interstitialAd) return;
-    ads.Destroy(*_interstitialAd);
+    ads.DestroyInterstitial(*_interstitialAd);
     _interstitialAd.reset();
 }
 

@@ -6,19 +6,21 @@
 #include "Assets/Script/ads/ad_state.h"
 #include "platform/ads_sdk.h"
 #include "platform/behaviour.h"
+#include "platform/consent_sdk.h"
 #include "platform/log.h"
 
 namespace seki {
 
-// Preloads one interstitial ad when the screen starts and shows it when a
-// button asks for it.
+// Preloads one interstitial ad when the screen starts, once the user's
+// consent allows ads, and shows it when a button asks for it.
 class AdScreen : public Behaviour {
 public:
-    AdScreen(AdsSdk& ads, Log& log, std::string ad_unit_id);
+    AdScreen(AdsSdk& ads, ConsentSdk& consent, Log& log, std::string ad_unit_id);
     // Destroys a held interstitial: nothing could show it any more.
     ~AdScreen() override;
 
     void Start() override;
+    void Update() override;
     void LoadInterstitialAd();
     void ShowInterstitialAd();
 

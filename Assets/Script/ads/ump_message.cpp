@@ -3,27 +3,26 @@
 namespace seki {
 
 void UMPMessage::Start() {
-    chain_.consent.RequestConsentInfoUpdate(
-        ConsentSdk::RequestParameters{},
+    chain_.consent.RefreshConsentInformation(
+        ConsentSdk::RefreshOptions{},
         [chain = chain_](const std::optional<SdkError>& error) { OnConsentInfoUpdated(chain, error); });
 }
 
-void UMPMessage::OnConsentInfoUpdated(const Chain& chain, const std::optional<SdkError>& consentError) {
+void UMPMessage::OnConsentInfoUpdated(const ConsentChain& chain, const std::optional<SdkError>& consentError) {
     if (consentError) {
         chain.log.Error("Consent information update failed with error : " + consentError->ToString());
         return;
     }
-    chain.consent.LoadAndShowConsentFormIfRequired(
-        [chain](const std::optional<SdkError>& error) { OnConsentFormDismissed(chain, error); });
+    chain.consent.ShowFormIfRequired([chain](const std::optional<SdkError>& error) { chain.OnConsentFormDismissed(error); });
 }
 
-void UMPMessage::OnConsentFormDismissed(const Chain& chain, const std::optional<SdkError>& formError) {
+void ConsentChain::OnConsentFormDismissed(const std::optional<SdkError>& formError) const {
     if (formError) {
-        chain.log.Error("Consent form failed with error : " + formError->ToString());
+        log.Error("Consent form failed with error : " + formError->ToString());
         return;
     }
-    if (!chain.consent.CanRequestAds()) return;
-    chain.ads.Initialize([](const AdsSdk::InitializationStatus&) {});
+    if (!consent.MayRequestAds()) return;
+    ads.Initialise([](const AdsSdk::StartReport&) {});
 }
 
 }  // namespace seki

@@ -8,6 +8,17 @@
 
 namespace seki {
 
+// What the consent callbacks need; the SDKs and the log live as long as the app.
+struct ConsentChain {
+    ConsentSdk& consent;
+    AdsSdk& ads;
+    Log& log;
+
+    // After the consent form, wherever it was opened from: a form error is
+    // logged; otherwise, once ads may be requested, the ads SDK is started.
+    void OnConsentFormDismissed(const std::optional<SdkError>& formError) const;
+};
+
 // Asks for the user's consent to ads where the consent SDK says it is needed,
 // then starts the ads SDK once ads may be requested. The chain runs in the
 // SDKs' callbacks and needs nothing of the screen, so it completes even when
@@ -19,16 +30,9 @@ public:
     void Start() override;
 
 private:
-    // What the callbacks need; the SDKs and the log live as long as the app.
-    struct Chain {
-        ConsentSdk& consent;
-        AdsSdk& ads;
-        Log& log;
-    };
-    static void OnConsentInfoUpdated(const Chain& chain, const std::optional<SdkError>& consentError);
-    static void OnConsentFormDismissed(const Chain& chain, const std::optional<SdkError>& formError);
+    static void OnConsentInfoUpdated(const ConsentChain& chain, const std::optional<SdkError>& consentError);
 
-    Chain chain_;
+    ConsentChain chain_;
 };
 
 }  // namespace seki

@@ -1,7 +1,6 @@
 #include "Assets/Script/menus/chapter_menu.h"
 
 #include "Assets/Script/count_text.h"
-#include "Assets/Script/navigation/back_key.h"
 
 namespace seki {
 
@@ -10,7 +9,7 @@ ChapterMenu::ChapterMenu(const Chapter& chapter, const Services& services)
       chapter_(chapter),
       store_(services.store),
       texts_(services.translator),
-      platform_(services.platform),
+      back_(services.platform),
       marks_(chapter.problems.size(), nullptr),
       counters_(chapter) {
     DeclareLabel("CountSub", count_sub_);
@@ -18,11 +17,14 @@ ChapterMenu::ChapterMenu(const Chapter& chapter, const Services& services)
     DeclareOperation("Reset", [this] { Reset(); });
 }
 
-void ChapterMenu::Start() { Refresh(); }
+void ChapterMenu::Start() {
+    Refresh();
+    back_.Start();
+}
 
 void ChapterMenu::Update() {
     Refresh();
-    ReturnToMainWhileBackHeld(platform_, navigator());
+    back_.ReturnToMainWhileHeld(navigator());
 }
 
 void ChapterMenu::Reset() {

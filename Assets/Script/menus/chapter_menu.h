@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/navigation/back_key.h"
 #include "Assets/Script/navigation/goto_page.h"
 #include "Assets/Script/menus/problem_counters.h"
 #include "Assets/Script/services.h"
@@ -28,7 +29,7 @@ private:
     const Chapter& chapter_;
     ProgressStore& store_;
     const Translator& texts_;
-    const PlatformInfo& platform_;
+    BackKey back_;
     Label* count_sub_ = nullptr;
     std::vector<ScreenObject*> marks_;  // Ok, Ok1, ... in problem order
     ProblemCounters counters_;

@@ -1,16 +1,12 @@
 #include "Assets/Script/navigation/navigation.h"
 
-#include "Assets/Script/navigation/back_key.h"
-
 namespace seki {
 
 MainButton::MainButton(const Services& services)
-    : GotoPageBehaviour(services.navigator), platform_(services.platform) {}
+    : GotoPageBehaviour(services.navigator), back_(services.platform) {}
 
 void MainButton::Update() {
-    if (BackKeyHeld(platform_)) navigator().Quit();
+    if (back_.Held()) navigator().Quit();
 }
-
-void EscapeMain::Update() { ReturnToMainWhileBackHeld(platform_, navigator_); }
 
 }  // namespace seki

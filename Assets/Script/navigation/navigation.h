@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Assets/Script/navigation/back_key.h"
 #include "Assets/Script/navigation/goto_page.h"
 #include "Assets/Script/services.h"
 
@@ -19,20 +20,22 @@ public:
 class MainButton : public GotoPageBehaviour {
 public:
     explicit MainButton(const Services& services);
+    void Start() override { back_.Start(); }
     void Update() override;
 
 private:
-    const PlatformInfo& platform_;
+    BackKey back_;
 };
 
 // The back key returns to the main screen.
 class EscapeMain : public Behaviour {
 public:
-    explicit EscapeMain(const Services& services) : platform_(services.platform), navigator_(services.navigator) {}
-    void Update() override;
+    explicit EscapeMain(const Services& services) : back_(services.platform), navigator_(services.navigator) {}
+    void Start() override { back_.Start(); }
+    void Update() override { back_.ReturnToMainWhileHeld(navigator_); }
 
 private:
-    const PlatformInfo& platform_;
+    BackKey back_;
     Navigator& navigator_;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "Assets/Script/services.h"
+
+namespace seki {
+
+// The board-coordinates setting, "Coordinates" in the store, off unless it
+// is exactly 1. Its object (the board's edge labels, or the state a switch
+// draws) is shown while the setting is on; CoordinatesOn and CoordinatesOff
+// write the setting and show or hide the object at once.
+class BoardCoordinates : public Behaviour {
+public:
+    explicit BoardCoordinates(const Services& services);
+    void Start() override;
+
+private:
+    void Set(bool on);
+
+    ProgressStore& store_;
+    ScreenObject* coordinates_ = nullptr;
+};
+
+}  // namespace seki
