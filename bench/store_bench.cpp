@@ -68,16 +68,16 @@ void StoreRead(benchmark::State& state) {
 }
 BENCHMARK(StoreRead)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Each write is timed on its own; median_us is the figure that counts (the
-// mean also carries the WAL checkpoint every thousand writes).
-void StoreDurableWrite(benchmark::State& state) {
-    BenchStore bench;
-    PreferenceStore& store = bench.store();
+// Runs `write` (given 0 and 1 in turn) once per iteration, each timed on its
+// own; median_us is the figure that counts (the mean also carries the WAL
+// checkpoint every thousand writes).
+template <typename Write>
+void TimeEachWrite(benchmark::State& state, Write write) {
     std::vector<double> micros;
     std::int32_t value = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        store.Write(kReadKey, value++ & 1);
+        write(value++ & 1);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());
@@ -85,7 +85,24 @@ void StoreDurableWrite(benchmark::State& state) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
+
+void StoreDurableWrite(benchmark::State& state) {
+    BenchStore bench;
+    TimeEachWrite(state, [&](std::int32_t value) { bench.store().Write(kReadKey, value); });
+}
 BENCHMARK(StoreDurableWrite)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A chapter's reset: its 14 values in one transaction.
+void StoreChapterReset(benchmark::State& state) {
+    BenchStore bench;
+    std::vector<PreferenceEntry> entries;
+    for (const Problem& problem : Chapters().front().problems) entries.push_back({problem.key, 0});
+    TimeEachWrite(state, [&](std::int32_t value) {
+        for (auto& entry : entries) entry.value = value;
+        bench.store().WriteAll(entries);
+    });
+}
+BENCHMARK(StoreChapterReset)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What one frame of chapter A's menu does: 14 reads from the SQLite store,
 // 15 visibility changes (14 solved marks and the sound object) and the

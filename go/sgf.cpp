@@ -1,7 +1,6 @@
 #include "go/sgf.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/small_file.h"
 
 namespace seki::go {
 namespace {
@@ -207,11 +206,12 @@ const SgfProperty* SgfNode::Find(std::string_view id) const {
 SgfReadResult ReadSgf(std::string_view text, std::string_view file) { return Reader(text, file).Read(); }
 
 SgfReadResult ReadSgfFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, SgfError{path, 0, "cannot be opened"}};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return ReadSgf(content.str(), path);
+    // A problem file is a few hundred bytes; a pipe or a device at its path
+    // must neither hold the reader nor fill its memory.
+    constexpr std::size_t kMaxBytes = 1 << 20;
+    const SmallFile file = ReadSmallFile(path, kMaxBytes);
+    if (!file.text) return {{}, SgfError{path, 0, file.absent ? "cannot be opened" : "cannot be read: " + file.problem}};
+    return ReadSgf(*file.text, path);
 }
 
 std::optional<Point> ParseSgfPoint(std::string_view text, int size) {

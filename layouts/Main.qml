@@ -95,6 +95,8 @@ Page {
                 }
             }
 
+            StoreNotice { width: parent.width }
+
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
             Grid {

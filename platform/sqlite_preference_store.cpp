@@ -2,131 +2,62 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
-#include <cstring>
-#include <ctime>
-#include <limits>
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#include "platform/sqlite_prefs_table.h"
+#include "platform/sqlite_rows.h"
+#include "platform/store_file.h"
 
 namespace seki {
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::unordered_map<std::string, std::int32_t>;
+using Unsaved = StoreOpening::Unsaved;
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSessionOnly = "; progress is kept for this session only";
+// A key the app never uses, for the write that is tried and undone at the start.
+constexpr std::string_view kProbeKey = ".probe";
 
-class Statement {
-public:
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(handle_); }
-    sqlite3_stmt*& handle() { return handle_; }
-    sqlite3_stmt* get() const { return handle_; }
-
-private:
-    sqlite3_stmt* handle_ = nullptr;
-};
-
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// The first column of the first row, for pragmas that answer with one word.
-int QueryText(sqlite3* db, const char* sql, std::string& text) {
-    Statement statement;
-    int code = sqlite3_prepare_v2(db, sql, -1, &statement.handle(), nullptr);
-    if (code != SQLITE_OK) return code;
-    code = sqlite3_step(statement.get());
-    if (code == SQLITE_ROW) {
-        const unsigned char* first = sqlite3_column_text(statement.get(), 0);
-        text = first ? reinterpret_cast<const char*>(first) : "";
-        return SQLITE_OK;
+Unsaved ReasonForErrno(int error) {
+    switch (error) {
+        case EACCES: case EPERM: case EROFS: return Unsaved::ReadOnly;
+        case ENOSPC: case EDQUOT: case EFBIG: return Unsaved::DiskFull;
+        case ENAMETOOLONG: return Unsaved::PathTooLong;
+        default: return Unsaved::Unusable;
     }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// Rows whose value is not a 32-bit integer (written from outside the app) are
-// counted in `skipped` and left out.
-int LoadRows(sqlite3* db, Values& values, int& skipped) {
-    Statement rows;
-    int code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows.handle(), nullptr);
-    if (code != SQLITE_OK) return code;
-    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const bool whole = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-        const sqlite3_int64 value = sqlite3_column_int64(rows.get(), 1);
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-        if (!whole || !key || value < std::numeric_limits<std::int32_t>::min() ||
-            value > std::numeric_limits<std::int32_t>::max()) {
-            ++skipped;
-            continue;
-        }
-        values.insert_or_assign(std::string(key, sqlite3_column_bytes(rows.get(), 0)), static_cast<std::int32_t>(value));
+Unsaved ReasonFor(int code, int system_errno) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: return Unsaved::ReadOnly;
+        case SQLITE_FULL: return Unsaved::DiskFull;
+        case SQLITE_BUSY: case SQLITE_LOCKED: return Unsaved::InUse;
+        case SQLITE_CONSTRAINT: return Unsaved::Refused;
+        default: return ReasonForErrno(system_errno);
     }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// A read-only URI of the file that takes no locks and ignores any log: for
-// reading what progress a folder we cannot write to still holds. Every byte
-// outside a safe set is escaped, so no part of the path reads as a parameter.
-std::string ImmutableUri(const fs::path& absolute_file) {
-    std::string uri = "file:";
-    for (const unsigned char c : absolute_file.string()) {
-        if (std::isalnum(c) || std::strchr("/-._~", c)) {
-            uri += static_cast<char>(c);
-        } else {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            uri += {'%', kHex[c >> 4], kHex[c & 0xf]};
-        }
-    }
-    return uri + "?immutable=1";
-}
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-Values ReadOnlyRows(const fs::path& file) {
-    Values values;
+sqlite::Values ReadOnlyRows(const fs::path& file) {
+    sqlite::Values values;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(store_file::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
         int skipped = 0;
-        if (LoadRows(db, values, skipped) != SQLITE_OK) values.clear();
+        if (sqlite::ReadRows(db, "SELECT key, value FROM prefs", values, skipped) != SQLITE_OK) values.clear();
     }
     sqlite3_close(db);
     return values;
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-fs::path WithSuffix(fs::path file, const std::string& suffix) {
-    file += suffix;
-    return file;
-}
-
-// Renames the file and its -wal and -shm to the first free
-// "<file>.corrupt-<UTC time>[-n]", so that nothing is overwritten.
-std::error_code MoveAside(const fs::path& file, fs::path& target) {
-    const std::string stamp = ".corrupt-" + UtcStamp();
-    std::error_code error;
-    target = WithSuffix(file, stamp);
-    for (int n = 2; fs::exists(fs::symlink_status(target, error)); ++n)
-        target = WithSuffix(file, stamp + "-" + std::to_string(n));
-    for (const char* companion : {"", "-wal", "-shm"}) {
-        const fs::path from = WithSuffix(file, companion);
-        if (!fs::exists(fs::symlink_status(from, error))) continue;
-        fs::rename(from, WithSuffix(target, companion), error);
-        if (error) return error;
-    }
-    return {};
+std::vector<PreferenceEntry> InKeyOrder(const sqlite::Values& values) {
+    std::vector<PreferenceEntry> entries;
+    for (const auto& [key, value] : values) entries.push_back({key, value});
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    return entries;
 }
 
 }  // namespace
@@ -139,66 +70,141 @@ struct SqlitePreferenceStore::Connection {
         sqlite3_finalize(upsert);
         sqlite3_close(db);
     }
+    // One upsert, bound and stepped; the result code of the step.
+    int Upsert(std::string_view key, std::int32_t value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, value);
+        const int code = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        return code;
+    }
+    // A write that is undone: whether the file takes writes at all, and if
+    // not, why.
+    int Probe(std::string& why) {
+        int code = sqlite::Exec(db, "BEGIN IMMEDIATE");
+        if (code != SQLITE_OK) {
+            why = sqlite3_errmsg(db);
+            return code;
+        }
+        code = Upsert(kProbeKey, 0);
+        why = code != SQLITE_DONE ? sqlite3_errmsg(db) : "a trigger swallows every new row";
+        if (code == SQLITE_DONE) code = sqlite3_changes(db) == 1 ? SQLITE_OK : SQLITE_CONSTRAINT;
+        sqlite::Exec(db, "ROLLBACK");
+        return code;
+    }
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log) : log_(log) {
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
+    : log_(log), busy_timeout_(busy_timeout) {
+    opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
     // Absolute, so that no folder name can read as a "file:" URI.
     const fs::path file = error ? fs::path() : fs::absolute(folder / kFileName, error);
     if (error) {
-        log_.Error("progress store: cannot use folder " + folder.string() + ": " + error.message() + kSessionOnly);
+        SessionOnly(ReasonForErrno(error.value()),
+                    "progress store: cannot use folder " + folder.string() + ": " + error.message());
         return;
     }
-    const std::optional<OpenFault> fault = Open(file);
+    if (!store_file::FitsSqlite(file)) {
+        SessionOnly(Unsaved::PathTooLong, "progress store: the path " + file.string() + " is too long for SQLite");
+        return;
+    }
+    std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
-    if (!fault->damaged) {
-        log_.Error("progress store: cannot open " + file.string() + ": " + fault->message + kSessionOnly);
-        if (fs::is_regular_file(file, error)) values_ = ReadOnlyRows(file);
+    if (fault->damaged) {
+        ReplaceDamaged(file, std::move(*fault));
         return;
     }
-    const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault->message + ")";
-    fs::path moved;
-    if (const std::error_code move_error = MoveAside(file, moved)) {
-        log_.Error(damaged + " and cannot be moved aside: " + move_error.message() + kSessionOnly);
-        return;
-    }
-    if (const std::optional<OpenFault> fresh = Open(file))
-        log_.Error(damaged + "; moved to " + moved.string() + ", but no new store opens: " + fresh->message + kSessionOnly);
-    else
-        log_.Error(damaged + "; moved to " + moved.string() + ", starting with an empty store");
+    SessionOnly(fault->unsaved, "progress store: cannot save to " + file.string() + ": " + fault->message);
+    if (fault->readable)
+        values_ = std::move(*fault->readable);
+    else if (fs::is_regular_file(file, error))
+        values_ = ReadOnlyRows(file);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
+void SqlitePreferenceStore::SessionOnly(Unsaved why, const std::string& line) {
+    opening_.unsaved = why;
+    log_.Error(line + kSessionOnly);
+}
+
+// Keeps the damaged file under another name and starts a fresh store with
+// every value that could still be read from it.
+void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault) {
+    const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault.message + ")";
+    const Values salvaged = fault.readable.value_or(Values{});
+    fs::path moved;
+    if (const std::error_code move_error = store_file::MoveAside(file, moved)) {
+        values_ = salvaged;
+        return SessionOnly(ReasonForErrno(move_error.value()),
+                           damaged + " and cannot be moved aside: " + move_error.message());
+    }
+    opening_.kept_as = moved.string();
+    opening_.carried_over = salvaged.size();
+    if (const std::optional<OpenFault> fresh = Open(file)) {
+        values_ = salvaged;
+        return SessionOnly(fresh->unsaved, damaged + "; moved to " + moved.string() +
+                                               ", but no new store opens: " + fresh->message);
+    }
+    WriteAll(InKeyOrder(salvaged));
+    log_.Error(damaged + "; moved to " + moved.string() + ", " +
+               (salvaged.empty() ? std::string("starting with an empty store")
+                                 : std::to_string(salvaged.size()) + " values that still read are in a new store"));
+}
+
 std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(const fs::path& file) {
+    switch (store_file::Inspect(file)) {
+        case store_file::Kind::NoDatabase: return OpenFault{true, Unsaved::No, "not a database", Values{}};
+        case store_file::Kind::NotAFile: return OpenFault{false, Unsaved::Unusable, "not a file", std::nullopt};
+        default: break;
+    }
     auto connection = std::make_unique<Connection>();
     sqlite3*& db = connection->db;
-    const auto refuse = [&](bool damaged, std::string message) {
+    const auto refuse = [&](bool damaged, Unsaved why, std::string message) {
         // Leave a file we cannot use exactly as it is: no checkpoint on close.
         if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        return OpenFault{damaged, std::move(message)};
+        std::optional<Values> readable;
+        if (damaged && db) readable = sqlite::SalvageRows(db);
+        return OpenFault{damaged, why, std::move(message), std::move(readable)};
     };
-    const auto fail = [&](int code) { return refuse(IsDamage(code), sqlite3_errmsg(db)); };
+    const auto fail = [&](int code) {
+        return refuse(sqlite::IsDamage(code), ReasonFor(code, sqlite3_system_errno(db)), sqlite3_errmsg(db));
+    };
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) return fail(code);
+    sqlite3_busy_timeout(db, static_cast<int>(busy_timeout_.count()));
 
     std::string check;
-    if ((code = QueryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(code);
-    if (check != "ok") return refuse(true, check);
+    if ((code = sqlite::QueryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(code);
+    if (check != "ok") return refuse(true, Unsaved::No, check);
     std::string mode;
-    if ((code = QueryText(db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(code);
+    if ((code = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(code);
     if (mode != "wal") log_.Error("progress store: " + file.string() + " keeps journal mode " + mode + " instead of WAL");
-    if ((code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
-    if ((code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
+    if ((code = sqlite::Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(code);
+    const sqlite::TableOutcome table = sqlite::EnsurePrefsTable(db, store_file::UtcStamp());
+    if (table.code != SQLITE_OK)
+        return refuse(sqlite::IsDamage(table.code), ReasonFor(table.code, table.system_errno), table.note);
+    if (table.unreadable) return refuse(true, Unsaved::No, table.note);
+    if (table.migrated) log_.Info("progress store: " + file.string() + ": " + table.note);
 
     Values values;
     int skipped = 0;
-    if ((code = LoadRows(db, values, skipped)) != SQLITE_OK) return fail(code);
-    code = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &connection->upsert, nullptr);
+    if ((code = sqlite::ReadRows(db, "SELECT key, value FROM prefs", values, skipped)) != SQLITE_OK) return fail(code);
+    code = sqlite3_prepare_v3(db, sqlite::kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &connection->upsert, nullptr);
     if (code != SQLITE_OK) return fail(code);
+    std::string why;
+    if ((code = connection->Probe(why)) != SQLITE_OK) {
+        // Held by another program for longer than the busy timeout: later
+        // writes wait for it again, and may well get through.
+        if (!IsBusy(code))
+            return OpenFault{false, ReasonFor(code, sqlite3_system_errno(db)), "it takes no write: " + why,
+                             std::move(values)};
+        log_.Error("progress store: " + file.string() + " is held by another program; writes wait for it");
+    }
 
     if (skipped > 0)
         log_.Error("progress store: skipped " + std::to_string(skipped) + " stored values that are no 32-bit integer");
@@ -218,11 +224,27 @@ void SqlitePreferenceStore::Write(const std::string& key, std::int32_t value) {
         log_.Error("progress store: " + key + "=" + std::to_string(value) + " not saved: " + why);
     };
     if (!connection_) return refused("no database is open");
-    sqlite3_stmt* upsert = connection_->upsert;
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert, 2, value);
-    if (sqlite3_step(upsert) != SQLITE_DONE) refused(sqlite3_errmsg(connection_->db));
-    sqlite3_reset(upsert);
+    if (connection_->Upsert(key, value) != SQLITE_DONE) refused(sqlite3_errmsg(connection_->db));
+}
+
+void SqlitePreferenceStore::WriteAll(const std::vector<PreferenceEntry>& entries) {
+    std::string written;
+    for (const PreferenceEntry& entry : entries) {
+        values_.insert_or_assign(entry.key, entry.value);
+        written += (written.empty() ? "" : ", ") + entry.key + "=" + std::to_string(entry.value);
+    }
+    const auto refused = [&](const char* why) { log_.Error("progress store: " + written + " not saved: " + why); };
+    if (!connection_) return refused("no database is open");
+    sqlite3* db = connection_->db;
+    int code = sqlite::Exec(db, "BEGIN IMMEDIATE");
+    for (std::size_t i = 0; i < entries.size() && code == SQLITE_OK; ++i) {
+        code = connection_->Upsert(entries[i].key, entries[i].value);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    if (code == SQLITE_OK) code = sqlite::Exec(db, "COMMIT");
+    if (code == SQLITE_OK) return;
+    refused(sqlite3_errmsg(db));
+    if (!sqlite3_get_autocommit(db)) sqlite::Exec(db, "ROLLBACK");
 }
 
 }  // namespace seki

@@ -1,13 +1,16 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "platform/store_opening.h"
 
 namespace seki {
 
@@ -16,41 +19,58 @@ namespace seki {
 // Every row is loaded when the store opens, so a read is a hash-map lookup
 // that never touches the disk. A write is one upsert in WAL mode with
 // synchronous=NORMAL: once Write returns the value is in the write-ahead log
-// and survives the process being killed.
+// and survives the process being killed. WriteAll is one transaction. While
+// another program holds the file's write lock, a write waits for it up to the
+// busy timeout.
 //
-// Faults never throw and never stop the session. A damaged file is moved
-// aside (renamed progress.sqlite.corrupt-<UTC time>, with its -wal and -shm)
-// and the store starts empty. A folder or file that cannot be opened for
-// writing costs one error line, and the progress its file holds is still
-// read; each write the disk refuses costs one error line, and the value still
+// Faults never throw and never stop the session; Opening() tells what the
+// user should know. A file that is no database or is damaged is moved aside
+// (renamed progress.sqlite.corrupt-<UTC time>, with its -wal and -shm) and
+// every row that still reads goes into a fresh store. A prefs table of
+// another shape is replaced by one of the right shape holding the values it
+// had, or, when none of them reads, the file is moved aside too. A folder or
+// file that takes no write (found out at the start with a write that is
+// rolled back) costs one error line and the progress it holds still reads;
+// each write the disk refuses costs one error line, and the value still
 // changes in memory. Stored values that are no 32-bit integer are skipped.
 //
 // Not thread-safe: only the UI thread may use a store, one call at a time.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     static constexpr const char* kFileName = "progress.sqlite";
+    static constexpr std::chrono::milliseconds kBusyTimeout{3000};
 
     // Creates the folder when it is missing.
-    SqlitePreferenceStore(const std::filesystem::path& folder, Log& log);
+    SqlitePreferenceStore(const std::filesystem::path& folder, Log& log,
+                          std::chrono::milliseconds busy_timeout = kBusyTimeout);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     std::int32_t Read(const std::string& key) const override;
     void Write(const std::string& key, std::int32_t value) override;
+    void WriteAll(const std::vector<PreferenceEntry>& entries) override;
+    StoreOpening Opening() const override { return opening_; }
 
 private:
     struct Connection;
-    // Why a file could not be opened; only a damaged one is moved aside.
+    using Values = std::unordered_map<std::string, std::int32_t>;
+    // Why a file could not be used; only a damaged one is moved aside.
     struct OpenFault {
         bool damaged;
+        StoreOpening::Unsaved unsaved;
         std::string message;
+        std::optional<Values> readable;  // what the file still gave, when it was read
     };
 
     std::optional<OpenFault> Open(const std::filesystem::path& file);
+    void ReplaceDamaged(const std::filesystem::path& file, OpenFault fault);
+    void SessionOnly(StoreOpening::Unsaved why, const std::string& line);
 
     Log& log_;
-    std::unordered_map<std::string, std::int32_t> values_;
+    std::chrono::milliseconds busy_timeout_;
+    StoreOpening opening_;
+    Values values_;
     std::unique_ptr<Connection> connection_;
 };
 

@@ -13,6 +13,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtmultimedia qml6-module-qttest libqt6opengl6-dev
   gnugo sox xvfb xauth locales fonts-dejavu-core
+  xdotool
   clang-tidy
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon xdotool imagemagick
   # The .deb: its icons, dependency lookup and checks, and the CJK font it depends on.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/preference_store.h"
 
@@ -18,6 +19,8 @@ public:
 
     std::int32_t Read(const std::string& key) const { return preferences_.Read(key); }
     void Write(const std::string& key, std::int32_t value) { preferences_.Write(key, value); }
+    // All the entries or, after a crash part-way, none of them.
+    void WriteAll(const std::vector<PreferenceEntry>& entries) { preferences_.WriteAll(entries); }
     StoredFlag ReadFlag(const std::string& key) const {
         const std::int32_t value = Read(key);
         if (value == 0) return StoredFlag::Zero;

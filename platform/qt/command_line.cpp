@@ -50,6 +50,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     options.help = parser.isSet(help);
     if (options.help) return {options, parser.helpText().replace("<executable_name>", "seki")};
     options.data_dir = parser.value(data_dir);
+    if (parser.isSet(data_dir) && options.data_dir.isEmpty())
+        return {std::nullopt, QStringLiteral("--data-dir takes a folder")};
     if (parser.isSet(screen)) options.screen = parser.value(screen);
     options.android = parser.isSet(android);
     options.screenshot = parser.value(screenshot);

@@ -38,6 +38,8 @@ public:
     // `services` (with the engine's navigator and platform); what they refer
     // to must outlive the engine.
     bool Start(const std::string& screen, const Services& services);
+    // What Main tells the user once about how the progress store opened.
+    void TellAboutStore(const StoreOpening& opening) { qml_.storeReport().Set(opening); }
 
     QQuickWindow* window() const { return window_; }
     ScreenDirector& director() { return *director_; }

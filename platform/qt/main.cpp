@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     sdk_screens.Attach(&parts.ads(), &parts.consent());
     seki::ProgressStore store(parts.preferences());
     seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
+    engine.TellAboutStore(parts.preferences().Opening());
     if (!engine.layouts().Find(options.screen.toStdString())) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;

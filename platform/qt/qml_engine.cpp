@@ -17,10 +17,7 @@ QmlEngine::QmlEngine(SdkScreens& sdk_screens) : sdk_screens_(sdk_screens) {
 }
 
 SdkScreens* SdkScreensSingleton::create(QQmlEngine* qml, QJSEngine*) {
-    auto* engine = qobject_cast<QmlEngine*>(qml);
-    if (!engine) return nullptr;
-    QJSEngine::setObjectOwnership(&engine->sdkScreens(), QJSEngine::CppOwnership);
-    return &engine->sdkScreens();
+    return EngineSingleton(qml, [](QmlEngine& engine) -> SdkScreens& { return engine.sdkScreens(); });
 }
 
 }  // namespace seki::qt

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "platform/qt/sdk_screens.h"
+#include "platform/qt/store_report.h"
 
 namespace seki::qt {
 
@@ -20,10 +21,22 @@ class QmlEngine : public QQmlEngine {
 public:
     explicit QmlEngine(SdkScreens& sdk_screens);
     SdkScreens& sdkScreens() const { return sdk_screens_; }
+    StoreReport& storeReport() { return store_report_; }
 
 private:
     SdkScreens& sdk_screens_;
+    StoreReport store_report_;
 };
+
+// The engine's own object that a QML singleton stands for, which QML must
+// neither make nor delete; none on an engine of another kind.
+template <typename Part>
+auto* EngineSingleton(QQmlEngine* qml, Part part) {
+    auto* engine = qobject_cast<QmlEngine*>(qml);
+    auto* object = engine ? &part(*engine) : nullptr;
+    if (object) QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
 
 // The QML singleton `SdkScreens`: the engine's SdkScreens, owned by the app.
 struct SdkScreensSingleton {

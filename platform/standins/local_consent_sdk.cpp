@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <utility>
 
+#include "platform/small_file.h"
 #include "platform/standins/consent_regions.h"
 
 namespace seki::standins {
@@ -122,16 +122,21 @@ void LocalConsentSdk::CloseForm(std::optional<Choice> choice) {
 std::filesystem::path LocalConsentSdk::DecisionFile() const { return data_dir_ / "consent.txt"; }
 
 std::optional<LocalConsentSdk::Choice> LocalConsentSdk::ReadDecision() const {
-    std::error_code error;
-    auto path = DecisionFile();
-    if (!std::filesystem::exists(path, error) && !error) return std::nullopt;
-    std::ifstream file(path);
-    std::string word;
-    if (file && std::getline(file, word)) {
+    // One word and a line end; anything much longer is no decision of ours.
+    constexpr std::size_t kMaxBytes = 256;
+    const auto path = DecisionFile();
+    const SmallFile file = ReadSmallFile(path, kMaxBytes);
+    if (file.absent) return std::nullopt;
+    std::string problem = file.problem;
+    if (file.text) {
+        std::string word = file.text->substr(0, file.text->find('\n'));
+        if (word.ends_with('\r')) word.pop_back();  // written on another system
         if (word == kConsentWord) return Choice::Consent;
         if (word == kDeclineWord) return Choice::Decline;
+        problem = "no decision in it";
     }
-    log_.Error("Consent decision file " + path.string() + " is unreadable; the user will be asked again.");
+    log_.Error("Consent decision file " + path.string() + " is unreadable; the user will be asked again. (" + problem +
+               ")");
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 """Keyboard and screen-reader play on the real window.
 
 Runs inside an X server and a D-Bus session (scripts/ci/a11y.sh starts
-both): starts the accessibility bus, then seki on its real window, reads
+both), which starts the accessibility bus; starts seki on its real window, reads
 what a screen reader reads (the AT-SPI tree, the focused object, the events)
 and presses real keys with xdotool, each held for a real press's length.
 
@@ -153,9 +153,15 @@ def tab_until(app, name, limit=40):
 
 
 def tab_names(app, count, key="Tab"):
+    """The names the focus goes to, one press at a time (each read once the focus has moved)."""
     names = []
     for _ in range(count):
+        before = app.focused_name()
         press(key)
+        try:
+            wait_for(lambda: app.focused_name() != before, "a move", seconds=2)
+        except AssertionError:
+            pass  # a focus that stays put is what the caller sees
         names.append(app.focused_name())
     return names
 
@@ -224,7 +230,7 @@ def move_cursor_to(app, point):
     up = row - at_row
     press(*(["Right"] * right if right > 0 else ["Left"] * -right))
     press(*(["Up"] * up if up > 0 else ["Down"] * -up))
-    assert cursor_at(app)[:2] == (column, row), (cursor_at(app), point)
+    wait_for(lambda: cursor_at(app)[:2] == (column, row), "the cursor on %s, at %s" % (point, cursor_at(app)))
 
 
 # ---- the checks --------------------------------------------------------------
@@ -296,6 +302,15 @@ def check_trees(data):
                 write_tree(app)
 
 
+def check_store_notice(data):
+    """Main's line about an unreadable progress file is a message a screen reader reads."""
+    with open(os.path.join(data, "progress.sqlite"), "wb") as damaged:
+        damaged.write(b"no database" * 100)
+    with App("Main", data) as app:
+        entries = app.shown()
+        assert has(entries, "alert", "Seki could not read its progress file.*"), entries
+
+
 def check_tab_order(data):
     for screen, order in TAB_ORDERS.items():
         with App(screen, data) as app:
@@ -335,12 +350,15 @@ def check_single_point_by_keyboard(data):
         move_cursor_to(app, answer)
         press("Return")
         wait_for(lambda: "That’s correct~!" in events.alerts(), "right-answer alert")
-        assert cursor_at(app)[2] == "black stone", app.focused_name()
+        wait_for(lambda: cursor_at(app)[2] == "black stone", "the stone played, on %s" % app.focused_name())
         assert app.stored("aaa") == 1, app.stored("aaa")
         tab_until(app, "Back to Main")
         press("Return")
         wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main")
         tab_until(app, "Chapter A, Capture, 1 of 14 solved")
+        press("Return")
+        wait_for(lambda: app.screen() == "Chapter A, Capture", "Menu A")
+        tab_until(app, "Problem 1, AAA, solved")
 
 
 def check_multi_point_by_keyboard(data):
@@ -353,7 +371,7 @@ def check_multi_point_by_keyboard(data):
             assert app.stored("xaa") in (None, 0), "solved before its last point"
             move_cursor_to(app, point)
             press("space")
-            assert cursor_at(app)[2] == "black stone", app.focused_name()
+            wait_for(lambda: cursor_at(app)[2] == "black stone", "a stone on %s" % app.focused_name())
         wait_for(lambda: app.stored("xaa") == 1, "xaa stored as solved")
 
 
@@ -414,11 +432,14 @@ def check_interstitial_by_keyboard(data):
         wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main after the ad")
 
 
-def check_coordinates_setting(data):
+def check_switches(data):
+    """Both switches on Main turn with Space, keep the focus and are stored; the coordinates show on the board."""
     with App("Main", data) as app:
-        tab_until(app, "Board coordinates, off")
-        press("space")
-        assert app.focused_name() == "Board coordinates, on", app.focused_name()
+        for name, key in (("Sound effects", "Sound"), ("Board coordinates", "Coordinates")):
+            tab_until(app, name + ", off")
+            press("space")
+            wait_for(lambda: app.focused_name() == name + ", on", "%s on, focused; at %s" % (name, app.focused_name()))
+            assert app.stored(key) == 1, (key, app.stored(key))
     dump = subprocess.run([SEKI, "--data-dir", data, "--screen", "AAA", "--dump-screen"], capture_output=True,
                           text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
     labels = [e for e in json.loads(dump) if e["name"] == "BoardCoordinates.Coordinates"]
@@ -460,32 +481,30 @@ def write_tree(app):
         out.write("\n".join(lines) + "\n")
 
 
-CHECKS = [check_trees, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
+CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_interstitial_by_keyboard, check_coordinates_setting, check_screenshots]
+          check_interstitial_by_keyboard, check_switches, check_screenshots]
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The session bus starts the accessibility bus (at-spi2-core) on the first
+    # question; the apps are started only once its registry answers.
+    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, "accessibility registry")
     passed = failed = 0
     only = os.environ.get("SEKI_A11Y_ONLY")
-    try:
-        for check in CHECKS:
-            if only and only not in check.__name__:
-                continue
-            with tempfile.TemporaryDirectory(prefix="seki-a11y-") as data:
-                try:
-                    check(data)
-                    passed += 1
-                    print("ok   " + check.__name__)
-                except Exception:  # one check's failure is reported and the others still run
-                    failed += 1
-                    print("FAIL " + check.__name__)
-                    traceback.print_exc()
-    finally:
-        bus.terminate()
+    for check in CHECKS:
+        if only and only not in check.__name__:
+            continue
+        with tempfile.TemporaryDirectory(prefix="seki-a11y-") as data:
+            try:
+                check(data)
+                passed += 1
+                print("ok   " + check.__name__)
+            except Exception:  # one check's failure is reported and the others still run
+                failed += 1
+                print("FAIL " + check.__name__)
+                traceback.print_exc()
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

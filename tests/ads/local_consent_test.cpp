@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/memory/in_memory_engine.h"
@@ -115,6 +117,37 @@ TEST_F(LocalConsent, BadDecisionFileMeansNotDecided) {
 
     ASSERT_EQ(log.Errors().size(), 4u);
     EXPECT_THAT(log.Errors()[0], HasSubstr("consent.txt is unreadable; the user will be asked again."));
+}
+
+// What else may lie at the path: each is read at once, in bounded memory, as no
+// decision with one error line.
+TEST_F(LocalConsent, OnlyASmallRegularFileIsRead) {
+    const auto file = dir / "consent.txt";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"200 MB file", [&] {
+             std::ofstream(file) << "consent\n";
+             std::filesystem::resize_file(file, 200'000'000);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        make();
+        const std::size_t errors = log.Errors().size();
+        EXPECT_FALSE(Make()->Decision());
+        EXPECT_EQ(log.Errors().size(), errors + 1);
+    }
+}
+
+TEST_F(LocalConsent, ALineEndOfAnotherSystemStillHoldsTheDecision) {
+    for (const auto& [content, choice] : {std::pair{"consent\r\n", Choice::Consent}, std::pair{"decline\r\n", Choice::Decline}}) {
+        WriteFile(content);
+        EXPECT_EQ(Make()->Decision(), choice) << content;
+    }
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
 }
 
 TEST_F(LocalConsent, UnsavableDecisionHoldsForTheSessionAndFailsTheForm) {

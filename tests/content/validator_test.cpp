@@ -100,7 +100,7 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
     Referee referee(*gtp_);
     CheckAgreement(subject, referee, findings);
     ASSERT_FALSE(findings.Items().empty());
-    EXPECT_EQ(findings.Items()[0].Line(), "AAA: readings-agree: white stones in the setup: GNU Go has ee, our rules have none");
+    EXPECT_EQ(findings.Items()[0].Line(), "AAA: referee-agrees: white stones in the setup: GNU Go has ee, our rules have none");
 }
 
 TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {

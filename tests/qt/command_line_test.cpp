@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,7 +47,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
 TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
     for (const QStringList& arguments : {QStringList{"--no-such-option"}, QStringList{"--screen", "Nowhere"},
                                          QStringList{"--ad-fill", "sometimes"}, QStringList{"--ad-latency", "-5"},
-                                         QStringList{"--language", "xx"}}) {
+                                         QStringList{"--data-dir", ""}, QStringList{"--language", "xx"}}) {
         const Outcome run = Seki(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
@@ -111,12 +113,45 @@ TEST(CommandLine, DumpListsEveryBoardPointWithTheOperationATouchRuns) {
     EXPECT_GT(wrong, 0);
 }
 
-// The title a chapter menu shows, from its dump.
-std::string MenuTitle(const Outcome& run) {
+// The first frame's objects by name.
+std::map<QString, QJsonObject> DumpedObjects(const Outcome& run) {
+    std::map<QString, QJsonObject> by_name;
     for (const auto& value : QJsonDocument::fromJson(run.out).array())
-        if (value.toObject()["name"] == "Chapter title") return value.toObject()["text"].toString().toStdString();
-    return "<no title; status " + std::to_string(run.status) + ">";
+        by_name[value.toObject()["name"].toString()] = value.toObject();
+    return by_name;
 }
+
+TEST(CommandLine, MainTellsWhereAProgressFileThatCouldNotBeReadWasKept) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("progress.sqlite"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    auto objects = DumpedObjects(Seki({"--data-dir", folder.path(), "--dump-screen"}));
+    EXPECT_TRUE(objects["Store notice"]["visible"].toBool());
+    const QStringList kept = QDir(folder.path()).entryList({"progress.sqlite.corrupt-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(objects["Store notice"]["text"].toString().contains(kept[0])) << objects["Store notice"]["text"].toString().toStdString();
+
+    objects = DumpedObjects(Seki({"--data-dir", folder.path(), "--dump-screen"}));
+    EXPECT_FALSE(objects["Store notice"]["visible"].toBool()) << "the next start finds a sound store";
+}
+
+TEST(CommandLine, MainTellsThatProgressCannotBeSavedInAFolderTooDeepForTheStore) {
+    QTemporaryDir root;
+    QString deep = root.path();
+    while (deep.size() < 600) deep += "/" + QString(60, 'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const Outcome run = Seki({"--data-dir", deep, "--dump-screen"});
+    ASSERT_EQ(run.status, 0);
+    auto objects = DumpedObjects(run);
+    EXPECT_TRUE(objects["Store notice"]["visible"].toBool());
+    const QString text = objects["Store notice"]["text"].toString();
+    EXPECT_TRUE(text.contains("can’t be saved") && text.contains("path is too long")) << text.toStdString();
+}
+
+// The title a chapter menu shows, from its dump.
+std::string MenuTitle(const Outcome& run) { return DumpedObjects(run)["Chapter title"]["text"].toString().toStdString(); }
 
 TEST(CommandLine, SpeaksTheSystemsLanguageUnlessTheOptionNamesOne) {
     const QStringList menu = {"--screen", "Menu A", "--dump-screen"};

@@ -53,6 +53,7 @@ WindowApp::WindowApp(Setup setup)
     // Before the engine: its screens read the installed catalogue.
     language_ = std::make_unique<AppLanguage>(QString::fromStdString(setup.language.value_or("en")));
     engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
+    engine_->TellAboutStore(store_->Opening());
     // Layouts run cleanly: a QML warning (a failed lookup, a wrong type, a
     // required property left unset) fails the test that caused it.
     QObject::connect(&engine_->qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {

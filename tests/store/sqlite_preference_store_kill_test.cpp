@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "Assets/Script/catalogue/catalogue.h"
 #include "platform/sqlite_preference_store.h"
 #include "tests/store/store_fixtures.h"
+#include "tests/support/test_app.h"
 
 namespace seki {
 namespace {
@@ -42,6 +44,26 @@ public:
     _exit(0);
 }
 
+// A child process running `body` with the write end of a pipe, whose read end
+// the parent keeps; pid is -1 when no child could be made.
+struct Child {
+    pid_t pid = -1;
+    int from_child = -1;
+};
+
+template <typename Body>
+Child StartChild(Body body) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipe_ends[0]);
+        body(pipe_ends[1]);
+    }
+    close(pipe_ends[1]);
+    return {pid, pipe_ends[0]};
+}
+
 TEST(SqlitePreferenceStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
     TempFolder temp;
     const unsigned seed = std::random_device{}();
@@ -54,15 +76,8 @@ TEST(SqlitePreferenceStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
     int total_acks = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int pipe_ends[2];
-        ASSERT_EQ(pipe(pipe_ends), 0);
-        const pid_t child = fork();
+        const auto [child, acks] = StartChild([&](int ack) { WriteUntilKilled(temp.path(), next, ack); });
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipe_ends[0]);
-            WriteUntilKilled(temp.path(), next, pipe_ends[1]);
-        }
-        close(pipe_ends[1]);
         int last = next - 1;
         const auto acknowledge = [&](int value) {
             acknowledged[KeyFor(value)] = value;
@@ -71,14 +86,14 @@ TEST(SqlitePreferenceStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
         };
         int value = 0;
         // Most kills land among the writes; every fifth may land while the store opens.
-        if (round % 5 != 0 && read(pipe_ends[0], &value, sizeof value) == sizeof value) acknowledge(value);
+        if (round % 5 != 0 && read(acks, &value, sizeof value) == sizeof value) acknowledge(value);
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself, status " << status;
-        while (read(pipe_ends[0], &value, sizeof value) == sizeof value) acknowledge(value);
-        close(pipe_ends[0]);
+        while (read(acks, &value, sizeof value) == sizeof value) acknowledge(value);
+        close(acks);
 
         RawDatabase database(temp.file());
         ASSERT_EQ(database.IntegrityCheck(), "ok");
@@ -92,6 +107,62 @@ TEST(SqlitePreferenceStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
         next = last + 2;
     }
     EXPECT_GT(total_acks, kRounds);
+}
+
+// Opens the chapter's menu on the store, says so, and resets the chapter.
+[[noreturn]] void ResetUntilKilled(const std::filesystem::path& folder, const Chapter& chapter, int ready) {
+    ExitOnErrorLog log;
+    SqlitePreferenceStore store(folder, log);
+    testing::TestApp app(&store);
+    app.OpenAlone(chapter.menu);
+    const char byte = 1;
+    if (write(ready, &byte, 1) != 1) _exit(4);
+    app.Run(chapter.menu, "Reset");
+    _exit(0);
+}
+
+TEST(SqlitePreferenceStoreKill, AChapterResetKilledAtAnyMomentIsAllOrNothing) {
+    TempFolder temp;
+    const Chapter& chapter = Chapters().front();
+    { ExitOnErrorLog log; SqlitePreferenceStore create(temp.path(), log); }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // Long enough for a reset to finish in some rounds and not in others.
+    std::uniform_int_distribution<int> delay_us(0, 1000);
+
+    int reset = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            RawDatabase solve(temp.file());
+            solve.Exec("BEGIN");
+            for (const Problem& problem : chapter.problems)
+                solve.Exec("INSERT OR REPLACE INTO prefs VALUES ('" + problem.key + "', 1)");
+            solve.Exec("COMMIT");
+        }
+        const auto [child, ready] = StartChild([&](int out) { ResetUntilKilled(temp.path(), chapter, out); });
+        ASSERT_GE(child, 0);
+        char byte = 0;
+        ASSERT_EQ(read(ready, &byte, 1), 1) << "the child did not open the menu";
+        close(ready);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+
+        RawDatabase database(temp.file());
+        ASSERT_EQ(database.IntegrityCheck(), "ok");
+        const auto rows = database.Rows();
+        std::size_t zeros = 0;
+        for (const Problem& problem : chapter.problems) zeros += rows.at(problem.key) == 0;
+        ASSERT_TRUE(zeros == 0 || zeros == chapter.problems.size()) << zeros << " of the chapter's keys were reset";
+        reset += zeros != 0;
+    }
+    // The kills landed on both sides of the reset, so the rounds between them were tried too.
+    EXPECT_GT(reset, 0);
+    EXPECT_LT(reset, 200);
 }
 
 }  // namespace

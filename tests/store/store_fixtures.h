@@ -51,6 +51,14 @@ public:
             throw std::runtime_error(sql + ": " + text);
         }
     }
+    // The first column of the first row, as text.
+    void Query(const std::string& sql, std::string& first) {
+        first.clear();
+        sqlite3_exec(db_, sql.c_str(), [](void* out, int, char** values, char**) {
+            if (static_cast<std::string*>(out)->empty() && values[0]) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        }, &first, nullptr);
+    }
     std::string IntegrityCheck() {
         std::string result;
         sqlite3_exec(db_, "PRAGMA integrity_check", [](void* out, int, char** values, char**) {

@@ -22,7 +22,7 @@ bool SameStones(const go::Board& board, Referee& referee, const std::string& whe
         if (!theirs) return false;
         const PointSet ours = StonesOf(board, colour);
         if (*theirs != ours)
-            findings.Add("readings-agree", std::string(colour == Colour::Black ? "black" : "white") + " stones " + when +
+            findings.Add("referee-agrees", std::string(colour == Colour::Black ? "black" : "white") + " stones " + when +
                                 ": GNU Go has " + PointsText(*theirs) + ", our rules have " + PointsText(ours));
     }
     return true;
@@ -38,7 +38,7 @@ bool SameLiberties(const Subject& s, const go::Board& board, Referee& referee, c
         if (!theirs) return false;
         const int ours = board.LibertyCount(p);
         if (*theirs != ours)
-            findings.Add("readings-agree", "the marked string at " + PointText(p) + " " + when + " has " + std::to_string(*theirs) +
+            findings.Add("referee-agrees", "the marked string at " + PointText(p) + " " + when + " has " + std::to_string(*theirs) +
                                 " liberties by GNU Go, " + std::to_string(ours) + " by our rules");
     }
     return true;
@@ -59,7 +59,7 @@ bool Compare(const Subject& s, Referee& referee, Findings& findings) {
             const std::string move =
                 "B[" + PointText(p) + "]" + (played.Empty() ? "" : " after " + PointsText(played));
             if (*legal != ours.Legal()) {
-                findings.Add("readings-agree", move + " is " + (*legal ? "legal" : "illegal") + " by GNU Go but " +
+                findings.Add("referee-agrees", move + " is " + (*legal ? "legal" : "illegal") + " by GNU Go but " +
                                     go::LegalityName(ours.legality) + " by our rules");
                 return true;
             }
@@ -67,7 +67,7 @@ bool Compare(const Subject& s, Referee& referee, Findings& findings) {
             const auto accepted = referee.Play(p);
             if (!accepted) return false;
             if (!*accepted) {
-                findings.Add("readings-agree", move + " is legal by GNU Go's is_legal, yet its play refuses it");
+                findings.Add("referee-agrees", move + " is legal by GNU Go's is_legal, yet its play refuses it");
                 return true;
             }
             board.Play(Colour::Black, p);
@@ -83,7 +83,7 @@ bool Compare(const Subject& s, Referee& referee, Findings& findings) {
 }  // namespace
 
 void CheckAgreement(const Subject& s, Referee& referee, Findings& findings) {
-    if (!Compare(s, referee, findings)) findings.Add("readings-agree", referee.Error());
+    if (!Compare(s, referee, findings)) findings.Add("referee-agrees", referee.Error());
 }
 
 void CheckNoDeadStones(const Subject& s, Referee& referee, Findings& findings) {

@@ -28,7 +28,10 @@ void ChapterMenu::Update() {
 }
 
 void ChapterMenu::Reset() {
-    for (const Problem& problem : chapter_.problems) store_.Write(problem.key, 0);
+    std::vector<PreferenceEntry> zeros;
+    zeros.reserve(chapter_.problems.size());
+    for (const Problem& problem : chapter_.problems) zeros.push_back({problem.key, 0});
+    store_.WriteAll(zeros);
 }
 
 void ChapterMenu::Refresh() {

@@ -20,7 +20,9 @@ public:
     ChapterMenu(const Chapter& chapter, const Services& services);
     void Start() override;
     void Update() override;
-    // Writes 0 under every key of the chapter; the next refresh shows it.
+    // Writes 0 under every key of the chapter, in problem order and as one
+    // change, so that a crash never leaves the chapter partly reset; the next
+    // refresh shows it.
     void Reset();
 
 private:

@@ -1,0 +1,305 @@
+// What a user does in the first minutes, on a real X window (Xvfb) with real
+// key presses, clicks and typing from xdotool, on a fresh data folder: the
+// back key held for a real press's length, round trips between screens, the
+// consent form, a count typed over, and what the screen shows while waiting.
+// Either the shipped binary runs as a child process and is watched through
+// its log, or the app runs in this process on its own X window.
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/qt_support/window_app.h"
+
+namespace seki::qt::testing {
+namespace {
+
+constexpr int kPressMs = 80;  // an ordinary press of a key
+
+// Runs xdotool to its end while this process's own window goes on running.
+bool XDo(const QStringList& arguments, QString* output = nullptr) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000)) return false;
+    if (output) *output = QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+QStringList PressBack(const QString& window) {
+    return {"windowfocus", "--sync", window, "keydown", "Escape", "sleep", QString::number(kPressMs / 1000.0),
+            "keyup", "Escape"};
+}
+
+// The shipped binary on the virtual display, its log read as it comes.
+class AppProcess {
+public:
+    AppProcess(const DataFolder& folder, QStringList arguments) {
+        arguments << "--data-dir" << QString::fromStdString(folder.path().string()) << "--ad-latency" << "0";
+        process_.start(QStringLiteral(SEKI_APP), arguments);
+    }
+    ~AppProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    // Waits until the log holds `count` lines containing `text`.
+    bool WaitForLines(const std::string& text, int count = 1, int timeout_ms = 5000) {
+        return QTest::qWaitFor([&] { return Count(text) >= count; }, timeout_ms);
+    }
+    int Count(const std::string& text) {
+        Read();
+        int found = 0;
+        for (std::size_t at = log_.find(text); at != std::string::npos; at = log_.find(text, at + 1)) ++found;
+        return found;
+    }
+    // The last log line containing `text`.
+    std::string LastLine(const std::string& text) {
+        Read();
+        const std::size_t at = log_.rfind(text);
+        if (at == std::string::npos) return {};
+        const std::size_t start = log_.rfind('\n', at);
+        return log_.substr(start == std::string::npos ? 0 : start + 1,
+                           log_.find('\n', at) - (start == std::string::npos ? 0 : start + 1));
+    }
+    // Its window, once mapped; a search made while windows come and go may fail, so it is repeated.
+    QString Window() {
+        QString id;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                return XDo({"search", "--onlyvisible", "--pid", QString::number(process_.processId())}, &id) &&
+                       !id.isEmpty();
+            },
+            5000);
+        return found ? id.section('\n', 0, 0) : QString();
+    }
+    bool Running() { return process_.state() == QProcess::Running; }
+    bool EndsWithStatus(int status) {
+        if (!QTest::qWaitFor([&] { return process_.state() == QProcess::NotRunning; }, 5000)) return false;
+        return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == status;
+    }
+    const std::string& log() {
+        Read();
+        return log_;
+    }
+
+private:
+    void Read() { log_ += process_.readAllStandardError().toStdString(); }
+
+    QProcess process_;
+    std::string log_;
+};
+
+// Where the shipped Main screen draws an item, from its own --dump-screen.
+QPoint CentreOnMain(const DataFolder& folder, const QString& name) {
+    QProcess dump;
+    dump.start(QStringLiteral(SEKI_APP), {"--screen", "Main", "--dump-screen", "--consent", "not-required",
+                                          "--data-dir", QString::fromStdString(folder.path().string())});
+    dump.waitForFinished(20000);
+    for (const QJsonValue& object : QJsonDocument::fromJson(dump.readAllStandardOutput()).array()) {
+        if (object["name"].toString() != name) continue;
+        const QJsonArray rect = object["rect"].toArray();
+        return QPoint(qRound(rect[0].toDouble() + rect[2].toDouble() / 2),
+                      qRound(rect[1].toDouble() + rect[3].toDouble() / 2));
+    }
+    return {};
+}
+
+TEST(RealWindow, OnePressOfBackOnAMenuGoesToMainAndTheAppStaysUntilTheNextPress) {
+    DataFolder folder;
+    AppProcess app(folder, {"--android", "--screen", "Menu A", "--consent", "not-required"});
+    ASSERT_TRUE(app.WaitForLines("Loading the interstitial ad.")) << app.log();
+    const QString window = app.Window();
+    ASSERT_FALSE(window.isEmpty());
+
+    ASSERT_TRUE(XDo(PressBack(window)));
+    ASSERT_TRUE(app.WaitForLines("Creating banner view")) << "Main is shown\n" << app.log();
+    QTest::qWait(500);
+    EXPECT_TRUE(app.Running()) << "one press does not also quit from Main";
+
+    ASSERT_TRUE(XDo(PressBack(window)));
+    EXPECT_TRUE(app.EndsWithStatus(0)) << "a new press on Main quits";
+}
+
+TEST(RealWindow, TenRoundTripsFromMainToAMenuLeaveOneLiveBanner) {
+    DataFolder folder;
+    const QPoint chapter = CentreOnMain(folder, "Chapter A");
+    ASSERT_FALSE(chapter.isNull());
+    AppProcess app(folder, {"--android", "--consent", "not-required"});
+    ASSERT_TRUE(app.WaitForLines("Creating banner view")) << app.log();
+    const QString window = app.Window();
+    for (int trip = 1; trip <= 10; ++trip) {
+        ASSERT_TRUE(XDo({"mousemove", "--window", window, QString::number(chapter.x()), QString::number(chapter.y()),
+                         "click", "1"}));
+        ASSERT_TRUE(app.WaitForLines("Loading the interstitial ad.", trip)) << "trip " << trip << "\n" << app.log();
+        ASSERT_TRUE(XDo(PressBack(window)));
+        ASSERT_TRUE(app.WaitForLines("Creating banner view", trip + 1)) << "trip " << trip << "\n" << app.log();
+    }
+    ASSERT_TRUE(app.WaitForLines(" alive.", 21));  // a creation and a destruction per trip, and the first
+    EXPECT_NE(app.LastLine("Stand-in ads:").find("1 banner view alive."), std::string::npos) << app.log();
+    EXPECT_EQ(app.Count("Destroying banner view."), 10);
+    EXPECT_TRUE(app.Running());
+}
+
+// The app in this process on its own X window, driven by xdotool.
+class OnXWindow {
+public:
+    explicit OnXWindow(WindowApp::Setup setup) : app(std::move(setup)) {}
+
+    void Start(const std::string& screen) {
+        app.Start(screen);
+        window_ = QString::number(app.engine().window()->winId());
+        XDo({"windowfocus", "--sync", window_});
+    }
+    // Scrolls with the mouse wheel until the item is on the window, as a user would, and clicks it.
+    bool Click(const std::string& name) {
+        QQuickWindow& window = *app.engine().window();
+        const QRectF screen = app.Rect("screenArea");
+        const auto inside = [&] { return app.Rect(name).bottom() <= screen.bottom(); };
+        for (int turn = 0; turn < 40 && !inside() && !IsCover(name); ++turn) {
+            XDo({"mousemove", "--window", window_, QString::number(window.width() / 2),
+                 QString::number(window.height() / 2), "click", "5"});
+            app.Frames(2);
+        }
+        const QPointF centre = app.Rect(name).center();
+        const bool done = XDo({"mousemove", "--window", window_, QString::number(qRound(centre.x())),
+                               QString::number(qRound(centre.y())), "click", "1"});
+        app.Frames(2);
+        return done;
+    }
+    // Clicks the field, selects what it holds and types over it.
+    bool Type(const std::string& field, const std::string& text) {
+        if (!Click(field)) return false;
+        const bool done = XDo({"key", "ctrl+a", "type", "--delay", "30", QString::fromStdString(text)});
+        app.Frames(2);
+        return done;
+    }
+    bool PressBack() {
+        const bool done = XDo(seki::qt::testing::PressBack(window_));
+        app.Frames(2);
+        return done;
+    }
+
+    WindowApp app;
+
+private:
+    // What lies over the whole window, the banner included, needs no scrolling.
+    static bool IsCover(const std::string& name) { return name.rfind("Consent form", 0) == 0; }
+
+    QString window_;
+};
+
+WindowApp::Setup FreshFolder(const DataFolder& folder, const char* consent) {
+    WindowApp::Setup setup;
+    setup.data_folder = folder.path();
+    setup.window_size.reset();
+    StandInOptions stand_ins;
+    stand_ins.consent = consent;
+    stand_ins.ad_latency_ms = 0;
+    setup.stand_ins = stand_ins;
+    return setup;
+}
+
+bool HasLine(WindowApp& app, const std::string& text) {
+    const auto lines = app.log().Lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
+}
+
+TEST(RealWindow, AdsWaitForTheUsersAnswerAndPrivacyChoicesStartThemAtOnce) {
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "required").AsAndroid());
+    x.Start("Main");
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Consent form"); }));
+    x.app.Frames(10);
+    EXPECT_FALSE(HasLine(x.app, "Loading banner ad.")) << "no ad is requested while the form is open";
+
+    ASSERT_TRUE(x.Click("Consent form Manage later"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return !x.app.Visible("Consent form"); }));
+    x.app.Frames(10);
+    EXPECT_FALSE(HasLine(x.app, "Loading banner ad.")) << "nor after \"later\"";
+
+    ASSERT_TRUE(x.Click("Privacy choices"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Consent form"); }));
+    ASSERT_TRUE(x.Click("Consent form Consent"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return HasLine(x.app, "Loading banner ad."); })) << "without a restart";
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Banner"); }));
+    EXPECT_TRUE(x.app.log().Errors().empty()) << x.app.log().Errors().front();
+
+    ASSERT_TRUE(x.Click("Privacy choices"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Consent form"); }));
+    ASSERT_TRUE(x.PressBack());
+    ASSERT_TRUE(x.app.WaitFor([&] { return !x.app.Visible("Consent form"); })) << "back closes the form";
+    x.app.Frames(5);
+    EXPECT_FALSE(x.app.quit_requested()) << "and nothing else";
+    EXPECT_TRUE(x.app.Visible("Banner")) << "the decision made before holds";
+}
+
+TEST(RealWindow, LettersTypedOverARightCountAreNotJudgedRight) {
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    x.Start("TAF");
+    ASSERT_TRUE(x.Type("TAF.Black", "8"));
+    ASSERT_TRUE(x.Click("Check"));
+    ASSERT_EQ(x.app.Stored("taf"), 1);
+    ASSERT_TRUE(x.Click("TAF.Again"));
+    ASSERT_EQ(x.app.Stored("taf"), 0);
+
+    ASSERT_TRUE(x.Type("TAF.Black", "eight"));
+    ASSERT_EQ(x.app.Text("TAF.Black"), "eight");
+    ASSERT_TRUE(x.Click("Check"));
+    EXPECT_EQ(x.app.Stored("taf"), 0);
+    EXPECT_FALSE(x.app.Visible("TAF.Good"));
+    EXPECT_TRUE(x.app.Visible("Count hint"));
+}
+
+// While no ad is shown the strip is plain background; the screen does not
+// move when the ad arrives; the messages leave the board free, at the
+// smallest window too.
+TEST(RealWindow, WhileWaitingTheStripIsPlainAndNoMessageCoversTheBoard) {
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "required"));
+    x.Start("Main");
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Consent form"); }));
+    ASSERT_TRUE(x.Click("Consent form Manage later"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return !x.app.Visible("Consent form"); }));
+    x.app.Frames(3);
+    QQuickWindow& window = *x.app.engine().window();
+    const QRectF screen = x.app.Rect("screenArea");
+    const QImage waiting = x.app.Grab();
+    const double scale = waiting.devicePixelRatio();
+    const QColor strip = waiting.pixelColor(QPoint(5, window.height() - 5) * scale);
+    for (int at = 0; at < window.width(); at += 7) {
+        EXPECT_EQ(waiting.pixelColor(QPoint(at, window.height() - 25) * scale), strip)
+            << "no empty ad box at x " << at;
+    }
+    EXPECT_LE(screen.bottom(), window.height() - 50);
+
+    ASSERT_TRUE(x.Click("Privacy choices"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Consent form"); }));
+    ASSERT_TRUE(x.Click("Consent form Consent"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Banner"); }));
+    EXPECT_EQ(x.app.Rect("screenArea"), screen) << "the layout does not jump when the banner arrives";
+
+    x.app.Resize(320, 480);
+    x.app.Open("OAA");
+    ASSERT_TRUE(x.Type("OAA.Black", "2"));
+    ASSERT_TRUE(x.Type("OAA.White", "2"));
+    ASSERT_TRUE(x.Click("Check"));
+    ASSERT_TRUE(x.Type("OAA.White", "3"));
+    ASSERT_TRUE(x.Click("Check"));
+    ASSERT_TRUE(x.app.Visible("OAA.Good"));
+    ASSERT_TRUE(x.app.Visible("OAA.Description"));
+    const QRectF board = x.app.Rect("Board");
+    for (const char* message : {"OAA.Good", "OAA.Description"})
+        EXPECT_FALSE(x.app.Rect(message).intersects(board)) << message;
+}
+
+}  // namespace
+}  // namespace seki::qt::testing
