@@ -782,43 +782,13 @@
         <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>Schwarz ist am Zug. Besetze jede Freiheit der markierten weißen Steine, um sie zu schlagen.</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1, aus</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>der Ordner oder seine Fortschrittsdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>ein anderes Programm benutzt seine Fortschrittsdatei</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>sein Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>seine Fortschrittsdatei nimmt keine Änderungen an</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>seine Fortschrittsdatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Die Fortschrittsdatei von Seki war beschädigt; was noch lesbar war, steht in einer neuen, und die alte Datei liegt als %1.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki konnte seine Fortschrittsdatei nicht lesen und hat eine neue angelegt; die alte Datei liegt als %1.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>Der Fortschritt kann in %1 nicht gespeichert werden, weil %2; was du jetzt löst, bleibt bis zum Schließen von Seki erhalten.</translation>
     </message>
 </context>
 </TS>

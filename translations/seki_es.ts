@@ -782,43 +782,13 @@
         <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1, desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>la carpeta o su archivo de progreso es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>otro programa está usando su archivo de progreso</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>su ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>su archivo de progreso rechaza los cambios</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>no se puede escribir su archivo de progreso</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>El archivo de progreso de Seki estaba dañado; lo que aún se podía leer está en uno nuevo y el archivo antiguo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki no pudo leer su archivo de progreso y creó uno nuevo; el archivo antiguo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>El progreso no se puede guardar en %1 porque %2; lo que resuelvas ahora durará hasta que cierres Seki.</translation>
     </message>
 </context>
 </TS>

@@ -782,43 +782,13 @@
         <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1, désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>le dossier ou son fichier de progression est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>un autre programme utilise son fichier de progression</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>son fichier de progression refuse les modifications</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>son fichier de progression ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Le fichier de progression de Seki était endommagé&#xa0;; ce qui pouvait encore être lu est dans un nouveau fichier, et l’ancien est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki n’a pas pu lire son fichier de progression et en a créé un nouveau&#xa0;; l’ancien est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>La progression ne peut pas être enregistrée dans %1 parce que %2&#xa0;; ce que vous résolvez maintenant est conservé jusqu’à la fermeture de Seki.</translation>
     </message>
 </context>
 </TS>

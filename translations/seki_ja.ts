@@ -782,43 +782,13 @@
         <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>黒番です。印の石をシチョウで取ってください。</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1、オフ</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>フォルダーまたは進行状況ファイルが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>別のプログラムが進行状況ファイルを使用しています</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>パスが長すぎます</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>進行状況ファイルが変更を受け付けません</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>進行状況ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Sekiの進行状況ファイルが壊れていました。読み取れた分は新しいファイルに移し、古いファイルは %1 として保存してあります。</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Sekiは進行状況ファイルを読み取れなかったため、新しいファイルを作成しました。古いファイルは %1 として保存してあります。</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>%1 に進行状況を保存できません（%2）。今解いた結果は、Sekiを閉じるまで保持されます。</translation>
     </message>
 </context>
 </TS>

@@ -782,43 +782,13 @@
         <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>흑선. 표시된 백돌들의 활로를 모두 메워서 따내세요.</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1, 끔</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>폴더나 진행 파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>다른 프로그램이 진행 파일을 사용하고 있습니다</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>경로가 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>진행 파일이 변경을 거부합니다</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>진행 파일에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Seki의 진행 파일이 손상되었습니다. 읽을 수 있는 내용은 새 파일로 옮겼고, 이전 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki가 진행 파일을 읽지 못해 새 파일을 만들었습니다. 이전 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>%1에 진행 상황을 저장할 수 없습니다(%2). 지금 푼 결과는 Seki를 닫을 때까지 유지됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -782,43 +782,13 @@
         <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1, выкл</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>папка или файл прогресса доступны только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>файл прогресса использует другая программа</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>путь слишком длинный</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>файл прогресса не принимает изменения</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>в файл прогресса нельзя записать</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Файл прогресса Seki был повреждён; всё, что удалось прочитать, перенесено в новый файл, а старый сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki не смогла прочитать файл прогресса и создала новый; старый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>Прогресс нельзя сохранить в %1, потому что %2; решённое сейчас сохранится, пока Seki открыта.</translation>
     </message>
 </context>
 </TS>

@@ -782,43 +782,13 @@
         <translation>黑先。用征子吃掉标记的棋子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>黑先。用征子吃掉这些标记的棋子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>黑先。用征子吃掉标记的棋子。</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>黑先。紧掉标记白子的所有气，把它们吃掉。</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉标记的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1，关</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>文件夹或其进度文件为只读</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>另一个程序正在使用其进度文件</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>路径太长</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>其进度文件拒绝修改</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>无法写入其进度文件</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Seki 的进度文件已损坏；仍可读取的内容已移入新文件，旧文件保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki 无法读取其进度文件，已新建一个；旧文件保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>无法在 %1 中保存进度，因为%2；现在的解题记录会保留到关闭 Seki 为止。</translation>
     </message>
 </context>
 </TS>

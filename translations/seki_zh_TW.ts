@@ -782,43 +782,13 @@
         <translation>黑先。用征子吃掉標記的棋子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAD</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAF</comment>
         <translation>黑先。用征子吃掉這些標記的棋子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAJ</comment>
         <translation>黑先。用征子吃掉標記的棋子。</translation>
     </message>
     <message>
@@ -1581,6 +1551,36 @@
         <comment>XAJ</comment>
         <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
     </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
 </context>
 <context>
     <name>SoundToggle</name>
@@ -1599,6 +1599,45 @@
     <message>
         <source>%1, off</source>
         <translation>%1，關</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>資料夾或其進度檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>另一個程式正在使用其進度檔案</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>路徑太長</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>其進度檔案拒絕變更</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>無法寫入其進度檔案</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Seki 的進度檔案已損壞；仍可讀取的內容已移入新檔案，舊檔案保存為 %1。</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki 無法讀取其進度檔案，已新建一個；舊檔案保存為 %1。</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>無法在 %1 中儲存進度，因為%2；現在的解題紀錄會保留到關閉 Seki 為止。</translation>
     </message>
 </context>
 </TS>
