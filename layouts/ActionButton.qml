@@ -73,7 +73,7 @@ Rectangle {
         // One text item for both lines: a detail goes under the text, smaller.
         textFormat: button.detail === "" ? Text.PlainText : Text.StyledText
         text: button.detail === "" ? button.text
-                                   : button.text + "<br><font size=\"2\" color=\"" + Theme.inkSoft + "\">"
+                                   : button.text + "<br><font size=\"2\" color=\"" + Theme.inkSoftText + "\">"
                                      + button.detail + "</font>"
         font.family: Theme.sans
         font.pixelSize: button.textSize

@@ -17,7 +17,11 @@ QtObject {
     readonly property color woodDark: "#7a5526"
     readonly property color line: "#d6c4a0"
     readonly property color ink: "#2b2118"
-    readonly property color inkSoft: "#6e5c47"
+    // As text too, for rich text's markup: a colour value turned into text in
+    // a binding can be collected by the garbage collector halfway (Qt 6.4's
+    // compiled bindings), so markup takes this text, never the colour.
+    readonly property string inkSoftText: "#6e5c47"
+    readonly property color inkSoft: inkSoftText
     readonly property color seal: "#a33b2b"
     readonly property color sealSoft: "#f1d9cf"
     readonly property color pine: "#4f6b3a"

@@ -20,7 +20,9 @@ public:
 
     virtual ~ConsentSdk() = default;
 
-    virtual void RefreshConsentInformation(const RefreshOptions& options, Completion on_refreshed) = 0;
+    // Brings what the SDK knows of the user's consent (whether it is needed,
+    // what was decided) up to date.
+    virtual void RefreshConsent(const RefreshOptions& options, Completion on_refreshed) = 0;
     // Shows the form only where consent is required and not yet given;
     // the callback follows once the form is closed or was not needed.
     virtual void ShowFormIfRequired(Completion on_closed) = 0;

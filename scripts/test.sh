@@ -2,7 +2,8 @@
 # Builds and runs every test: the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the SDK paths under ThreadSanitizer, and the app
 # (the three CMake presets) with the keyboard and screen-reader checks on the
-# app's real window, then the checks in scripts/ci/.
+# app's real window, random touches on the real window of the app's sanitizer
+# build, then the checks in scripts/ci/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,6 +20,8 @@ run_preset asan
 run_preset tsan
 run_preset app
 bash scripts/ci/a11y.sh build/app/platform/qt/seki
+cmake --preset app-asan >/dev/null && cmake --build --preset app-asan -j "$jobs"
+bash scripts/ci/random-touches.sh build/app-asan/platform/qt/seki
 
 bash scripts/ci/clang-tidy.sh build/asan
 bash scripts/ci/qmllint.sh build/app

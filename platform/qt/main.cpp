@@ -15,6 +15,7 @@
 #include "platform/qt/qt_log.h"
 #include "platform/qt/screen_dump.h"
 #include "platform/qt/sdk_screens.h"
+#include "platform/qt/single_instance.h"
 #include "Assets/Script/settings.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
@@ -31,6 +32,14 @@ void FinishFirstFrame(seki::qt::Engine& engine, const seki::qt::CommandLine& opt
     if (options.dump_screen)
         std::cout << QJsonDocument(seki::qt::DumpScreen(*engine.window(), engine.current())).toJson().toStdString();
     QCoreApplication::exit(status);
+}
+
+// Asked by a second start on the same data folder.
+void BringToFront(QWindow& window) {
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
 }
 
 // On Android itself, and wherever --android asks to behave as there.
@@ -86,6 +95,22 @@ int main(int argc, char** argv) {
         qCritical("no catalogue for the language %s is built in; the texts stay English", qPrintable(language.code()));
 
     seki::qt::QtLog log;
+    // A run that only takes a picture of the first frame neither claims the
+    // folder nor hands over: its caller wants the picture, whatever else runs.
+    const bool snapshot = !options.screenshot.isEmpty() || options.dump_screen;
+    seki::qt::SingleInstance instance(data_dir, log);
+    switch (snapshot ? seki::qt::SingleInstance::Claim::Unguarded : instance.Take()) {
+        case seki::qt::SingleInstance::Claim::HandedOver:
+            std::cerr << "seki: Seki is already open on " << data_dir.toStdString() << "; it comes to the front\n";
+            return 0;
+        case seki::qt::SingleInstance::Claim::NoAnswer:
+            std::cerr << "seki: Seki is already open on " << data_dir.toStdString()
+                      << " but does not answer; close it before starting again\n";
+            return 1;
+        case seki::qt::SingleInstance::Claim::Owner:
+        case seki::qt::SingleInstance::Claim::Unguarded:
+            break;
+    }
     seki::qt::DesktopUrlOpener urls;
     const seki::AppSettings settings;
     seki::qt::SdkScreens sdk_screens(urls);  // outlives the stand-ins, which report to it
@@ -98,6 +123,10 @@ int main(int argc, char** argv) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;
     }
+    QObject::connect(&instance, &seki::qt::SingleInstance::activationRequested, &app, [&engine, &log] {
+        log.Info("Another start on this data folder: the window comes to the front");
+        if (engine.window()) BringToFront(*engine.window());
+    });
     QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
     if (!options.screenshot.isEmpty() || options.dump_screen) {
         // The first frame the window shows: frames may run before it is exposed.

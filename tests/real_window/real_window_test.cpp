@@ -112,20 +112,22 @@ QPoint CentreOnMain(const DataFolder& folder, const QString& name) {
     return {};
 }
 
-TEST(RealWindow, OnePressOfBackOnAMenuGoesToMainAndTheAppStaysUntilTheNextPress) {
-    DataFolder folder;
-    AppProcess app(folder, {"--android", "--screen", "Menu A", "--consent", "not-required"});
-    ASSERT_TRUE(app.WaitForLines("Loading the interstitial ad.")) << app.log();
-    const QString window = app.Window();
-    ASSERT_FALSE(window.isEmpty());
+TEST(RealWindow, OnePressOfBackOnAMenuOrAProblemGoesToMainAndTheAppStaysUntilTheNextPress) {
+    for (const char* screen : {"Menu A", "AAA"}) {
+        SCOPED_TRACE(screen);
+        DataFolder folder;
+        AppProcess app(folder, {"--android", "--screen", screen, "--consent", "not-required"});
+        const QString window = app.Window();
+        ASSERT_FALSE(window.isEmpty()) << app.log();
 
-    ASSERT_TRUE(XDo(PressBack(window)));
-    ASSERT_TRUE(app.WaitForLines("Creating banner view")) << "Main is shown\n" << app.log();
-    QTest::qWait(500);
-    EXPECT_TRUE(app.Running()) << "one press does not also quit from Main";
+        ASSERT_TRUE(XDo(PressBack(window)));
+        ASSERT_TRUE(app.WaitForLines("Creating banner view")) << "Main is shown\n" << app.log();
+        QTest::qWait(500);
+        EXPECT_TRUE(app.Running()) << "one press does not also quit from Main";
 
-    ASSERT_TRUE(XDo(PressBack(window)));
-    EXPECT_TRUE(app.EndsWithStatus(0)) << "a new press on Main quits";
+        ASSERT_TRUE(XDo(PressBack(window)));
+        EXPECT_TRUE(app.EndsWithStatus(0)) << "a new press on Main quits";
+    }
 }
 
 TEST(RealWindow, TenRoundTripsFromMainToAMenuLeaveOneLiveBanner) {

@@ -3,7 +3,7 @@
 namespace seki {
 
 void UMPMessage::Start() {
-    chain_.consent.RefreshConsentInformation(
+    chain_.consent.RefreshConsent(
         ConsentSdk::RefreshOptions{},
         [chain = chain_](const std::optional<SdkError>& error) { OnConsentInfoUpdated(chain, error); });
 }

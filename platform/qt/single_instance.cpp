@@ -1,0 +1,87 @@
+#include "platform/qt/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QThread>
+
+namespace seki::qt {
+namespace {
+
+constexpr char kComeToFront[] = "front\n";
+constexpr int kSocketWaitMs = 500;
+constexpr int kRetryMs = 25;
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& data_dir, Log& log)
+    : log_(log), server_name_(ServerName(data_dir)), lock_(QDir(data_dir).filePath(QStringLiteral("seki.lock"))) {
+    // A held lock is stale only when its process is gone, never by its age:
+    // the app runs for hours.
+    lock_.setStaleLockTime(0);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
+}
+
+QString SingleInstance::ServerName(const QString& data_dir) {
+    const QString canonical = QFileInfo(data_dir).canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("seki-") + QString::fromLatin1(hash.left(16).toHex());
+}
+
+SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience) {
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        if (lock_.tryLock(0)) {
+            Listen();
+            return Claim::Owner;
+        }
+        if (lock_.error() != QLockFile::LockFailedError) {
+            log_.Error("Cannot make the lock file " + lock_.fileName().toStdString() +
+                       "; another start on this data folder will not be noticed");
+            return Claim::Unguarded;
+        }
+        if (AskToComeToFront()) return Claim::HandedOver;
+        if (deadline.hasExpired()) return Claim::NoAnswer;
+        QThread::msleep(kRetryMs);
+    }
+}
+
+bool SingleInstance::AskToComeToFront() {
+    QLocalSocket socket;
+    socket.connectToServer(server_name_);
+    if (!socket.waitForConnected(kSocketWaitMs)) return false;
+    socket.write(kComeToFront);
+    const bool sent = socket.waitForBytesWritten(kSocketWaitMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+void SingleInstance::Listen() {
+    // The lock is ours, so a socket of that name was left by a killed app.
+    QLocalServer::removeServer(server_name_);
+    if (!server_.listen(server_name_))
+        log_.Error("Cannot listen on " + server_name_.toStdString() + ": " + server_.errorString().toStdString() +
+                   "; a second start on this data folder cannot bring this window to the front");
+}
+
+void SingleInstance::Accept() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // The request is one short line; whatever else a peer sends is ignored.
+        const auto read = [this, socket] {
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() >= qint64(sizeof kComeToFront)) socket->disconnectFromServer();
+                return;
+            }
+            if (socket->readLine(sizeof kComeToFront) == kComeToFront) emit activationRequested();
+            socket->disconnectFromServer();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        if (socket->bytesAvailable() > 0) read();
+    }
+}
+
+}  // namespace seki::qt

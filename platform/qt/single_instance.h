@@ -1,0 +1,53 @@
+#pragma once
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <chrono>
+
+#include "platform/log.h"
+
+namespace seki::qt {
+
+// One running app per data folder, as desktop apps do. The first start
+// claims the folder with a lock file inside it and listens on a local socket
+// named after the folder; a later start on the same folder finds the lock
+// held, asks the running app over that socket to come to the front, and ends
+// without opening the store. A lock or socket left by a killed app is stale
+// and taken over.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim {
+        Owner,       // this app runs on the folder
+        HandedOver,  // another app runs on it and was asked to come to the front
+        NoAnswer,    // another app holds the folder but did not answer in time
+        Unguarded,   // the lock cannot be made (a read-only folder): run without it
+    };
+
+    // The folder must exist; make it after the Q(Gui)Application.
+    SingleInstance(const QString& data_dir, Log& log);
+
+    // Claims the folder or hands over to the app holding it. An app that has
+    // just claimed it may not listen yet: later starts try again for a while.
+    Claim Take(std::chrono::milliseconds patience = std::chrono::seconds(10));
+
+    // The socket name of a folder: the same for every spelling of its path.
+    static QString ServerName(const QString& data_dir);
+
+signals:
+    // A later start asked this app to come to the front.
+    void activationRequested();
+
+private:
+    bool AskToComeToFront();
+    void Listen();
+    void Accept();
+
+    Log& log_;
+    QString server_name_;
+    QLockFile lock_;
+    QLocalServer server_;
+};
+
+}  // namespace seki::qt
