@@ -1568,17 +1568,17 @@
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAG</comment>
+        <comment>GAJ</comment>
         <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAI</comment>
+        <comment>GAG</comment>
         <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAJ</comment>
+        <comment>GAI</comment>
         <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
     </message>
 </context>

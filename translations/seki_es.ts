@@ -1568,17 +1568,17 @@
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAG</comment>
+        <comment>GAJ</comment>
         <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAI</comment>
+        <comment>GAG</comment>
         <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAJ</comment>
+        <comment>GAI</comment>
         <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
     </message>
 </context>

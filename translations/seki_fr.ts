@@ -1568,17 +1568,17 @@
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAG</comment>
+        <comment>GAJ</comment>
         <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAI</comment>
+        <comment>GAG</comment>
         <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAJ</comment>
+        <comment>GAI</comment>
         <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
     </message>
 </context>

@@ -1568,17 +1568,17 @@
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAG</comment>
+        <comment>GAJ</comment>
         <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAI</comment>
+        <comment>GAG</comment>
         <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAJ</comment>
+        <comment>GAI</comment>
         <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
     </message>
 </context>

@@ -1568,17 +1568,17 @@
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAG</comment>
+        <comment>GAJ</comment>
         <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
-        <comment>GAI</comment>
+        <comment>GAG</comment>
         <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked stones in a ladder.</source>
-        <comment>GAJ</comment>
+        <comment>GAI</comment>
         <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
     </message>
 </context>
