@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         if (engine.window()) BringToFront(*engine.window());
     });
     QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
-    if (!options.screenshot.isEmpty() || options.dump_screen) {
+    if (snapshot) {
         // The first frame the window shows: frames may run before it is exposed.
         QObject::connect(&engine, &seki::qt::Engine::frameDone, &app, [&engine, &options] {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
