@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "tools/validate-problems/reading.h"
+#include "tools/validate-problems/lines.h"
 #include "tools/validate-problems/referee_checks.h"
 
 // unique-answer: no point of the shown area but the answer achieves the problem's goal.
@@ -42,20 +43,6 @@ void CheckTakesTheKo(const Subject& s, Findings& findings) {
     const Point answer = s.file.answers[0].points[0];
     if (board.Play(Colour::Black, answer).Legal() && !board.KoPoint(Colour::White))
         findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
-}
-
-bool IsDoubleAtari(const go::Board& setup, Point move) {
-    go::Board board = setup;
-    if (!board.Play(Colour::Black, move).Legal() || board.LibertyCount(move) < 2) return false;
-    int ataris = 0;
-    PointSet counted(board.Size());
-    const Point around[] = {{move.x - 1, move.y}, {move.x + 1, move.y}, {move.x, move.y - 1}, {move.x, move.y + 1}};
-    for (Point n : around) {
-        if (!board.OnBoard(n) || board.At(n) != Colour::White || counted.Contains(n)) continue;
-        counted |= board.Chain(n);
-        if (board.LibertyCount(n) == 1 && setup.LibertyCount(n) >= 2) ++ataris;
-    }
-    return ataris >= 2;
 }
 
 // The touch targets must be exactly the stones of one string.

@@ -7,8 +7,6 @@
 #include "tools/validate-problems/reply_checks.h"
 
 namespace seki::validate {
-namespace {
-
 namespace fs = std::filesystem;
 
 go::Board SetupBoard(const go::ProblemFile& file) {
@@ -17,8 +15,6 @@ go::Board SetupBoard(const go::ProblemFile& file) {
     for (go::Point p : file.white) board.Set(p, go::Colour::White);
     return board;
 }
-
-}  // namespace
 
 std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     const std::string name = fs::path(path).stem().string();

@@ -8,6 +8,9 @@
 // Checks problem files against their catalogue rows and the checks of layouts/problems/README.md.
 namespace seki::validate {
 
+// The problem's setup stones on a board, as written.
+go::Board SetupBoard(const go::ProblemFile& file);
+
 // Every check for one file, named <NAME>.sgf after its catalogue row.
 std::vector<Violation> CheckFile(const std::string& path, Referee& referee);
 

@@ -1,0 +1,396 @@
+#include "tools/make-lines/line_maker.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "tools/make-lines/captions.h"
+
+namespace seki::make_lines {
+namespace {
+
+using go::Board;
+using go::Colour;
+using go::Point;
+using go::PointSet;
+using validate::Goal;
+using validate::Line;
+using validate::LineGoal;
+using validate::Move;
+using validate::Subject;
+
+// One reading command on strings, and what it answers.
+struct Query {
+    std::string command;
+    std::vector<Point> strings;
+    Colour owner;  // the colour that must stand on the strings for the question to make sense
+};
+
+enum class Outcome { Move, NotNeeded, Fails };
+struct Wish {
+    Outcome outcome = Outcome::Fails;
+    Point move;
+};
+
+// The reading that gives White's saving move, and the one that gives Black's winning move.
+std::vector<Query> WhiteQueries(const LineGoal& g) {
+    switch (g.goal) {
+        case Goal::Escape: return {{"attack", {g.black[0]}, Colour::Black}};
+        case Goal::Connect: return {{"disconnect", {g.black[0], g.black[1]}, Colour::Black}};
+        case Goal::Cut: return {{"connect", {g.white[0], g.white[1]}, Colour::White}};
+        case Goal::WinRace: return {{"defend", {g.white[0]}, Colour::White}, {"owl_defend", {g.white[0]}, Colour::White}};
+        case Goal::LiveOrKill: {
+            std::vector<Query> queries;
+            for (Point b : g.black) queries.push_back({"owl_attack", {b}, Colour::Black});
+            for (Point w : g.white) queries.push_back({"owl_defend", {w}, Colour::White});
+            return queries;
+        }
+        case Goal::Unsavable:
+        case Goal::CaptureHidden:
+        case Goal::TakeKo: {
+            std::vector<Query> queries;
+            for (Point w : g.white) queries.push_back({"defend", {w}, Colour::White});
+            return queries;
+        }
+        default: return {};
+    }
+}
+
+std::vector<Query> BlackQueries(const LineGoal& g) {
+    switch (g.goal) {
+        case Goal::Escape: return {{"defend", {g.black[0]}, Colour::Black}};
+        case Goal::Connect: return {{"connect", {g.black[0], g.black[1]}, Colour::Black}};
+        case Goal::Cut: return {{"disconnect", {g.white[0], g.white[1]}, Colour::White}};
+        case Goal::WinRace: return {{"attack", {g.white[0]}, Colour::White}, {"owl_attack", {g.white[0]}, Colour::White}};
+        case Goal::LiveOrKill: {
+            std::vector<Query> queries;
+            for (Point b : g.black) queries.push_back({"owl_defend", {b}, Colour::Black});
+            for (Point w : g.white) queries.push_back({"owl_attack", {w}, Colour::White});
+            return queries;
+        }
+        case Goal::Unsavable:
+        case Goal::CaptureHidden:
+        case Goal::TakeKo: {
+            std::vector<Query> queries;
+            for (Point w : g.white) queries.push_back({"attack", {w}, Colour::White});
+            return queries;
+        }
+        default: return {};
+    }
+}
+
+class Maker {
+public:
+    Maker(const Subject& s, const LineGoal& g, validate::Referee& referee, validate::GtpClient& gtp)
+        : s_(s), g_(g), referee_(referee), gtp_(gtp), board_(s.setup) {}
+
+    std::optional<ProblemLines> Run(std::string& error) {
+        if (!referee_.Setup(s_.file)) return Fail(error);
+        ProblemLines lines;
+        const Point answer = s_.file.answers[0].points[0];
+        auto right = RightLine(answer);
+        if (!right) return Fail(error);
+        lines.right = *right;
+        for (Point p : validate::LegalMoves(s_.setup, s_.file.shown, Colour::Black)) {
+            if (p == answer) continue;
+            std::optional<Line> wrong;
+            if (Near(p)) {
+                wrong = WrongLine(p);
+                if (failed_) return Fail(error);
+            }
+            if (wrong) lines.wrong.push_back({*wrong, Caption(s_, g_, *wrong)});
+            else ++lines.without_line;
+        }
+        return lines;
+    }
+
+private:
+    std::optional<ProblemLines> Fail(std::string& error) {
+        error = referee_.Error().empty() ? gtp_error_ : referee_.Error();
+        return std::nullopt;
+    }
+
+    // A point within two lines of the answer or of a stone the goal is about: where a beginner's
+    // wrong try shows something. Farther points get the generic message.
+    bool Near(Point p) const {
+        const auto close = [&](Point q) { return std::abs(q.x - p.x) <= 2 && std::abs(q.y - p.y) <= 2; };
+        if (close(s_.file.answers[0].points[0])) return true;
+        bool near = false;
+        for (const auto& strings : {g_.black, g_.white})
+            for (Point q : strings) s_.setup.Chain(q).ForEach([&](Point r) { near = near || close(r); });
+        return near;
+    }
+
+    // Plays on both boards; false when either refuses.
+    bool Play(Line& line, Colour colour, Point p) {
+        if (!s_.file.shown.Contains(p) || board_.At(p) != Colour::Empty) return false;
+        Board next = board_;
+        if (!next.Play(colour, p).Legal()) return false;
+        const auto played = referee_.Play(colour, p);
+        if (!played) failed_ = true;
+        if (!played || !*played) return false;
+        history_.push_back(board_);
+        board_ = next;
+        line.push_back({colour, p});
+        return true;
+    }
+
+    void Undo(Line& line) {
+        if (!referee_.Undo()) failed_ = true;
+        board_ = history_.back();
+        history_.pop_back();
+        line.pop_back();
+    }
+
+    void UndoAll(Line& line) {
+        while (!line.empty()) Undo(line);
+    }
+
+    // The reading's answer: a move, no move needed, or no way.
+    std::optional<Wish> Ask(const std::vector<Query>& queries) {
+        bool not_needed = false;
+        for (const Query& q : queries) {
+            bool present = true;
+            for (Point p : q.strings) present = present && board_.At(p) == q.owner;
+            if (!present) continue;
+            std::string command = q.command;
+            for (Point p : q.strings) command += " " + validate::GtpVertex(p, s_.file.size);
+            const auto response = gtp_.Send(command);
+            if (!response || !response->ok) {
+                failed_ = true;
+                gtp_error_ = "GNU Go failed at '" + command + "'";
+                return std::nullopt;
+            }
+            std::istringstream words(response->text);
+            std::string code, vertex;
+            words >> code >> vertex;
+            if (code == "0") continue;
+            const auto move = validate::ParseGtpVertex(vertex, s_.file.size);
+            if (!move) {
+                not_needed = true;
+                continue;
+            }
+            return Wish{Outcome::Move, *move};
+        }
+        return Wish{not_needed ? Outcome::NotNeeded : Outcome::Fails, {}};
+    }
+
+    std::optional<bool> Failed() { return validate::GoalFailed(s_, g_, board_, referee_); }
+    std::optional<bool> Reached() { return validate::GoalReached(s_, g_, history_.back(), board_, referee_); }
+
+    // The white string the goal is about with the fewest liberties, if any stands.
+    std::optional<Point> Target() const {
+        std::optional<Point> best;
+        for (Point w : g_.white)
+            if (board_.At(w) == Colour::White && (!best || board_.LibertyCount(w) < board_.LibertyCount(*best))) best = w;
+        return best;
+    }
+
+    // Black's chase of a white string with two liberties: the atari whose stone has most liberties.
+    std::optional<Point> ChasingAtari(Point target) const {
+        std::optional<Point> best;
+        int best_liberties = 1;
+        board_.Liberties(target).ForEach([&](Point p) {
+            Board next = board_;
+            if (!s_.file.shown.Contains(p) || !next.Play(Colour::Black, p).Legal()) return;
+            if (next.At(target) != Colour::White || next.LibertyCount(target) != 1) return;
+            if (next.LibertyCount(p) > best_liberties) {
+                best = p;
+                best_liberties = next.LibertyCount(p);
+            }
+        });
+        return best;
+    }
+
+    // The liberty of the string where colour's stone gives the string most liberties.
+    std::optional<Point> BestExtension(Point string, Colour colour) const {
+        std::optional<Point> best;
+        int most = 0;
+        board_.Liberties(string).ForEach([&](Point p) {
+            Board next = board_;
+            if (!s_.file.shown.Contains(p) || !next.Play(colour, p).Legal()) return;
+            if (next.LibertyCount(p) > most) {
+                best = p;
+                most = next.LibertyCount(p);
+            }
+        });
+        return best;
+    }
+
+    std::optional<Line> WrongLine(Point p) {
+        Line line;
+        if (!Play(line, Colour::Black, p)) return std::nullopt;
+        std::vector<Point> candidates;
+        const auto wish = Ask(WhiteQueries(g_));
+        if (!wish) return std::nullopt;
+        if (wish->outcome == Outcome::Move) candidates.push_back(wish->move);
+        // Where the reading names no move, White takes the point Black should have played.
+        const Point answer = s_.file.answers[0].points[0];
+        if (std::find(candidates.begin(), candidates.end(), answer) == candidates.end()) candidates.push_back(answer);
+        bool refuted = false;
+        for (Point c : candidates) {
+            if (!Play(line, Colour::White, c)) continue;
+            const auto failed = Failed();
+            if (!failed) return std::nullopt;
+            if (*failed) {
+                refuted = true;
+                break;
+            }
+            Undo(line);
+        }
+        if (!refuted || failed_) {
+            UndoAll(line);
+            return std::nullopt;
+        }
+        Extend(line);
+        const Line made = line;
+        UndoAll(line);
+        return made;
+    }
+
+    // Plays the failure on until it shows: the chased white string runs out, the black stones
+    // that had to escape are taken.
+    void Extend(Line& line) {
+        while (static_cast<int>(line.size()) + 2 <= validate::kMaxWrongLine && !failed_) {
+            std::optional<Point> black_try;
+            if (g_.goal == Goal::Escape) {
+                if (board_.At(g_.black[0]) != Colour::Black) return;
+                black_try = BestExtension(g_.black[0], Colour::Black);
+            } else if (g_.goal == Goal::Unsavable || g_.goal == Goal::WinRace || g_.goal == Goal::CaptureHidden ||
+                       g_.goal == Goal::TakeKo) {
+                const auto target = Target();
+                if (!target || board_.LibertyCount(*target) != 2) return;
+                black_try = ChasingAtari(*target);
+            }
+            if (!black_try || !Play(line, Colour::Black, *black_try)) return;
+            const auto reply = Ask(WhiteQueries(g_));
+            bool kept = false;
+            if (reply && reply->outcome == Outcome::Move && Play(line, Colour::White, reply->move)) {
+                const auto failed = Failed();
+                if (failed && *failed) kept = true;
+                else Undo(line);
+            }
+            if (!kept) {
+                Undo(line);
+                return;
+            }
+        }
+    }
+
+    // White's resistance after Black's move: where Black wants to play next, else the liberties
+    // of the strings in the fight.
+    std::vector<Point> Resistance() {
+        std::vector<Point> candidates;
+        const auto wish = Ask(BlackQueries(g_));
+        if (wish && wish->outcome == Outcome::Move) candidates.push_back(wish->move);
+        const auto add_liberties = [&](Point string) {
+            board_.Liberties(string).ForEach([&](Point p) {
+                if (std::find(candidates.begin(), candidates.end(), p) == candidates.end()) candidates.push_back(p);
+            });
+        };
+        if (g_.goal == Goal::Escape && board_.At(g_.black[0]) == Colour::Black) add_liberties(g_.black[0]);
+        if (g_.goal == Goal::Unsavable || g_.goal == Goal::WinRace)
+            if (const auto target = Target()) add_liberties(*target);
+        if (g_.goal == Goal::LiveOrKill) {
+            for (Point b : g_.black)
+                if (board_.At(b) == Colour::Black) add_liberties(b);
+            for (Point w : g_.white)
+                if (board_.At(w) == Colour::White) add_liberties(w);
+        }
+        const Point answer = s_.file.answers[0].points[0];
+        if (g_.goal == Goal::Cut && board_.At(answer) == Colour::Black) add_liberties(answer);
+        return candidates;
+    }
+
+    // The proving line is plain when the rules show the goal (GoalReached reads the rest).
+    bool Plain() const {
+        switch (g_.goal) {
+            case Goal::Escape: return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
+            case Goal::Connect: return board_.Chain(g_.black[0]).Contains(g_.black[1]);
+            case Goal::CaptureHidden:
+            case Goal::TakeKo: return true;
+            default: return !Target() && !g_.white.empty();
+        }
+    }
+
+    int MaxWhiteMoves() const {
+        switch (g_.goal) {
+            case Goal::Connect:
+            case Goal::Cut:
+            case Goal::LiveOrKill: return 2;
+            case Goal::DoubleAtari: return 1;
+            default: return (validate::kMaxRightLine - 1) / 2;
+        }
+    }
+
+    std::optional<Line> RightLine(Point answer) {
+        Line line;
+        if (!Play(line, Colour::Black, answer)) return failed_ ? std::nullopt : std::optional<Line>(line);
+        if (g_.goal == Goal::DoubleAtari) DoubleAtariLine(line);
+        else
+            for (int round = 0; round < MaxWhiteMoves() && !Plain() && !failed_; ++round)
+                if (!ResistOnce(line)) break;
+        const Line made = line;
+        UndoAll(line);
+        if (failed_) return std::nullopt;
+        return made;
+    }
+
+    // One White move and Black's answer; false when White has no resistance that Black must answer.
+    bool ResistOnce(Line& line) {
+        for (Point c : Resistance()) {
+            if (failed_) return false;
+            if (!Play(line, Colour::White, c)) continue;
+            const auto wish = Ask(BlackQueries(g_));
+            if (wish && wish->outcome == Outcome::Move && Play(line, Colour::Black, wish->move)) {
+                const auto reached = Reached();
+                if (reached && *reached) return true;
+                Undo(line);
+            }
+            Undo(line);
+        }
+        return false;
+    }
+
+    // White saves one string of the double atari; Black takes the other.
+    void DoubleAtariLine(Line& line) {
+        std::optional<Point> save;
+        int most = 0;
+        for (Point w : g_.white) {
+            const auto extension = BestExtension(w, Colour::White);
+            if (!extension) continue;
+            Board next = board_;
+            next.Play(Colour::White, *extension);
+            if (next.LibertyCount(*extension) > most) {
+                save = extension;
+                most = next.LibertyCount(*extension);
+            }
+        }
+        if (!save || !Play(line, Colour::White, *save)) return;
+        for (Point w : g_.white) {
+            if (board_.At(w) != Colour::White || board_.LibertyCount(w) != 1) continue;
+            std::optional<Point> capture;
+            board_.Liberties(w).ForEach([&](Point p) { capture = p; });
+            if (capture && Play(line, Colour::Black, *capture)) return;
+        }
+        Undo(line);
+    }
+
+    const Subject& s_;
+    const LineGoal& g_;
+    validate::Referee& referee_;
+    validate::GtpClient& gtp_;
+    Board board_;
+    std::vector<Board> history_;
+    bool failed_ = false;
+    std::string gtp_error_;
+};
+
+}  // namespace
+
+std::optional<ProblemLines> MakeLines(const Subject& subject, const LineGoal& goal, validate::Referee& referee,
+                                      validate::GtpClient& gtp, std::string& error) {
+    return Maker(subject, goal, referee, gtp).Run(error);
+}
+
+}  // namespace seki::make_lines

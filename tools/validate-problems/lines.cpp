@@ -1,0 +1,182 @@
+#include "tools/validate-problems/lines.h"
+
+namespace seki::validate {
+namespace {
+
+using go::Board;
+using go::Colour;
+using go::Point;
+using go::PointSet;
+
+bool AllGone(const Board& board, const std::vector<Point>& strings, Colour colour) {
+    for (Point p : strings)
+        if (board.At(p) == colour) return false;
+    return true;
+}
+
+bool AnyGone(const Board& board, const std::vector<Point>& strings, Colour colour) {
+    for (Point p : strings)
+        if (board.At(p) != colour) return true;
+    return false;
+}
+
+// The white strings next to the move that it leaves in atari.
+std::vector<Point> AtariStrings(const Board& before, const Board& after, Point move) {
+    std::vector<Point> strings;
+    PointSet counted(after.Size());
+    const Point around[] = {{move.x - 1, move.y}, {move.x + 1, move.y}, {move.x, move.y - 1}, {move.x, move.y + 1}};
+    for (Point n : around) {
+        if (!after.OnBoard(n) || after.At(n) != Colour::White || counted.Contains(n)) continue;
+        counted |= after.Chain(n);
+        if (after.LibertyCount(n) == 1 && before.LibertyCount(n) >= 2) strings.push_back(n);
+    }
+    return strings;
+}
+
+}  // namespace
+
+bool IsDoubleAtari(const Board& setup, Point move) {
+    Board board = setup;
+    if (!board.Play(Colour::Black, move).Legal() || board.LibertyCount(move) < 2) return false;
+    return AtariStrings(setup, board, move).size() >= 2;
+}
+
+bool HasLines(Goal goal) {
+    switch (goal) {
+        case Goal::CaptureHidden:
+        case Goal::TakeKo:
+        case Goal::Escape:
+        case Goal::Connect:
+        case Goal::Cut:
+        case Goal::DoubleAtari:
+        case Goal::Unsavable:
+        case Goal::LiveOrKill:
+        case Goal::WinRace: return true;
+        default: return false;
+    }
+}
+
+std::optional<LineGoal> LineGoalFor(const Subject& s) {
+    if (!HasLines(s.goal) || s.file.answers.size() != 1 || s.file.answers[0].points.size() != 1) return std::nullopt;
+    const Point answer = s.file.answers[0].points[0];
+    LineGoal goal{s.goal, MarkedStrings(s.setup, s.file.marked, Colour::Black),
+                  MarkedStrings(s.setup, s.file.marked, Colour::White), std::nullopt};
+    switch (s.goal) {
+        case Goal::CaptureHidden:
+        case Goal::TakeKo: {
+            std::vector<Point> captured;
+            s.setup.Try(Colour::Black, answer).captured.ForEach([&](Point p) { captured.push_back(p); });
+            goal.white = MarkedStrings(s.setup, captured, Colour::White);
+            if (goal.white.empty()) return std::nullopt;
+            return goal;
+        }
+        case Goal::DoubleAtari: {
+            Board after = s.setup;
+            if (!after.Play(Colour::Black, answer).Legal()) return std::nullopt;
+            goal.white = AtariStrings(s.setup, after, answer);
+            if (goal.white.size() < 2) return std::nullopt;
+            return goal;
+        }
+        default: {
+            Findings ignored(s.row.name);  // the answer checks report marks that do not fit
+            goal.reading = ReadingFor(s, ignored);
+            if (!goal.reading || !ignored.Items().empty()) return std::nullopt;
+            return goal;
+        }
+    }
+}
+
+std::optional<Board> PlayLine(const Subject& s, const Line& line, std::size_t* bad) {
+    Board board = s.setup;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!s.file.shown.Contains(line[i].point) || !board.Play(line[i].colour, line[i].point).Legal()) {
+            if (bad) *bad = i;
+            return std::nullopt;
+        }
+    }
+    return board;
+}
+
+std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Board& board, Referee& referee) {
+    switch (goal.goal) {
+        case Goal::CaptureHidden:
+        case Goal::TakeKo:
+            // The stones to capture stand, and one of their strings cannot be taken any more.
+            if (AnyGone(board, goal.white, Colour::White)) return false;
+            for (Point w : goal.white) {
+                const auto attacked = referee.Succeeds("attack", w);
+                if (!attacked) return std::nullopt;
+                if (!*attacked) return true;
+            }
+            return false;
+        case Goal::DoubleAtari: {
+            bool any = false;
+            s.file.shown.ForEach([&](Point p) { any = any || (board.At(p) == Colour::Empty && IsDoubleAtari(board, p)); });
+            return !any;
+        }
+        case Goal::Escape:
+        case Goal::LiveOrKill:
+        case Goal::Connect:
+            if (!goal.black.empty() && AnyGone(board, goal.black, Colour::Black)) return true;
+            break;
+        case Goal::Cut:
+            if (board.Chain(goal.white[0]).Contains(goal.white[1])) return true;
+            break;
+        default: break;
+    }
+    const auto verdict = goal.reading->still_holds(referee, false);
+    if (!verdict) return std::nullopt;
+    return !verdict->holds;
+}
+
+std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Board& before, const Board& board,
+                                Referee& referee) {
+    (void)s;
+    switch (goal.goal) {
+        case Goal::CaptureHidden:
+        case Goal::TakeKo: return AllGone(board, goal.white, Colour::White);
+        case Goal::DoubleAtari: {
+            // The proving line ends when Black takes one of the strings in atari.
+            int before_white = 0, after_white = 0;
+            for (int x = 0; x < board.Size(); ++x)
+                for (int y = 0; y < board.Size(); ++y) {
+                    before_white += before.At({x, y}) == Colour::White;
+                    after_white += board.At({x, y}) == Colour::White;
+                }
+            return after_white < before_white;
+        }
+        case Goal::Unsavable:
+        case Goal::WinRace:
+            if (AllGone(board, goal.white, Colour::White)) return true;
+            break;
+        case Goal::LiveOrKill:
+            if (goal.black.empty() && AllGone(board, goal.white, Colour::White)) return true;
+            break;
+        case Goal::Connect:
+            if (board.Chain(goal.black[0]).Contains(goal.black[1])) return true;
+            break;
+        case Goal::Cut:
+            if (AnyGone(board, goal.white, Colour::White)) return true;
+            break;
+        default: break;
+    }
+    const auto verdict = goal.reading->reached(referee, false);
+    if (!verdict) return std::nullopt;
+    return verdict->holds;
+}
+
+bool PlayOnReferee(Referee& referee, const Line& line) {
+    for (const Move& move : line) {
+        const auto played = referee.Play(move.colour, move.point);
+        if (!played || !*played) return false;
+    }
+    return true;
+}
+
+bool UndoOnReferee(Referee& referee, const Line& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (!referee.Undo()) return false;
+    return true;
+}
+
+}  // namespace seki::validate
