@@ -79,6 +79,9 @@ Rectangle {
         font.pixelSize: button.textSize
         font.bold: button.primary
         color: button.primary ? "white" : Theme.ink
+        // A long word (German, Russian) shrinks to the button rather than spill out of it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(button.textSize * 0.6)
         elide: Text.ElideRight
         Accessible.ignored: true
     }

@@ -17,7 +17,7 @@ Rectangle {
 
     activeFocusOnTab: SdkScreens.bannerTitle !== ""
     Accessible.role: Accessible.Link
-    Accessible.name: SdkScreens.bannerTitle !== "" ? "Ad: " + SdkScreens.bannerTitle + ", get it on the store" : "Ad"
+    Accessible.name: SdkScreens.bannerTitle !== "" ? qsTr("Ad: %1, get it on the store").arg(SdkScreens.bannerTitle) : qsTr("Ad")
     Accessible.focusable: SdkScreens.bannerTitle !== ""
     Accessible.onPressAction: SdkScreens.openBannerAd()
     Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
@@ -27,7 +27,7 @@ Rectangle {
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: SdkScreens.bannerTitle + "  ·  Get it on the store"
+        text: qsTr("%1  ·  Get it on the store").arg(SdkScreens.bannerTitle)
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"
@@ -37,7 +37,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 2
-        text: "Ad"
+        text: qsTr("Ad")
         font.family: Theme.sans
         font.pixelSize: 9
         font.bold: true

@@ -15,7 +15,7 @@ Page {
     property var problems: []
     property bool leavingAfterAd: false
 
-    spokenName: "Chapter " + chapter + ", " + title
+    spokenName: qsTr("Chapter %1, %2").arg(chapter).arg(title)
 
     Behaviour {
         id: menu
@@ -45,8 +45,8 @@ Page {
                 id: back
                 objectName: "Back to Main"
                 anchors.left: parent.left
-                text: "‹ Main"
-                accessibleName: "Back to Main"
+                text: qsTr("‹ Main")
+                accessibleName: qsTr("Back to Main")
                 behaviour: menu
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
@@ -85,7 +85,7 @@ Page {
         Text {
             objectName: "Chapter title"
             width: parent.width
-            text: "Chapter " + page.chapter + " · " + page.title
+            text: qsTr("Chapter %1 · %2").arg(page.chapter).arg(page.title)
             font.family: Theme.serif
             font.pixelSize: Theme.heading * 1.2
             font.bold: true
@@ -134,7 +134,7 @@ Page {
                     text: index + 1
                     textSize: Theme.heading
                     detail: modelData
-                    accessibleName: "Problem " + (index + 1) + ", " + modelData + (solved.visible ? ", solved" : "")
+                    accessibleName: (solved.visible ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2")).arg(index + 1).arg(modelData)
                     behaviour: menu
                     operation: "MANU_ACTION_GotoPage"
                     argument: modelData
@@ -171,10 +171,10 @@ Page {
             objectName: "Reset chapter"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            text: "Reset chapter " + page.chapter
+            text: qsTr("Reset chapter %1").arg(page.chapter)
             behaviour: menu
             operation: "Reset"
-            confirm: "Reset chapter " + page.chapter + "? Every solved mark of this chapter is cleared."
+            confirm: qsTr("Reset chapter %1? Every solved mark of this chapter is cleared.").arg(page.chapter)
             onConfirmRequested: confirmation.ask(resetButton)
         }
     }

@@ -13,6 +13,8 @@ Rectangle {
     property string letter: ""
     property string title: ""
     property string counter: ""
+    // What the counter shows for a full chapter, in the catalogue section of the behaviours' texts.
+    readonly property string allClear: qsTranslate("Behaviours", "All clear")
 
     function open() {
         Touch.playFor(tile)
@@ -20,9 +22,9 @@ Rectangle {
     }
     // "3/14" reads "3 of 14 solved", a full chapter "all clear".
     function spokenCount(shown: string): string {
-        if (shown === "All clear") return "all clear"
+        if (shown === tile.allClear) return qsTr("all clear")
         const parts = shown.split("/")
-        return parts.length === 2 ? parts[0] + " of " + parts[1] + " solved" : shown
+        return parts.length === 2 ? qsTr("%1 of %2 solved").arg(parts[0]).arg(parts[1]) : shown
     }
 
     radius: Theme.radius
@@ -32,7 +34,7 @@ Rectangle {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Chapter " + letter + ", " + title + ", " + spokenCount(count.text)
+    Accessible.name: qsTr("Chapter %1, %2, %3").arg(letter).arg(title).arg(spokenCount(count.text))
     Accessible.focusable: true
     Accessible.onPressAction: open()
     Keys.onPressed: (event) => { if (KeyPress.activates(event)) open() }
@@ -67,8 +69,8 @@ Rectangle {
         text: ""
         font.family: Theme.sans
         font.pixelSize: Theme.small
-        font.bold: text === "All clear"
-        color: text === "All clear" ? Theme.seal : Theme.inkSoft
+        font.bold: text === tile.allClear
+        color: text === tile.allClear ? Theme.seal : Theme.inkSoft
     }
     Text {
         Accessible.ignored: true

@@ -9,7 +9,7 @@ import Seki
 Rectangle {
     id: dialog
     property var pending: null
-    property string acceptText: "Reset"
+    property string acceptText: qsTr("Reset")
     readonly property bool coversScreen: true
 
     function ask(button) {
@@ -63,7 +63,7 @@ Rectangle {
                 ActionButton {
                     id: cancel
                     objectName: "Confirmation cancel"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     KeyNavigation.tab: accept
                     KeyNavigation.backtab: accept
                     onClicked: dialog.close()

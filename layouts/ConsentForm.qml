@@ -17,7 +17,7 @@ Rectangle {
     property Item returnFocus: null
 
     Accessible.role: Accessible.Dialog
-    Accessible.name: "Seki asks for your consent"
+    Accessible.name: qsTr("Seki asks for your consent")
     Component.onCompleted: {
         returnFocus = Window.activeFocusItem
         if (choices.itemAt(0)) choices.itemAt(0).forceActiveFocus()
@@ -41,7 +41,7 @@ Rectangle {
             spacing: Theme.margin
             Text {
                 width: parent.width
-                text: "Seki asks for your consent"
+                text: qsTr("Seki asks for your consent")
                 font.family: Theme.sans
                 font.pixelSize: Theme.heading
                 font.bold: true
@@ -50,9 +50,9 @@ Rectangle {
             }
             Text {
                 width: parent.width
-                text: "Seki is free because it shows ads. With your consent, ads and measurement may "
-                      + "use data such as a device identifier. You can decline and still get ads "
-                      + "that use no personal data."
+                text: qsTr("Seki is free because it shows ads. With your consent, ads and measurement may "
+                           + "use data such as a device identifier. You can decline and still get ads "
+                           + "that use no personal data.")
                 font.family: Theme.sans
                 font.pixelSize: Theme.body
                 color: "#3c4043"
@@ -65,9 +65,9 @@ Rectangle {
                 Repeater {
                     id: choices
                     model: [
-                        { name: "Consent", label: "Consent", primary: true },
-                        { name: "Do not consent", label: "Do not consent", primary: false },
-                        { name: "Manage later", label: "Decide later", primary: false }
+                        { name: "Consent", label: qsTr("Consent"), primary: true },
+                        { name: "Do not consent", label: qsTr("Do not consent"), primary: false },
+                        { name: "Manage later", label: qsTr("Decide later"), primary: false }
                     ]
                     delegate: Rectangle {
                         id: choice

@@ -12,6 +12,8 @@ Column {
     property alias black: blackEntry.input
     property alias white: whiteEntry.input
     property alias hint: hint
+    // The width the entries may take: the check's caption shrinks into what the boxes leave.
+    property real availableWidth: implicitWidth
     spacing: Theme.gap * 0.4
 
     Row {
@@ -20,7 +22,7 @@ Column {
         NumberEntry {
             id: blackEntry
             objectName: "Black entry"
-            caption: "Black"
+            caption: qsTr("Black")
             onFinished: entries.behaviour.run("GetBlackInfo")
             onSubmitted: check.press()
         }
@@ -28,7 +30,7 @@ Column {
             id: whiteEntry
             objectName: "White entry"
             visible: entries.both
-            caption: "White"
+            caption: qsTr("White")
             onFinished: entries.behaviour.run("GetWhiteInfo")
             onSubmitted: check.press()
         }
@@ -36,7 +38,8 @@ Column {
         ActionButton {
             id: check
             objectName: "Check"
-            text: "Check"
+            width: Math.min(implicitWidth, Math.max(Theme.touch, entries.availableWidth - x))
+            text: qsTr("Check")
             primary: true
             behaviour: entries.behaviour
             operation: "Action"

@@ -15,7 +15,7 @@ Rectangle {
     function close() { SdkScreens.closeInterstitial() }
 
     Accessible.role: Accessible.Dialog
-    Accessible.name: "Ad: " + SdkScreens.interstitialTitle
+    Accessible.name: qsTr("Ad: %1").arg(SdkScreens.interstitialTitle)
     Component.onCompleted: {
         returnFocus = Window.activeFocusItem
         closeButton.forceActiveFocus()
@@ -31,7 +31,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Ad"
+            text: qsTr("Ad")
             font.family: Theme.sans
             font.pixelSize: Theme.small
             font.bold: true
@@ -54,7 +54,7 @@ Rectangle {
             KeyNavigation.tab: closeButton
             KeyNavigation.backtab: closeButton
             Accessible.role: Accessible.Link
-            Accessible.name: "Get it on the store"
+            Accessible.name: qsTr("Get it on the store")
             Accessible.focusable: true
             Accessible.onPressAction: SdkScreens.openInterstitialAd()
             Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openInterstitialAd() }
@@ -65,7 +65,7 @@ Rectangle {
             color: "#f0c24b"
             Text {
                 anchors.centerIn: parent
-                text: "Get it on the store"
+                text: qsTr("Get it on the store")
                 font.family: Theme.sans
                 font.pixelSize: Theme.body
                 font.bold: true
@@ -83,7 +83,7 @@ Rectangle {
         KeyNavigation.tab: ad
         KeyNavigation.backtab: ad
         Accessible.role: Accessible.Button
-        Accessible.name: "Close the ad"
+        Accessible.name: qsTr("Close the ad")
         Accessible.focusable: true
         Accessible.onPressAction: view.close()
         Keys.onPressed: (event) => { if (KeyPress.activates(event)) view.close() }

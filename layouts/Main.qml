@@ -10,7 +10,7 @@ Page {
     property var chapters: []
 
     soundEffect: sound
-    spokenName: "Seki, Go problems for beginners"
+    spokenName: qsTr("Seki, Go problems for beginners")
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -55,7 +55,7 @@ Page {
                         color: Theme.ink
                     }
                     Text {
-                        text: "Go problems for beginners"
+                        text: qsTr("Go problems for beginners")
                         font.family: Theme.sans
                         font.pixelSize: Theme.small
                         color: Theme.inkSoft
@@ -69,7 +69,7 @@ Page {
                     Text {
                         id: soundLabel
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Sound effects"
+                        text: qsTr("Sound effects")
                         font.family: Theme.sans
                         font.pixelSize: Theme.small
                         color: Theme.inkSoft
@@ -131,7 +131,7 @@ Page {
                     id: coordinatesLabel
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Board coordinates"
+                    text: qsTr("Board coordinates")
                     font.family: Theme.sans
                     font.pixelSize: Theme.body
                     color: Theme.ink
@@ -151,13 +151,13 @@ Page {
             ActionButton {
                 objectName: "Blog"
                 width: parent.width
-                text: "Read the blog"
+                text: qsTr("Read the blog")
                 behaviour: links
                 operation: "link"
                 accessibleRole: Accessible.Link
             }
             Text {
-                text: "More apps"
+                text: qsTr("More apps")
                 font.family: Theme.sans
                 font.pixelSize: Theme.small
                 color: Theme.inkSoft

@@ -15,7 +15,7 @@ Page {
     property string next: ""
 
     soundEffect: sound
-    spokenName: "Problem " + number + ", " + problem + (solvedMark.visible ? ", solved" : "")
+    spokenName: (solvedMark.visible ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2")).arg(number).arg(problem)
 
     ProblemModel { id: position; problem: page.problem }
 
@@ -101,7 +101,7 @@ Page {
             anchors.left: chip.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            text: "Problem " + page.number + "  \u00B7  " + page.problem
+            text: qsTr("Problem %1  ·  %2").arg(page.number).arg(page.problem)
             font.family: Theme.serif
             font.pixelSize: Theme.heading
             font.bold: true
@@ -173,7 +173,7 @@ Page {
             visible: position.error !== ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "This problem cannot be shown."
+            text: qsTr("This problem cannot be shown.")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             font.family: Theme.sans
@@ -279,7 +279,9 @@ Page {
         id: entries
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
         active: position.entries.length > 0
-        Component.onCompleted: setSource("CountingEntries.qml", { behaviour: problemBehaviour, position: position })
+        Component.onCompleted: setSource("CountingEntries.qml", {
+            behaviour: problemBehaviour, position: position, availableWidth: Qt.binding(() => header.width)
+        })
     }
 
     Row {

@@ -14,7 +14,7 @@ Item {
     property string label: ""
     // The other position, shown in this one's place after a press: it takes the focus on.
     property Item partner: null
-    readonly property string text: on ? "On" : "Off"
+    readonly property string text: on ? qsTr("On") : qsTr("Off")
 
     function flip() {
         Touch.playFor(toggle)
@@ -27,7 +27,7 @@ Item {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.CheckBox
-    Accessible.name: label + ", " + (on ? "on" : "off")
+    Accessible.name: (on ? qsTr("%1, on") : qsTr("%1, off")).arg(label)
     Accessible.checkable: true
     Accessible.checked: on
     Accessible.focusable: true

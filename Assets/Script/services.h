@@ -4,6 +4,7 @@
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/settings.h"
 #include "platform/system.h"
+#include "platform/translator.h"
 
 namespace seki {
 
@@ -21,6 +22,8 @@ struct Services {
     AdsSdk* ads;
     ConsentSdk* consent;
     const AppSettings& settings;
+    // The texts the behaviours set, in the user's language; English unless the platform lends one.
+    const Translator& translator = EnglishTexts::Instance();
 };
 
 }  // namespace seki

@@ -44,7 +44,7 @@ Item {
     height: woodRows * shownCell
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Board"
+    Accessible.name: qsTr("Board")
 
     // Drawn at a fixed size and scaled to fit, so that a change of the space
     // given moves one scale, not every stone. A small corner is not drawn
@@ -70,16 +70,16 @@ Item {
         // I, rows counted from the bottom) and what is on it now.
         function spokenPoint(x: int, y: int): string {
             if (!frame.model || columns === 0) return ""
-            let what = "empty"
+            let what = qsTr("empty")
             for (let i = 0; i < stones.count; ++i) {
                 const stone = frame.model.stones[i]
                 if (stone.x === x && stone.y === y && stones.itemAt(i) && stones.itemAt(i).visible)
-                    what = stone.black ? "black stone" : "white stone"
+                    what = stone.black ? qsTr("black stone") : qsTr("white stone")
             }
             for (let i = 0; i < answers.count; ++i) {
                 const answer = frame.model.answers[i]
                 if (answer.x === x && answer.y === y && answers.itemAt(i) && answers.itemAt(i).visible)
-                    what = answer.mark ? what + ", found" : "black stone"
+                    what = answer.mark ? qsTr("%1, found").arg(what) : qsTr("black stone")
             }
             if (gone(x, y)) what = "empty"
             for (const stone of frame.model.lineStones)
@@ -87,9 +87,9 @@ Item {
             for (let i = 0; i < marks.count; ++i) {
                 const mark = marks.itemAt(i)
                 if (mark && mark.visible && frame.model.marks[i].x === x && frame.model.marks[i].y === y)
-                    what += ", marked"
+                    what = qsTr("%1, marked").arg(what)
             }
-            return "ABCDEFGHJKLMNOPQRST".charAt(x) + (frame.model.size - y) + ", " + what
+            return qsTr("%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (frame.model.size - y)).arg(what)
         }
 
         function stoneAt(i) { return stones.itemAt(i) }

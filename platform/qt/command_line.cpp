@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "platform/qt/languages.h"
+
 namespace seki::qt {
 namespace {
 
@@ -19,6 +21,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption data_dir(
         "data-dir", QStringLiteral("Keep progress in DIR (default: the platform's app-data folder)."), "DIR");
     const QCommandLineOption screen("screen", QStringLiteral("Start on the screen NAME (default: Main)."), "NAME");
+    const QCommandLineOption language(
+        "language",
+        QStringLiteral("Speak the language CODE: %1 (default: the system's UI language, else en).")
+            .arg(LanguageCodes().join(", ")),
+        "CODE");
     const QCommandLineOption android(
         "android", QStringLiteral("Behave as on Android: the platform query answers yes, Escape is the back key."));
     const QCommandLineOption screenshot("screenshot", QStringLiteral("Save a PNG of the first frame to FILE and exit."),
@@ -35,7 +42,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption consent(
         "consent", QStringLiteral("Stand-in consent: required, not-required or by-region (default: by-region)."),
         "MODE");
-    parser.addOptions({help, data_dir, screen, android, screenshot, dump, problems, list, ad_fill, ad_latency, consent});
+    parser.addOptions(
+        {help, data_dir, screen, language, android, screenshot, dump, problems, list, ad_fill, ad_latency, consent});
 
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
@@ -59,6 +67,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const Choice choices[] = {
         {"ad-fill", {"fill", "no-fill", "error"}},
         {"consent", {"required", "not-required", "by-region"}},
+        {"language", LanguageCodes()},
     };
     for (const auto& choice : choices) {
         const QString value = parser.value(choice.name);
@@ -67,6 +76,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(ad_fill)) options.stand_ins.ad_fill = parser.value(ad_fill);
     if (parser.isSet(consent)) options.stand_ins.consent = parser.value(consent);
+    options.language = parser.value(language);
     if (parser.isSet(ad_latency)) {
         bool ok = false;
         const int ms = parser.value(ad_latency).toInt(&ok);

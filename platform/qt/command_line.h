@@ -16,6 +16,7 @@ struct StandInOptions {
 struct CommandLine {
     QString data_dir;  // empty: the platform's app-data location
     QString screen = QStringLiteral("Main");
+    QString language;  // one of LanguageCodes(); empty: the system's UI language
     bool android = false;
     QString screenshot;  // PNG written after the first frame
     bool dump_screen = false;

@@ -1,5 +1,6 @@
 #include "platform/qt/layout_table.h"
 
+#include <QCoreApplication>
 #include <QVariantList>
 
 #include "Assets/Script/catalogue/catalogue.h"
@@ -12,6 +13,9 @@ namespace {
 const QString kProblemLayout = QStringLiteral("ProblemScreen.qml");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
+QString Title(const Chapter& chapter) { return QCoreApplication::translate("Chapters", chapter.title.c_str()); }
 
 QVariantMap ProblemProperties(const Chapter& chapter, std::size_t index) {
     const auto& problems = chapter.problems;
@@ -28,7 +32,7 @@ QVariantMap MenuProperties(const Chapter& chapter) {
     for (const auto& problem : chapter.problems) problems.push_back(Q(problem.name));
     return {
         {"chapter", QString(QChar(chapter.letter))},
-        {"title", Q(chapter.title)},
+        {"title", Title(chapter)},
         {"menuClass", Q(chapter.menu)},
         {"problems", problems},
     };
@@ -39,7 +43,7 @@ QVariantMap MainProperties() {
     for (const auto& chapter : Chapters()) {
         chapters.push_back(QVariantMap{
             {"letter", QString(QChar(chapter.letter))},
-            {"title", Q(chapter.title)},
+            {"title", Title(chapter)},
             {"counter", Q(chapter.counter)},
             {"menu", Q(MenuScreenName(chapter.letter))},
         });

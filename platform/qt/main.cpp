@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QStandardPaths>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "platform/qt/desktop_url_opener.h"
 #include "platform/qt/engine.h"
 #include "platform/problem_screens/qt/problem_screen_model.h"
+#include "platform/qt/languages.h"
 #include "Assets/Script/progress_store.h"
 #include "platform/qt/qt_log.h"
 #include "platform/qt/screen_dump.h"
@@ -86,6 +88,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Before any screen is built: the layouts read their texts from the catalogue as they load.
+    const seki::qt::AppLanguage language(options.language.isEmpty()
+                                             ? seki::qt::LanguageFor(QLocale::system().uiLanguages())
+                                             : options.language);
+    if (!language.loaded())
+        qCritical("no catalogue for the language %s is built in; the texts stay English", qPrintable(language.code()));
+
     seki::qt::QtLog log;
     // A run that only takes a picture of the first frame neither claims the
     // folder nor hands over: its caller wants the picture, whatever else runs.
@@ -128,7 +137,7 @@ int main(int argc, char** argv) {
         });
     }
     const seki::Services services{store,    log,           parts.numbers(), engine.navigator(), engine.platform(),
-                                  urls,     &parts.ads(),  &parts.consent(), settings};
+                                  urls,     &parts.ads(),  &parts.consent(), settings, language.texts()};
     if (!engine.Start(options.screen.toStdString(), services)) return 1;
     return app.exec();
 }

@@ -10,6 +10,7 @@
 
 #include <sstream>
 
+#include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/listing.h"
 
 namespace {
@@ -20,12 +21,14 @@ struct Outcome {
     QByteArray err;
 };
 
-// seki as a user starts it, offscreen, with a fresh data folder.
-Outcome Seki(QStringList arguments) {
+// seki as a user starts it, offscreen, with a fresh data folder, on a system
+// whose UI language is `ui_language` (English unless a test says otherwise).
+Outcome Seki(QStringList arguments, const QString& ui_language = "en") {
     static QTemporaryDir data;
     QProcess process;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LANGUAGE", ui_language);
     process.setProcessEnvironment(environment);
     process.start(SEKI_APP, QStringList{"--data-dir", data.path()} + arguments);
     process.waitForFinished(20000);
@@ -37,14 +40,14 @@ TEST(CommandLine, HelpNamesEveryOption) {
     const Outcome run = Seki({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--data-dir", "--screen", "--android", "--screenshot", "--dump-screen",
-                               "--list-problems", "--ad-fill", "--ad-latency", "--consent"})
+                               "--list-problems", "--ad-fill", "--ad-latency", "--consent", "--language"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 
 TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
     for (const QStringList& arguments : {QStringList{"--no-such-option"}, QStringList{"--screen", "Nowhere"},
                                          QStringList{"--ad-fill", "sometimes"}, QStringList{"--ad-latency", "-5"},
-                                         QStringList{"--data-dir", ""}}) {
+                                         QStringList{"--data-dir", ""}, QStringList{"--language", "xx"}}) {
         const Outcome run = Seki(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
@@ -145,6 +148,20 @@ TEST(CommandLine, MainTellsThatProgressCannotBeSavedInAFolderTooDeepForTheStore)
     EXPECT_TRUE(objects["Store notice"]["visible"].toBool());
     const QString text = objects["Store notice"]["text"].toString();
     EXPECT_TRUE(text.contains("can’t be saved") && text.contains("path is too long")) << text.toStdString();
+}
+
+// The title a chapter menu shows, from its dump.
+std::string MenuTitle(const Outcome& run) { return DumpedObjects(run)["Chapter title"]["text"].toString().toStdString(); }
+
+TEST(CommandLine, SpeaksTheSystemsLanguageUnlessTheOptionNamesOne) {
+    const QStringList menu = {"--screen", "Menu A", "--dump-screen"};
+    const std::string english = "Chapter A \u00B7 " + seki::Chapters().front().title;
+    const std::string german = MenuTitle(Seki(menu + QStringList{"--language", "de"}));
+    EXPECT_NE(german, english);
+    EXPECT_EQ(MenuTitle(Seki(menu)), english);
+    EXPECT_EQ(MenuTitle(Seki(menu, "de_AT")), german);
+    EXPECT_EQ(MenuTitle(Seki(menu + QStringList{"--language", "en"}, "de_DE")), english);
+    EXPECT_EQ(MenuTitle(Seki(menu, "pt_BR")), english);  // a language the app does not speak
 }
 
 }  // namespace

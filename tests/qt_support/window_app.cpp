@@ -50,6 +50,8 @@ WindowApp::WindowApp(Setup setup)
         sdk_screens_.Attach(ads_.get(), consent_.get());
     }
     progress_ = std::make_unique<ProgressStore>(*store_);
+    // Before the engine: its screens read the installed catalogue.
+    language_ = std::make_unique<AppLanguage>(QString::fromStdString(setup.language.value_or("en")));
     engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
     engine_->TellAboutStore(store_->Opening());
     // Layouts run cleanly: a QML warning (a failed lookup, a wrong type, a
@@ -78,7 +80,7 @@ WindowApp::~WindowApp() {
 
 void WindowApp::Start(const std::string& screen) {
     const Services services{*progress_, log_,        *numbers_,      engine_->navigator(), engine_->platform(),
-                            *urls_,     ads_.get(), consent_.get(), settings_};
+                            *urls_,     ads_.get(), consent_.get(), settings_, language_->texts()};
     if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");

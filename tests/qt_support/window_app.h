@@ -15,6 +15,7 @@
 #include "go/board.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/engine.h"
+#include "platform/qt/languages.h"
 #include "platform/memory/in_memory_engine.h"
 #include "Assets/Script/progress_store.h"
 #include "platform/qt/sdk_screens.h"
@@ -48,10 +49,13 @@ public:
         // Tall enough that every control of a screen is on the window without
         // scrolling; none: the window's own size, as a user sees it.
         std::optional<QSize> window_size = QSize(405, 1600);
+        // The language the app speaks (a code of LanguageCodes()); none: English, whatever the system's.
+        std::optional<std::string> language;
 
         Setup& WithStandIns(StandInOptions options) { stand_ins = std::move(options); return *this; }
         Setup& AsAndroid() { android = true; return *this; }
         Setup& Storing(std::map<std::string, std::int32_t> values) { stored = std::move(values); return *this; }
+        Setup& Speaking(std::string code) { language = std::move(code); return *this; }
     };
     explicit WindowApp(Setup setup);
     WindowApp() : WindowApp(Setup{}) {}
@@ -113,6 +117,7 @@ private:
     std::optional<QSize> window_size_;
     SdkScreens sdk_screens_;
     std::unique_ptr<standins::LocalConsentSdk> consent_;
+    std::unique_ptr<AppLanguage> language_;
     std::unique_ptr<standins::LocalAdsSdk> ads_;
     std::unique_ptr<Engine> engine_;
     int frames_ = 0;

@@ -5,7 +5,7 @@
 namespace seki {
 
 ChapterCounter::ChapterCounter(const Chapter& chapter, const Services& services)
-    : chapter_(chapter), store_(services.store), counters_(chapter) {
+    : chapter_(chapter), store_(services.store), texts_(services.translator), counters_(chapter) {
     DeclareLabel("CountSub", count_sub_);
 }
 
@@ -14,7 +14,7 @@ void ChapterCounter::Start() {
     const float total = counters_.Total();
     count_sub_->SetText(CountText(total) + chapter_.denominator);
     // A full chapter reads "All clear", set in the same step so the full count never shows.
-    if (total == static_cast<float>(chapter_.problems.size())) count_sub_->SetText("All clear");
+    if (total == static_cast<float>(chapter_.problems.size())) count_sub_->SetText(texts_.Translate(SEKI_TEXT("Behaviours", "All clear")));
 }
 
 }  // namespace seki

@@ -21,6 +21,7 @@ public:
 private:
     const Chapter& chapter_;
     const ProgressStore& store_;
+    const Translator& texts_;
     Label* count_sub_ = nullptr;
     ProblemCounters counters_;
 };

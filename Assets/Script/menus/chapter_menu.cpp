@@ -8,6 +8,7 @@ ChapterMenu::ChapterMenu(const Chapter& chapter, const Services& services)
     : GotoPageBehaviour(services.navigator),
       chapter_(chapter),
       store_(services.store),
+      texts_(services.translator),
       back_(services.platform),
       marks_(chapter.problems.size(), nullptr),
       counters_(chapter) {
@@ -41,7 +42,7 @@ void ChapterMenu::Refresh() {
             case StoredFlag::Neither: break;
         }
     }
-    count_sub_->SetText("Complete : " + CountText(counters_.Total()) + chapter_.denominator);
+    count_sub_->SetText(texts_.Translate(SEKI_TEXT("Behaviours", "Complete : ")) + CountText(counters_.Total()) + chapter_.denominator);
 }
 
 }  // namespace seki

@@ -30,6 +30,7 @@ private:
 
     const Chapter& chapter_;
     ProgressStore& store_;
+    const Translator& texts_;
     BackKey back_;
     Label* count_sub_ = nullptr;
     std::vector<ScreenObject*> marks_;  // Ok, Ok1, ... in problem order

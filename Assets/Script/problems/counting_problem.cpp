@@ -5,7 +5,7 @@
 namespace seki {
 
 CountingProblem::CountingProblem(const Problem& problem, const Services& services)
-    : problem_(problem), numbers_(services.numbers), log_(services.log), screen_(problem, services.store) {
+    : problem_(problem), numbers_(services.numbers), log_(services.log), screen_(problem, services) {
     screen_.DeclareFields([this](const std::string& name, ScreenObject*& slot) { DeclareObject(name, slot); },
                           [this](const std::string& name, Label*& slot) { DeclareLabel(name, slot); });
     const std::size_t count = problem.expected.size();

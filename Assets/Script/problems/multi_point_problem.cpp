@@ -5,7 +5,7 @@
 namespace seki {
 
 MultiPointProblem::MultiPointProblem(const Problem& problem, const Services& services)
-    : screen_(problem, services.store), found_(problem.point_operations.size(), 0.0f) {
+    : screen_(problem, services), found_(problem.point_operations.size(), 0.0f) {
     screen_.DeclareFields([this](const std::string& name, ScreenObject*& slot) { DeclareObject(name, slot); },
                           [this](const std::string& name, Label*& slot) { DeclareLabel(name, slot); });
     for (std::size_t point = 0; point < problem.point_operations.size(); ++point)

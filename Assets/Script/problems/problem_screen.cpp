@@ -13,12 +13,12 @@ struct LabelText {
 // The same on every problem screen, set in this order. The blanks around each
 // line break and the typographic apostrophe are part of the texts.
 constexpr std::array<LabelText, 6> kLabelTexts = {{
-    {"Description", "Try to think it through again~!"},
-    {"Good", "That\u2019s correct~!"},
-    {"Main", "Back to \n Main"},
-    {"Next", "Next \n Question"},
-    {"Again", "Solve \n again"},
-    {"Back", "Previous \n Question"},
+    {"Description", SEKI_TEXT("Behaviours", "Try to think it through again~!")},
+    {"Good", SEKI_TEXT("Behaviours", "That\u2019s correct~!")},
+    {"Main", SEKI_TEXT("Behaviours", "Back to \n Main")},
+    {"Next", SEKI_TEXT("Behaviours", "Next \n Question")},
+    {"Again", SEKI_TEXT("Behaviours", "Solve \n again")},
+    {"Back", SEKI_TEXT("Behaviours", "Previous \n Question")},
 }};
 
 enum LabelIndex : std::size_t { kDescription, kGood };
@@ -27,7 +27,8 @@ void SetShown(ScreenObject& object, bool shown) { shown ? object.Show() : object
 
 }  // namespace
 
-ProblemScreen::ProblemScreen(const Problem& problem, ProgressStore& store) : problem_(problem), store_(store) {
+ProblemScreen::ProblemScreen(const Problem& problem, const Services& services)
+    : problem_(problem), store_(services.store), texts_(services.translator) {
     for (const auto& name : problem.shown) shown_.push_back({name});
     for (const auto& name : problem.hidden) hidden_.push_back({name});
 }
@@ -41,7 +42,7 @@ void ProblemScreen::DeclareFields(const DeclareObject& object, const DeclareLabe
 }
 
 void ProblemScreen::Open() {
-    for (std::size_t i = 0; i < kLabelTexts.size(); ++i) labels_[i]->SetText(kLabelTexts[i].text);
+    for (std::size_t i = 0; i < kLabelTexts.size(); ++i) labels_[i]->SetText(texts_.Translate(kLabelTexts[i].text));
     switch (store_.ReadFlag(problem_.key)) {
         case StoredFlag::Zero: ShowLook(false); break;
         case StoredFlag::One: ShowLook(true); break;

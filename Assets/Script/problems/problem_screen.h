@@ -7,6 +7,7 @@
 
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/progress_store.h"
+#include "Assets/Script/services.h"
 #include "platform/screen_object.h"
 
 namespace seki {
@@ -20,7 +21,7 @@ public:
     using DeclareObject = std::function<void(const std::string& name, ScreenObject*& slot)>;
     using DeclareLabel = std::function<void(const std::string& name, Label*& slot)>;
 
-    ProblemScreen(const Problem& problem, ProgressStore& store);
+    ProblemScreen(const Problem& problem, const Services& services);
     ProblemScreen(const ProblemScreen&) = delete;
     ProblemScreen& operator=(const ProblemScreen&) = delete;
 
@@ -28,7 +29,7 @@ public:
     // stones shown when solved and the stones hidden when solved, in row order.
     void DeclareFields(const DeclareObject& object, const DeclareLabel& label);
 
-    // The start step: the six texts, the look the stored value asks for (none
+    // The start step: the six texts (in the user's language), the look the stored value asks for (none
     // when it is neither 0 nor 1), then the sound rule.
     void Open();
     // Writes 0 and shows the wrong-answer message; nothing else changes.
@@ -56,6 +57,7 @@ private:
 
     const Problem& problem_;
     ProgressStore& store_;
+    const Translator& texts_;
     ScreenObject* sound_effect_ = nullptr;
     std::array<Label*, 6> labels_{};
     ScreenObject* ok_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/problem_screens/qt/problem_screen_model.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QVariantMap>
 #include <algorithm>
@@ -24,8 +25,9 @@ void FromRow(const Problem& row, ProblemScreenModel::Lists& lists) {
     for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
 }
 
-void FromLayout(const screens::ProblemLayout& layout, ProblemScreenModel::Lists& lists) {
-    lists.question = Q(layout.question);
+void FromLayout(const Problem& row, const screens::ProblemLayout& layout, ProblemScreenModel::Lists& lists) {
+    // The file keeps the English question; the catalogues key its translations by the problem's name.
+    lists.question = QCoreApplication::translate("Questions", layout.question.c_str(), row.name.c_str());
     // Outside the shown area a stone is not drawn, unless a field needs its object.
     std::vector<const screens::BoardStone*> drawn;
     for (const auto& stone : layout.setup)
@@ -95,7 +97,7 @@ void ProblemScreenModel::setProblem(const QString& name) {
                                                  file.fileName().toStdString());
         layout_ = std::move(built.layout);
         error_ = Q(built.error);
-        if (layout_) FromLayout(*layout_, lists_);
+        if (layout_) FromLayout(*row, *layout_, lists_);
     }
     // The screen still opens, with its stones off the board.
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));

@@ -1,0 +1,1643 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>BannerView</name>
+    <message>
+        <source>%1  ·  Get it on the store</source>
+        <translation>%1  ·  Consíguela en la tienda</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Anuncio</translation>
+    </message>
+    <message>
+        <source>Ad: %1, get it on the store</source>
+        <translation>Anuncio: %1, consíguela en la tienda</translation>
+    </message>
+</context>
+<context>
+    <name>Behaviours</name>
+    <message>
+        <source>All clear</source>
+        <translation>Todo resuelto</translation>
+    </message>
+    <message>
+        <source>Complete : </source>
+        <translation>Resueltos : </translation>
+    </message>
+    <message>
+        <source>Try to think it through again~!</source>
+        <translation>¡Piénsalo otra vez~!</translation>
+    </message>
+    <message>
+        <source>That’s correct~!</source>
+        <translation>¡Correcto~!</translation>
+    </message>
+    <message>
+        <source>Back to 
+ Main</source>
+        <translation>Volver al 
+ inicio</translation>
+    </message>
+    <message>
+        <source>Next 
+ Question</source>
+        <translation>Siguiente 
+ problema</translation>
+    </message>
+    <message>
+        <source>Solve 
+ again</source>
+        <translation>Resolver 
+ otra vez</translation>
+    </message>
+    <message>
+        <source>Previous 
+ Question</source>
+        <translation>Problema 
+ anterior</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>black stone</source>
+        <translation>piedra negra</translation>
+    </message>
+    <message>
+        <source>white stone</source>
+        <translation>piedra blanca</translation>
+    </message>
+    <message>
+        <source>%1, found</source>
+        <translation>%1, encontrado</translation>
+    </message>
+    <message>
+        <source>%1, marked</source>
+        <translation>%1, marcado</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterMenu</name>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ Inicio</translation>
+    </message>
+    <message>
+        <source>Chapter %1 · %2</source>
+        <translation>Capítulo %1 · %2</translation>
+    </message>
+    <message>
+        <source>Reset chapter %1</source>
+        <translation>Reiniciar el capítulo %1</translation>
+    </message>
+    <message>
+        <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
+        <translation>¿Reiniciar el capítulo %1? Se borrarán todas las marcas de resuelto de este capítulo.</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2</source>
+        <translation>Capítulo %1, %2</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>Problema %1, %2, resuelto</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Problema %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterTile</name>
+    <message>
+        <source>all clear</source>
+        <translation>todo resuelto</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 de %2 resueltos</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2, %3</source>
+        <translation>Capítulo %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Chapters</name>
+    <message>
+        <source>Capture</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escapar</translation>
+    </message>
+    <message>
+        <source>Capture to save</source>
+        <translation>Capturar para salvar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Double atari</source>
+        <translation>Doble atari</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Escalera</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Atari</source>
+        <translation>Atari</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>Snapback</source>
+        <translation>Contracaptura</translation>
+    </message>
+    <message>
+        <source>Make two eyes</source>
+        <translation>Hacer dos ojos</translation>
+    </message>
+    <message>
+        <source>Vital point</source>
+        <translation>Punto vital</translation>
+    </message>
+    <message>
+        <source>Real and false eyes</source>
+        <translation>Ojos reales y falsos</translation>
+    </message>
+    <message>
+        <source>Liberties and races</source>
+        <translation>Libertades y semeai</translation>
+    </message>
+    <message>
+        <source>Capturing races</source>
+        <translation>Semeai</translation>
+    </message>
+    <message>
+        <source>Forbidden points</source>
+        <translation>Puntos prohibidos</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Find the liberties</source>
+        <translation>Encuentra las libertades</translation>
+    </message>
+    <message>
+        <source>Territory</source>
+        <translation>Territorio</translation>
+    </message>
+    <message>
+        <source>Fill the liberties</source>
+        <translation>Llena las libertades</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentForm</name>
+    <message>
+        <source>Seki asks for your consent</source>
+        <translation>Seki te pide tu consentimiento</translation>
+    </message>
+    <message>
+        <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
+        <translation>Seki es gratis porque muestra anuncios. Con tu consentimiento, los anuncios y su medición pueden usar datos como un identificador del dispositivo. Puedes rechazarlo y seguir recibiendo anuncios que no usan datos personales.</translation>
+    </message>
+    <message>
+        <source>Consent</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Do not consent</source>
+        <translation>No aceptar</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>CountingEntries</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Type a number in each box</source>
+        <translation>Escribe un número en cada casilla</translation>
+    </message>
+</context>
+<context>
+    <name>InterstitialView</name>
+    <message>
+        <source>Ad</source>
+        <translation>Anuncio</translation>
+    </message>
+    <message>
+        <source>Get it on the store</source>
+        <translation>Consíguela en la tienda</translation>
+    </message>
+    <message>
+        <source>Ad: %1</source>
+        <translation>Anuncio: %1</translation>
+    </message>
+    <message>
+        <source>Close the ad</source>
+        <translation>Cerrar el anuncio</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Go problems for beginners</source>
+        <translation>Problemas de go para principiantes</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Read the blog</source>
+        <translation>Leer el blog</translation>
+    </message>
+    <message>
+        <source>More apps</source>
+        <translation>Más apps</translation>
+    </message>
+    <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, problemas de go para principiantes</translation>
+    </message>
+    <message>
+        <source>Board coordinates</source>
+        <translation>Coordenadas del tablero</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Opciones de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemScreen</name>
+    <message>
+        <source>Problem %1  ·  %2</source>
+        <translation>Problema %1  ·  %2</translation>
+    </message>
+    <message>
+        <source>This problem cannot be shown.</source>
+        <translation>Este problema no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>Problema %1, %2, resuelto</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Problema %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAA</comment>
+        <translation>Juegan negras. Captura la piedra blanca.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAB</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAC</comment>
+        <translation>Juegan negras. Captura la piedra blanca.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAD</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAE</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAF</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAG</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAH</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAI</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAJ</comment>
+        <translation>Juegan negras. Captura la piedra blanca.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAK</comment>
+        <translation>Juegan negras. Captura la piedra blanca.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAL</comment>
+        <translation>Juegan negras. Captura la piedra blanca.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAM</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAN</comment>
+        <translation>Juegan negras. Captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAA</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAB</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAC</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAE</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAF</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAG</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAH</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAJ</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAK</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>Juegan negras. Salva la piedra negra capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>Juegan negras. Salva la piedra negra capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAD</comment>
+        <translation>Juegan negras. Captura la piedra que corta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAG</comment>
+        <translation>Juegan negras. Captura la piedra que corta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>Juegan negras. Salva la piedra negra capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAJ</comment>
+        <translation>Juegan negras. Captura la piedra que corta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAA</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAB</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAC</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAD</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAE</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAF</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAG</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAH</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAI</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAJ</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAK</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAL</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAM</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAN</comment>
+        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAA</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAB</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAC</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAD</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAE</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAF</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAG</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAH</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAI</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAJ</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAK</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAL</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAM</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAN</comment>
+        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAD</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAF</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAJ</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAK</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAM</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAA</comment>
+        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAB</comment>
+        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAF</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAH</comment>
+        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>Juegan negras. Atrapa las piedras marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAA</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAB</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAC</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAD</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAE</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAF</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAG</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAH</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAI</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAJ</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAK</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAL</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAM</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAN</comment>
+        <translation>Toca el grupo blanco que está en atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAA</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAB</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAC</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAD</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAE</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAF</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAG</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAH</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAI</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAJ</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAK</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAL</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAM</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAN</comment>
+        <translation>Juegan negras. Toma el ko.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAA</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAB</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAC</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAD</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAE</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAF</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAG</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAH</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAI</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAJ</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAK</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAL</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAM</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAN</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAA</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAB</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAC</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAD</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAE</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAF</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAG</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAH</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAI</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAJ</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAA</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAB</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAC</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAD</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAE</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAF</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAG</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAH</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAI</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAJ</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAA</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAB</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAC</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAD</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAE</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAF</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAG</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAH</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAI</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAA</comment>
+        <translation>Cuenta las libertades de las piedras negras marcadas y de las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAB</comment>
+        <translation>Cuenta las libertades de las piedras negras marcadas y de las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAC</comment>
+        <translation>Cuenta las libertades de las piedras negras marcadas y de las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAD</comment>
+        <translation>Cuenta las libertades de las piedras negras marcadas y de las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAE</comment>
+        <translation>Cuenta las libertades de las piedras negras marcadas y de las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAF</comment>
+        <translation>Cuenta las libertades de las piedras negras marcadas y de las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAG</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAH</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAI</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAJ</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAL</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAA</comment>
+        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAB</comment>
+        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAC</comment>
+        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAD</comment>
+        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAE</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAF</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAG</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAH</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAA</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAB</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAC</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAD</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAE</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAF</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAG</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAH</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAI</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAJ</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAK</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAL</comment>
+        <translation>Toca el punto donde Negro no puede jugar.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAB</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAC</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAD</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAF</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAH</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAI</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>RAJ</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAK</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAL</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAN</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked black stone.</source>
+        <comment>SAA</comment>
+        <translation>Toca cada libertad de la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Give the marked black stone as many liberties as you can.</source>
+        <comment>SAB</comment>
+        <translation>Juegan negras. Dale a la piedra negra marcada tantas libertades como puedas.</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked black stone.</source>
+        <comment>SAC</comment>
+        <translation>Toca cada libertad de la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked white stone.</source>
+        <comment>SAD</comment>
+        <translation>Toca cada libertad de la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAA</comment>
+        <translation>Cuenta el territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAB</comment>
+        <translation>Cuenta el territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAC</comment>
+        <translation>Cuenta el territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAD</comment>
+        <translation>Cuenta el territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAE</comment>
+        <translation>Cuenta el territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAF</comment>
+        <translation>Cuenta el territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
+        <comment>XAA</comment>
+        <translation>Juegan negras. Llena cada libertad de la piedra blanca marcada para capturarla.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAB</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAC</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAD</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAE</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAF</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAG</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
+        <comment>XAH</comment>
+        <translation>Juegan negras. Llena cada libertad de la piedra blanca marcada para capturarla.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAI</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAJ</comment>
+        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundToggle</name>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, activado</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>la carpeta o su archivo de progreso es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>otro programa está usando su archivo de progreso</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>su ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>su archivo de progreso rechaza los cambios</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>no se puede escribir su archivo de progreso</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>El archivo de progreso de Seki estaba dañado; lo que aún se podía leer está en uno nuevo y el archivo antiguo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki no pudo leer su archivo de progreso y creó uno nuevo; el archivo antiguo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>El progreso no se puede guardar en %1 porque %2; lo que resuelvas ahora durará hasta que cierres Seki.</translation>
+    </message>
+</context>
+</TS>

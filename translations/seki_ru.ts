@@ -1,0 +1,1643 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>BannerView</name>
+    <message>
+        <source>%1  ·  Get it on the store</source>
+        <translation>%1  ·  Скачать в магазине</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Реклама</translation>
+    </message>
+    <message>
+        <source>Ad: %1, get it on the store</source>
+        <translation>Реклама: %1, скачать в магазине</translation>
+    </message>
+</context>
+<context>
+    <name>Behaviours</name>
+    <message>
+        <source>All clear</source>
+        <translation>Всё решено</translation>
+    </message>
+    <message>
+        <source>Complete : </source>
+        <translation>Решено : </translation>
+    </message>
+    <message>
+        <source>Try to think it through again~!</source>
+        <translation>Подумайте ещё раз~!</translation>
+    </message>
+    <message>
+        <source>That’s correct~!</source>
+        <translation>Правильно~!</translation>
+    </message>
+    <message>
+        <source>Back to 
+ Main</source>
+        <translation>На 
+ главную</translation>
+    </message>
+    <message>
+        <source>Next 
+ Question</source>
+        <translation>Следующая 
+ задача</translation>
+    </message>
+    <message>
+        <source>Solve 
+ again</source>
+        <translation>Решить 
+ заново</translation>
+    </message>
+    <message>
+        <source>Previous 
+ Question</source>
+        <translation>Предыдущая 
+ задача</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>black stone</source>
+        <translation>чёрный камень</translation>
+    </message>
+    <message>
+        <source>white stone</source>
+        <translation>белый камень</translation>
+    </message>
+    <message>
+        <source>%1, found</source>
+        <translation>%1, найдено</translation>
+    </message>
+    <message>
+        <source>%1, marked</source>
+        <translation>%1, отмечено</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterMenu</name>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ Главная</translation>
+    </message>
+    <message>
+        <source>Chapter %1 · %2</source>
+        <translation>Глава %1 · %2</translation>
+    </message>
+    <message>
+        <source>Reset chapter %1</source>
+        <translation>Сбросить главу %1</translation>
+    </message>
+    <message>
+        <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
+        <translation>Сбросить главу %1? Все отметки о решении в этой главе будут удалены.</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2</source>
+        <translation>Глава %1, %2</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>На главную</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>Задача %1, %2, решена</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Задача %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterTile</name>
+    <message>
+        <source>all clear</source>
+        <translation>всё решено</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>решено %1 из %2</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2, %3</source>
+        <translation>Глава %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Chapters</name>
+    <message>
+        <source>Capture</source>
+        <translation>Захват</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Побег</translation>
+    </message>
+    <message>
+        <source>Capture to save</source>
+        <translation>Спасение захватом</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Соединение</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Разрезание</translation>
+    </message>
+    <message>
+        <source>Double atari</source>
+        <translation>Двойное атари</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Лестница</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Atari</source>
+        <translation>Атари</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>Ко</translation>
+    </message>
+    <message>
+        <source>Snapback</source>
+        <translation>Мышеловка</translation>
+    </message>
+    <message>
+        <source>Make two eyes</source>
+        <translation>Два глаза</translation>
+    </message>
+    <message>
+        <source>Vital point</source>
+        <translation>Жизненная точка</translation>
+    </message>
+    <message>
+        <source>Real and false eyes</source>
+        <translation>Настоящие и ложные глаза</translation>
+    </message>
+    <message>
+        <source>Liberties and races</source>
+        <translation>Дамэ и семеай</translation>
+    </message>
+    <message>
+        <source>Capturing races</source>
+        <translation>Семеай</translation>
+    </message>
+    <message>
+        <source>Forbidden points</source>
+        <translation>Запрещённые пункты</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Find the liberties</source>
+        <translation>Найдите дамэ</translation>
+    </message>
+    <message>
+        <source>Territory</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Fill the liberties</source>
+        <translation>Заполните дамэ</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentForm</name>
+    <message>
+        <source>Seki asks for your consent</source>
+        <translation>Seki просит вашего согласия</translation>
+    </message>
+    <message>
+        <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
+        <translation>Seki бесплатна, потому что показывает рекламу. С вашего согласия реклама и её измерение могут использовать такие данные, как идентификатор устройства. Вы можете отказаться и всё равно получать рекламу, которая не использует персональные данные.</translation>
+    </message>
+    <message>
+        <source>Consent</source>
+        <translation>Согласиться</translation>
+    </message>
+    <message>
+        <source>Do not consent</source>
+        <translation>Не соглашаться</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Решить позже</translation>
+    </message>
+</context>
+<context>
+    <name>CountingEntries</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрные</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белые</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Type a number in each box</source>
+        <translation>Введите число в каждое поле</translation>
+    </message>
+</context>
+<context>
+    <name>InterstitialView</name>
+    <message>
+        <source>Ad</source>
+        <translation>Реклама</translation>
+    </message>
+    <message>
+        <source>Get it on the store</source>
+        <translation>Скачать в магазине</translation>
+    </message>
+    <message>
+        <source>Ad: %1</source>
+        <translation>Реклама: %1</translation>
+    </message>
+    <message>
+        <source>Close the ad</source>
+        <translation>Закрыть рекламу</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Go problems for beginners</source>
+        <translation>Задачи го для начинающих</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Звуковые эффекты</translation>
+    </message>
+    <message>
+        <source>Read the blog</source>
+        <translation>Читать блог</translation>
+    </message>
+    <message>
+        <source>More apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, задачи го для начинающих</translation>
+    </message>
+    <message>
+        <source>Board coordinates</source>
+        <translation>Координаты доски</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Настройки конфиденциальности</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemScreen</name>
+    <message>
+        <source>Problem %1  ·  %2</source>
+        <translation>Задача %1  ·  %2</translation>
+    </message>
+    <message>
+        <source>This problem cannot be shown.</source>
+        <translation>Эту задачу нельзя показать.</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>Задача %1, %2, решена</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Задача %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAA</comment>
+        <translation>Ход чёрных. Захватите белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAB</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAC</comment>
+        <translation>Ход чёрных. Захватите белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAD</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAE</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAF</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAG</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAH</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAI</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAJ</comment>
+        <translation>Ход чёрных. Захватите белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAK</comment>
+        <translation>Ход чёрных. Захватите белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAL</comment>
+        <translation>Ход чёрных. Захватите белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAM</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAN</comment>
+        <translation>Ход чёрных. Захватите белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAA</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAB</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAC</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAE</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAF</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAG</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAH</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAJ</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAK</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>Ход чёрных. Спасите чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>Ход чёрных. Спасите чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAD</comment>
+        <translation>Ход чёрных. Захватите разрезающий камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAG</comment>
+        <translation>Ход чёрных. Захватите разрезающий камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>Ход чёрных. Спасите чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAJ</comment>
+        <translation>Ход чёрных. Захватите разрезающий камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAA</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAB</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAC</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAD</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAE</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAF</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAG</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAH</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAI</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAJ</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAK</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAL</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAM</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAN</comment>
+        <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAA</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAB</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAC</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAD</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAE</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAF</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAG</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAH</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAI</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAJ</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAK</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAL</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAM</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAN</comment>
+        <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAD</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAF</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAJ</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAK</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAM</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAA</comment>
+        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAB</comment>
+        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAF</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAH</comment>
+        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>Ход чёрных. Поймайте отмеченные камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAA</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAB</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAC</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAD</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAE</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAF</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAG</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAH</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAI</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAJ</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAK</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAL</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAM</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAN</comment>
+        <translation>Коснитесь белой группы, которая в атари.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAA</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAB</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAC</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAD</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAE</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAF</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAG</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAH</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAI</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAJ</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAK</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAL</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAM</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAN</comment>
+        <translation>Ход чёрных. Возьмите ко.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAA</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAB</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAC</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAD</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAE</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAF</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAG</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAH</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAI</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAJ</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAK</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAL</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAM</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAN</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни мышеловкой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAA</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAB</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAC</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAD</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAE</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAF</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAG</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAH</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAI</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAJ</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAA</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAB</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAC</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAD</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAE</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAF</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAG</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAH</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAI</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAJ</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAA</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAB</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAC</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAD</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAE</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAF</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAG</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAH</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAI</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAA</comment>
+        <translation>Посчитайте дамэ отмеченных чёрных камней и отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAB</comment>
+        <translation>Посчитайте дамэ отмеченных чёрных камней и отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAC</comment>
+        <translation>Посчитайте дамэ отмеченных чёрных камней и отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAD</comment>
+        <translation>Посчитайте дамэ отмеченных чёрных камней и отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAE</comment>
+        <translation>Посчитайте дамэ отмеченных чёрных камней и отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAF</comment>
+        <translation>Посчитайте дамэ отмеченных чёрных камней и отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAG</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAH</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAI</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAJ</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAL</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAA</comment>
+        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAB</comment>
+        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAC</comment>
+        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAD</comment>
+        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAE</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAF</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAG</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAH</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAA</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAB</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAC</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAD</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAE</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAF</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAG</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAH</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAI</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAJ</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAK</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAL</comment>
+        <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAB</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAC</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAD</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAF</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAH</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAI</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>RAJ</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAK</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAL</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAN</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked black stone.</source>
+        <comment>SAA</comment>
+        <translation>Коснитесь каждого дамэ отмеченного чёрного камня.</translation>
+    </message>
+    <message>
+        <source>Black to play. Give the marked black stone as many liberties as you can.</source>
+        <comment>SAB</comment>
+        <translation>Ход чёрных. Дайте отмеченному чёрному камню как можно больше дамэ.</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked black stone.</source>
+        <comment>SAC</comment>
+        <translation>Коснитесь каждого дамэ отмеченного чёрного камня.</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked white stone.</source>
+        <comment>SAD</comment>
+        <translation>Коснитесь каждого дамэ отмеченного белого камня.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAA</comment>
+        <translation>Посчитайте территорию чёрных.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAB</comment>
+        <translation>Посчитайте территорию чёрных.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAC</comment>
+        <translation>Посчитайте территорию чёрных.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAD</comment>
+        <translation>Посчитайте территорию чёрных.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAE</comment>
+        <translation>Посчитайте территорию чёрных.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAF</comment>
+        <translation>Посчитайте территорию чёрных.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
+        <comment>XAA</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченного белого камня, чтобы захватить его.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAB</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAC</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAD</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAE</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAF</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAG</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
+        <comment>XAH</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченного белого камня, чтобы захватить его.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAI</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAJ</comment>
+        <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundToggle</name>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, вкл</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, выкл</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>папка или файл прогресса доступны только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>файл прогресса использует другая программа</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>путь слишком длинный</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>файл прогресса не принимает изменения</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>в файл прогресса нельзя записать</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Файл прогресса Seki был повреждён; всё, что удалось прочитать, перенесено в новый файл, а старый сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki не смогла прочитать файл прогресса и создала новый; старый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>Прогресс нельзя сохранить в %1, потому что %2; решённое сейчас сохранится, пока Seki открыта.</translation>
+    </message>
+</context>
+</TS>

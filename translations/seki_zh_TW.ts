@@ -1,0 +1,1643 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>BannerView</name>
+    <message>
+        <source>%1  ·  Get it on the store</source>
+        <translation>%1  ·  前往商店下載</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>廣告</translation>
+    </message>
+    <message>
+        <source>Ad: %1, get it on the store</source>
+        <translation>廣告：%1，前往商店下載</translation>
+    </message>
+</context>
+<context>
+    <name>Behaviours</name>
+    <message>
+        <source>All clear</source>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>Complete : </source>
+        <translation>完成 : </translation>
+    </message>
+    <message>
+        <source>Try to think it through again~!</source>
+        <translation>再好好想一想～！</translation>
+    </message>
+    <message>
+        <source>That’s correct~!</source>
+        <translation>答對了～！</translation>
+    </message>
+    <message>
+        <source>Back to 
+ Main</source>
+        <translation>返回
+主畫面</translation>
+    </message>
+    <message>
+        <source>Next 
+ Question</source>
+        <translation>下一
+題</translation>
+    </message>
+    <message>
+        <source>Solve 
+ again</source>
+        <translation>重新
+解題</translation>
+    </message>
+    <message>
+        <source>Previous 
+ Question</source>
+        <translation>上一
+題</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>棋盤</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空點</translation>
+    </message>
+    <message>
+        <source>black stone</source>
+        <translation>黑子</translation>
+    </message>
+    <message>
+        <source>white stone</source>
+        <translation>白子</translation>
+    </message>
+    <message>
+        <source>%1, found</source>
+        <translation>%1，已找到</translation>
+    </message>
+    <message>
+        <source>%1, marked</source>
+        <translation>%1，已標記</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterMenu</name>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ 主畫面</translation>
+    </message>
+    <message>
+        <source>Chapter %1 · %2</source>
+        <translation>第%1章 · %2</translation>
+    </message>
+    <message>
+        <source>Reset chapter %1</source>
+        <translation>重設第%1章</translation>
+    </message>
+    <message>
+        <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
+        <translation>重設第%1章？本章所有的解題標記都會清除。</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2</source>
+        <translation>第%1章，%2</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>返回主畫面</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>第%1題，%2，已解答</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>第%1題，%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterTile</name>
+    <message>
+        <source>all clear</source>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>已解答 %1/%2</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2, %3</source>
+        <translation>第%1章，%2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>Chapters</name>
+    <message>
+        <source>Capture</source>
+        <translation>吃子</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>逃子</translation>
+    </message>
+    <message>
+        <source>Capture to save</source>
+        <translation>吃子解圍</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切斷</translation>
+    </message>
+    <message>
+        <source>Double atari</source>
+        <translation>雙叫吃</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>征子</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>枷吃</translation>
+    </message>
+    <message>
+        <source>Atari</source>
+        <translation>叫吃</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>劫</translation>
+    </message>
+    <message>
+        <source>Snapback</source>
+        <translation>倒撲</translation>
+    </message>
+    <message>
+        <source>Make two eyes</source>
+        <translation>做兩隻眼</translation>
+    </message>
+    <message>
+        <source>Vital point</source>
+        <translation>要點</translation>
+    </message>
+    <message>
+        <source>Real and false eyes</source>
+        <translation>真眼與假眼</translation>
+    </message>
+    <message>
+        <source>Liberties and races</source>
+        <translation>氣與對殺</translation>
+    </message>
+    <message>
+        <source>Capturing races</source>
+        <translation>對殺</translation>
+    </message>
+    <message>
+        <source>Forbidden points</source>
+        <translation>禁著點</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>複習</translation>
+    </message>
+    <message>
+        <source>Find the liberties</source>
+        <translation>找氣</translation>
+    </message>
+    <message>
+        <source>Territory</source>
+        <translation>圍地</translation>
+    </message>
+    <message>
+        <source>Fill the liberties</source>
+        <translation>緊氣</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentForm</name>
+    <message>
+        <source>Seki asks for your consent</source>
+        <translation>Seki 請求您的同意</translation>
+    </message>
+    <message>
+        <source>Seki is free because it shows ads. With your consent, ads and measurement may use data such as a device identifier. You can decline and still get ads that use no personal data.</source>
+        <translation>Seki 因顯示廣告而得以免費。經您同意後，廣告及其成效評估可能會使用裝置識別碼等資料。您也可以拒絕，仍會看到不使用個人資料的廣告。</translation>
+    </message>
+    <message>
+        <source>Consent</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>Do not consent</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>稍後決定</translation>
+    </message>
+</context>
+<context>
+    <name>CountingEntries</name>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>檢查</translation>
+    </message>
+    <message>
+        <source>Type a number in each box</source>
+        <translation>請在每個欄位輸入數字</translation>
+    </message>
+</context>
+<context>
+    <name>InterstitialView</name>
+    <message>
+        <source>Ad</source>
+        <translation>廣告</translation>
+    </message>
+    <message>
+        <source>Get it on the store</source>
+        <translation>前往商店下載</translation>
+    </message>
+    <message>
+        <source>Ad: %1</source>
+        <translation>廣告：%1</translation>
+    </message>
+    <message>
+        <source>Close the ad</source>
+        <translation>關閉廣告</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Go problems for beginners</source>
+        <translation>圍棋入門習題</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Read the blog</source>
+        <translation>閱讀部落格</translation>
+    </message>
+    <message>
+        <source>More apps</source>
+        <translation>更多應用程式</translation>
+    </message>
+    <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki，圍棋入門習題</translation>
+    </message>
+    <message>
+        <source>Board coordinates</source>
+        <translation>棋盤座標</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>隱私權選項</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemScreen</name>
+    <message>
+        <source>Problem %1  ·  %2</source>
+        <translation>第%1題  ·  %2</translation>
+    </message>
+    <message>
+        <source>This problem cannot be shown.</source>
+        <translation>無法顯示此題。</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2, solved</source>
+        <translation>第%1題，%2，已解答</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>第%1題，%2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAA</comment>
+        <translation>黑先。吃掉白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAB</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAC</comment>
+        <translation>黑先。吃掉白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAD</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAE</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAF</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAG</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAH</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAI</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAJ</comment>
+        <translation>黑先。吃掉白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAK</comment>
+        <translation>黑先。吃掉白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stone.</source>
+        <comment>AAL</comment>
+        <translation>黑先。吃掉白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAM</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the white stones.</source>
+        <comment>AAN</comment>
+        <translation>黑先。吃掉這些白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAA</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAB</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAC</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAE</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAF</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAG</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAH</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAJ</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAK</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>黑先。藉由吃子救出黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>黑先。藉由吃子救出黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAD</comment>
+        <translation>黑先。吃掉切斷的那顆子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAG</comment>
+        <translation>黑先。吃掉切斷的那顆子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>黑先。藉由吃子救出黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the cutting stone.</source>
+        <comment>CAJ</comment>
+        <translation>黑先。吃掉切斷的那顆子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>黑先。藉由吃子救出這些黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAA</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAB</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAC</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAD</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAE</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAF</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAG</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAH</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAI</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAJ</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAK</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAL</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAM</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Connect the marked black stones.</source>
+        <comment>DAN</comment>
+        <translation>黑先。把標記的黑子連接起來。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAA</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAB</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAC</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAD</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAE</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAF</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAG</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAH</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAI</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAJ</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAK</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAL</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAM</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Cut the marked white stones apart.</source>
+        <comment>EAN</comment>
+        <translation>黑先。把標記的白子切斷。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAD</comment>
+        <translation>黑先。同時叫吃兩塊白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAF</comment>
+        <translation>黑先。同時叫吃兩塊白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAJ</comment>
+        <translation>黑先。同時叫吃兩塊白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAK</comment>
+        <translation>黑先。同時叫吃兩塊白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Atari two white groups at once.</source>
+        <comment>FAM</comment>
+        <translation>黑先。同時叫吃兩塊白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white stones in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>黑先。同時叫吃兩顆白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAA</comment>
+        <translation>黑先。用征子吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAB</comment>
+        <translation>黑先。用征子吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAF</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAH</comment>
+        <translation>黑先。用征子吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>黑先。用枷吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>黑先。用枷吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAA</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAB</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAC</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAD</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAE</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAF</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAG</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAH</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAI</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAJ</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAK</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAL</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAM</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Touch the white group that is in atari.</source>
+        <comment>IAN</comment>
+        <translation>點選被叫吃的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAA</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAB</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAC</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAD</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAE</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAF</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAG</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAH</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAI</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAJ</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAK</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAL</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAM</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Take the ko.</source>
+        <comment>JAN</comment>
+        <translation>黑先。提劫。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAA</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAB</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAC</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAD</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAE</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAF</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAG</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAH</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAI</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAJ</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAK</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAL</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAM</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones with a snapback.</source>
+        <comment>KAN</comment>
+        <translation>黑先。用倒撲吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAA</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAB</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAC</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAD</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAE</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAF</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAG</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAH</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAI</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live.</source>
+        <comment>LAJ</comment>
+        <translation>黑先。做活標記的黑棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAA</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAB</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAC</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAD</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAE</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAF</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAG</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAH</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAI</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>MAJ</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAA</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAB</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAC</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAD</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAE</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAF</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAG</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAH</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAI</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAA</comment>
+        <translation>數一數標記的黑子和標記的白子各有幾口氣。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAB</comment>
+        <translation>數一數標記的黑子和標記的白子各有幾口氣。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAC</comment>
+        <translation>數一數標記的黑子和標記的白子各有幾口氣。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAD</comment>
+        <translation>數一數標記的黑子和標記的白子各有幾口氣。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAE</comment>
+        <translation>數一數標記的黑子和標記的白子各有幾口氣。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of the marked black stones and of the marked white stones.</source>
+        <comment>OAF</comment>
+        <translation>數一數標記的黑子和標記的白子各有幾口氣。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAG</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAH</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAI</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAJ</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAL</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAA</comment>
+        <translation>黑先。標記的棋中哪一方能贏得對殺？請點選它。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAB</comment>
+        <translation>黑先。標記的棋中哪一方能贏得對殺？請點選它。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAC</comment>
+        <translation>黑先。標記的棋中哪一方能贏得對殺？請點選它。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
+        <comment>PAD</comment>
+        <translation>黑先。標記的棋中哪一方能贏得對殺？請點選它。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAE</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAF</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAG</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>PAH</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAA</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAB</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAC</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAD</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAE</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAF</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAG</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAH</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAI</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAJ</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAK</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Touch the point where Black may not play.</source>
+        <comment>QAL</comment>
+        <translation>點選黑棋不能下的點。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAB</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAC</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAD</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAF</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAH</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAI</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>RAJ</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAK</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAL</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>黑先。在與標記白子的對殺中取勝。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAN</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked black stone.</source>
+        <comment>SAA</comment>
+        <translation>點選標記黑子的每一口氣。</translation>
+    </message>
+    <message>
+        <source>Black to play. Give the marked black stone as many liberties as you can.</source>
+        <comment>SAB</comment>
+        <translation>黑先。讓標記的黑子得到盡可能多的氣。</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked black stone.</source>
+        <comment>SAC</comment>
+        <translation>點選標記黑子的每一口氣。</translation>
+    </message>
+    <message>
+        <source>Touch every liberty of the marked white stone.</source>
+        <comment>SAD</comment>
+        <translation>點選標記白子的每一口氣。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAA</comment>
+        <translation>數一數黑棋圍了多少目。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAB</comment>
+        <translation>數一數黑棋圍了多少目。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAC</comment>
+        <translation>數一數黑棋圍了多少目。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAD</comment>
+        <translation>數一數黑棋圍了多少目。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAE</comment>
+        <translation>數一數黑棋圍了多少目。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory.</source>
+        <comment>TAF</comment>
+        <translation>數一數黑棋圍了多少目。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
+        <comment>XAA</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAB</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAC</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAD</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAE</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAF</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAG</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
+        <comment>XAH</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAI</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
+        <comment>XAJ</comment>
+        <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAD</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAJ</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉標記的棋子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+    </message>
+</context>
+<context>
+    <name>SoundToggle</name>
+    <message>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1，開</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1，關</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>the folder or its progress file is read-only</source>
+        <translation>資料夾或其進度檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>another program is using its progress file</source>
+        <translation>另一個程式正在使用其進度檔案</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>路徑太長</translation>
+    </message>
+    <message>
+        <source>its progress file refuses changes</source>
+        <translation>其進度檔案拒絕變更</translation>
+    </message>
+    <message>
+        <source>its progress file can’t be written</source>
+        <translation>無法寫入其進度檔案</translation>
+    </message>
+    <message>
+        <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
+        <translation>Seki 的進度檔案已損壞；仍可讀取的內容已移入新檔案，舊檔案保存為 %1。</translation>
+    </message>
+    <message>
+        <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
+        <translation>Seki 無法讀取其進度檔案，已新建一個；舊檔案保存為 %1。</translation>
+    </message>
+    <message>
+        <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
+        <translation>無法在 %1 中儲存進度，因為%2；現在的解題紀錄會保留到關閉 Seki 為止。</translation>
+    </message>
+</context>
+</TS>
