@@ -108,8 +108,9 @@ private:
     bool Child(const SgfNode& node, ProblemFile& problem) {
         const SgfValue* comment = Single(node, "C");
         if (!comment) return false;
-        if (comment->text != "RIGHT") return Error(comment->line, "an answer's comment is C[RIGHT], not C[" + comment->text + "]");
-        if (!node.children.empty()) return Error(Node(node.children[0]).line, "an answer is a single node: nothing follows it");
+        if (comment->text == "WRONG" || comment->text.starts_with("WRONG:")) return Wrong(node, *comment, problem);
+        if (comment->text != "RIGHT")
+            return Error(comment->line, "a root child's comment is C[RIGHT] or starts with WRONG:, not C[" + comment->text + "]");
         if (const SgfProperty* w = node.Find("W")) return Error(w->line, "an answer is Black's: W is not allowed");
         Answer answer;
         answer.line = node.line;
@@ -119,12 +120,13 @@ private:
         if ((move ? 1 : 0) + (touch ? 1 : 0) + (mark ? 1 : 0) != 1)
             return Error(node.line, "an answer holds exactly one of B, TR and MA");
         if (move) {
-            const SgfValue* value = Single(node, "B");
-            if (!value) return false;
-            const auto point = ParseSgfPoint(value->text, problem.size);
-            if (!point) return Error(value->line, "B[" + value->text + "] is not a point of the board");
+            const auto point = Move(node, "B", problem.size);
+            if (!point) return false;
             answer.kind = AnswerKind::Move;
             answer.points.push_back(*point);
+            if (!Continuation(node, problem.size, answer.continuation)) return false;
+        } else if (!node.children.empty()) {
+            return Error(Node(node.children[0]).line, "only a move answer has a line: nothing follows a TR or MA answer");
         } else if (touch) {
             answer.kind = AnswerKind::Touch;
             if (!Points(node, "TR", problem.size, answer.points)) return false;
@@ -138,12 +140,69 @@ private:
         return true;
     }
 
+    // ;B[xy]C[WRONG: reason] and White's refutation after it.
+    bool Wrong(const SgfNode& node, const SgfValue& comment, ProblemFile& problem) {
+        if (const SgfProperty* w = node.Find("W")) return Error(w->line, "a wrong move is Black's: W is not allowed");
+        if (!node.Find("B")) return Error(node.line, "a WRONG child plays the wrong move: B missing");
+        WrongMove wrong;
+        wrong.line = node.line;
+        const auto point = Move(node, "B", problem.size);
+        if (!point) return false;
+        wrong.point = *point;
+        if (problem.WrongAt(wrong.point))
+            return Error(node.line, "a second WRONG child for B[" + SgfPointText(wrong.point) + "]");
+        wrong.caption = Trimmed(std::string_view(comment.text).substr(std::string_view("WRONG").size()));
+        if (!Continuation(node, problem.size, wrong.refutation)) return false;
+        problem.wrong.push_back(std::move(wrong));
+        return true;
+    }
+
+    static std::string Trimmed(std::string_view text) {
+        if (text.starts_with(':')) text.remove_prefix(1);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return std::string(text);
+    }
+
+    std::optional<Point> Move(const SgfNode& node, std::string_view colour, int size) {
+        const SgfValue* value = Single(node, colour);
+        if (!value) return std::nullopt;
+        const auto point = ParseSgfPoint(value->text, size);
+        if (!point) Error(value->line, std::string(colour) + "[" + value->text + "] is not a point of the board");
+        return point;
+    }
+
+    // The moves after a first Black move: one chain, White first, alternating.
+    bool Continuation(const SgfNode& first, int size, std::vector<Point>& moves) {
+        const SgfNode* node = &first;
+        bool white = true;
+        while (!node->children.empty()) {
+            if (node->children.size() > 1) return Error(Node(node->children[1]).line, "a line is one chain of moves: no variations");
+            node = &Node(node->children[0]);
+            const char* colour = white ? "W" : "B";
+            const char* other = white ? "B" : "W";
+            if (node->Find(other) || !node->Find(colour))
+                return Error(node->line, std::string("the line alternates, White first: ") + colour + " expected here");
+            const auto point = Move(*node, colour, size);
+            if (!point) return false;
+            moves.push_back(*point);
+            white = !white;
+        }
+        return true;
+    }
+
     const SgfCollection& sgf_;
     std::string_view file_;
     std::optional<SgfError> error_;
 };
 
 }  // namespace
+
+const WrongMove* ProblemFile::WrongAt(Point p) const {
+    for (const WrongMove& move : wrong)
+        if (move.point == p) return &move;
+    return nullptr;
+}
 
 ProblemFileResult ParseProblemFile(std::string_view text, std::string_view file) {
     SgfReadResult sgf = ReadSgf(text, file);

@@ -21,6 +21,17 @@ struct Answer {
     AnswerKind kind = AnswerKind::Move;
     std::vector<Point> points;  // the move, the touch targets or the marked point
     int line = 0;
+    // A move answer's proving line: the moves after it, White's first, alternating.
+    std::vector<Point> continuation;
+};
+
+// A wrong first move the file answers: ;B[xy]C[WRONG: reason] and White's
+// refutation after it. The reader checks the form only; the validator proves the moves.
+struct WrongMove {
+    Point point;
+    std::string caption;           // the reason after "WRONG:", trimmed; may be empty
+    std::vector<Point> refutation; // White's first, alternating
+    int line = 0;
 };
 
 struct ProblemFile {
@@ -32,7 +43,11 @@ struct ProblemFile {
     std::vector<Point> white;
     std::string question;      // the root's C
     std::vector<Point> marked; // the root's TR
-    std::vector<Answer> answers;  // the root's children, in order
+    std::vector<Answer> answers;  // the root's RIGHT children, in order
+    std::vector<WrongMove> wrong; // the root's WRONG children, in order
+
+    // The wrong move the file answers at p, if any.
+    const WrongMove* WrongAt(Point p) const;
 };
 
 struct ProblemFileResult {

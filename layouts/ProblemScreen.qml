@@ -52,6 +52,27 @@ Page {
 
     readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
 
+    // The objects of the position not on the board now, from which a line starts.
+    function absentObjects() {
+        const absent = []
+        for (let i = 0; i < board.stoneCount; ++i) {
+            const field = position.stones[i].field
+            if (field !== "" && board.stoneAt(i) && !board.stoneAt(i).visible) absent.push(field)
+        }
+        for (let i = 0; i < board.answerCount; ++i)
+            if (board.answerAt(i) && !board.answerAt(i).visible) absent.push(position.answers[i].field)
+        return absent
+    }
+    // The line on the board, a move every 0.4 s; it stops at the line's end,
+    // so that no frame is drawn while nothing moves.
+    Timer {
+        objectName: "Line player"
+        interval: 400
+        repeat: true
+        running: position.lineStep < position.lineSteps
+        onTriggered: position.lineStep += 1
+    }
+
     Item {
         id: header
         x: Theme.margin
@@ -85,6 +106,20 @@ Page {
             font.pixelSize: Theme.heading
             font.bold: true
             color: Theme.ink
+        }
+        // Multi-point problems: how many points are found.
+        Text {
+            objectName: "Found count"
+            anchors.right: solvedMark.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            visible: position.multiPoint
+            text: qsTr("%1 of %2 found").arg(board.found).arg(board.answerCount)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            font.family: Theme.sans
+            font.pixelSize: Theme.small
+            color: Theme.inkSoft
         }
         // The solved mark.
         Rectangle {
@@ -129,7 +164,8 @@ Page {
         anchors.bottomMargin: Theme.gap * 1.5
         // Room for both messages under the board, kept while they are hidden,
         // so that neither covers the board and the board never moves.
-        readonly property real messageRoom: Theme.gap + right.height + messages.spacing + wrong.height
+        readonly property real messageRoom: Theme.gap + rightRow.height + messages.spacing + wrong.height
+                                            + messages.spacing + caption.height
 
         Text {
             anchors.centerIn: parent
@@ -154,13 +190,26 @@ Page {
             maxHeight: boardSpace.height - boardSpace.messageRoom
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
+            countedShown: right.visible
             onTouched: (x, y) => {
+                // A touch while the right answer plays out skips to its end.
+                if (position.lineIsProof && position.lineStep < position.lineSteps) {
+                    position.lineStep = position.lineSteps
+                    return
+                }
                 const operation = position.operationAt(x, y)
                 if (operation === "") return
+                const solved = right.visible
                 problemBehaviour.run(operation)
-                if (operation === "Action") wrongSound.play()
-                else if (right.visible) rightSound.play()
-                else sound.play()
+                if (operation === "Action") {
+                    wrongSound.play()
+                    position.showWrong(x, y, page.absentObjects())
+                } else {
+                    if (right.visible) rightSound.play()
+                    else sound.play()
+                    if (right.visible && !solved) position.showProof(page.absentObjects())
+                    else position.clearLine()
+                }
             }
         }
 
@@ -170,12 +219,29 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             y: board.y + board.height + Theme.gap
             spacing: Theme.gap * 0.5
-            MessageCard {
-                id: right
-                objectName: "Right message"
+            Row {
+                id: rightRow
                 anchors.horizontalCenter: parent.horizontalCenter
-                accent: Theme.pine
-                text: ""
+                height: Math.max(right.height, replay.height)
+                spacing: Theme.gap
+                MessageCard {
+                    id: right
+                    objectName: "Right message"
+                    anchors.verticalCenter: parent.verticalCenter
+                    accent: Theme.pine
+                    text: ""
+                }
+                // Plays the right answer's line again, from the answer.
+                ActionButton {
+                    id: replay
+                    objectName: "Replay"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: right.visible && position.hasProof
+                    textSize: Theme.small
+                    text: qsTr("Replay")
+                    accessibleName: qsTr("Replay the answer")
+                    onClicked: position.showProof(page.absentObjects())
+                }
             }
             MessageCard {
                 id: wrong
@@ -183,6 +249,26 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 accent: Theme.seal
                 text: ""
+            }
+            // Why the wrong move fails, while its refutation is on the board;
+            // room for two lines is kept.
+            Text {
+                id: caption
+                objectName: "Line caption"
+                width: boardSpace.width
+                height: font.pixelSize * 2.8
+                visible: text !== ""
+                text: position.lineCaption
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignTop
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                maximumLineCount: 2
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+                font.family: Theme.sans
+                font.pixelSize: Theme.body
+                color: Theme.ink
             }
         }
     }
@@ -229,6 +315,7 @@ Page {
             textSize: Theme.small
             behaviour: problemBehaviour
             operation: "Reset"
+            onClicked: position.clearLine()
         }
         ActionButton {
             id: nextButton

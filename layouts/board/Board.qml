@@ -9,6 +9,8 @@ import Seki
 //
 // `model` is a ProblemModel; `stoneAt(i)` and `answerAt(i)` give the items
 // of its stones and answers for binding; `touched(x, y)` reports a touch.
+// The model's line (a refutation, a proving line) is laid over the drawn
+// stones: its own stones on top, the stones it has taken faded out.
 Item {
     id: frame
 
@@ -17,6 +19,10 @@ Item {
     property string owner: ""
     property real maxWidth: 0
     property real maxHeight: 0
+    // Counting: whether the points the count is made of are marked.
+    property bool countedShown: false
+    // How many objects of the solution are on the board.
+    readonly property int found: board.found
     // The points' size on the window.
     readonly property real shownCell: board.cell * board.scale
 
@@ -56,6 +62,9 @@ Item {
         property int lastAnswer: -1
         readonly property int stoneCount: stones.count
         readonly property int answerCount: answers.count
+        property int found: 0
+        // Whether the model's line has taken the drawn stone at the point away.
+        function gone(x: int, y: int): bool { return frame.model.lineGone[x + "," + y] === true }
 
         // A point as a screen reader says it: "D4" (columns lettered without
         // I, rows counted from the bottom) and what is on it now.
@@ -72,6 +81,9 @@ Item {
                 if (answer.x === x && answer.y === y && answers.itemAt(i) && answers.itemAt(i).visible)
                     what = answer.mark ? qsTr("%1, found").arg(what) : qsTr("black stone")
             }
+            if (gone(x, y)) what = "empty"
+            for (const stone of frame.model.lineStones)
+                if (stone.x === x && stone.y === y) what = stone.black ? "black stone" : "white stone"
             for (let i = 0; i < marks.count; ++i) {
                 const mark = marks.itemAt(i)
                 if (mark && mark.visible && frame.model.marks[i].x === x && frame.model.marks[i].y === y)
@@ -83,6 +95,7 @@ Item {
         function stoneAt(i) { return stones.itemAt(i) }
         function answerAt(i) { return answers.itemAt(i) }
         function answerShown(i, shown) {
+            found += shown ? 1 : -1
             if (shown) { lastAnswer = i; return }
             if (lastAnswer !== i) return
             lastAnswer = -1
@@ -181,6 +194,7 @@ Item {
                 gradient: modelData.black ? board.blackShade : board.whiteShade
                 border.width: modelData.black ? 0 : Math.max(1, width * 0.03)
                 border.color: "#8c8578"
+                opacity: board.gone(modelData.x, modelData.y) ? 0 : 1
             }
         }
 
@@ -205,6 +219,7 @@ Item {
                 gradient: mark ? null : board.blackShade
                 border.color: "white"
                 border.width: mark ? Math.max(1, width * 0.08) : 0
+                opacity: !mark && board.gone(modelData.x, modelData.y) ? 0 : 1
                 onVisibleChanged: board.answerShown(index, visible)
             }
         }
@@ -212,7 +227,9 @@ Item {
         // The last stone played carries a ring, so that the answer is seen at once.
         Rectangle {
             readonly property Item stone: board.lastAnswer >= 0 && board.answerCount > 0 ? answers.itemAt(board.lastAnswer) : null
-            visible: stone !== null && !board.model.answers[board.lastAnswer].mark  // a found point carries none
+            // A found point carries none, and a line playing out has its own.
+            visible: stone !== null && stone.opacity > 0 && !board.model.answers[board.lastAnswer].mark
+                     && board.model.lineStones.length === 0
             width: board.stoneSize * 0.42
             height: width
             radius: width / 2
@@ -231,12 +248,91 @@ Item {
             Text {
                 required property var modelData
                 readonly property Item stone: modelData.stone >= 0 && board.stoneCount > 0 ? stones.itemAt(modelData.stone) : null
-                visible: modelData.stone < 0 || (stone !== null && stone.visible)
+                visible: modelData.stone < 0 || (stone !== null && stone.visible && stone.opacity > 0)
                 text: "\u25B2"
                 font.pixelSize: board.cell * (modelData.stone < 0 ? 0.38 : 0.36)
                 color: modelData.stone < 0 ? Theme.seal : modelData.black ? "white" : Theme.ink
                 x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
                 y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+            }
+        }
+
+        // The line's stones; its last move carries a ring.
+        Repeater {
+            model: board.model ? frame.model.lineStones : []
+            Rectangle {
+                required property var modelData
+                objectName: "Line stone " + modelData.x + "," + modelData.y
+                width: board.stoneSize
+                height: width
+                radius: width / 2
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                gradient: modelData.black ? board.blackShade : board.whiteShade
+                border.width: modelData.black ? 0 : Math.max(1, width * 0.03)
+                border.color: "#8c8578"
+                Rectangle {
+                    visible: parent.modelData.last
+                    anchors.centerIn: parent
+                    width: parent.width * 0.42
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.color: parent.modelData.black ? "#f2f2f2" : Theme.ink
+                    border.width: Math.max(2, board.stoneSize * 0.07)
+                }
+            }
+        }
+
+        // The point a wrong touch touched: a seal-coloured cross, on a stone or not.
+        Repeater {
+            model: board.model ? frame.model.lineTouch : []
+            Item {
+                required property var modelData
+                objectName: "Touched point"
+                width: board.cell * 0.46
+                height: width
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                Rectangle {
+                    id: stroke
+                    anchors.centerIn: parent
+                    rotation: 45
+                    width: parent.width
+                    height: Math.max(3, board.cell * 0.09)
+                    radius: height / 2
+                    color: Theme.seal
+                    border.color: "white"
+                    border.width: Math.max(1, height * 0.2)
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    rotation: -45
+                    width: stroke.width
+                    height: stroke.height
+                    radius: stroke.radius
+                    color: stroke.color
+                    border.color: stroke.border.color
+                    border.width: stroke.border.width
+                }
+            }
+        }
+
+        // Counting, once the count is right: territory as squares, liberties as small dots.
+        Repeater {
+            model: frame.countedShown && board.model ? frame.model.counted : []
+            Rectangle {
+                required property var modelData
+                readonly property bool territory: frame.model.countedTerritory
+                objectName: "Counted " + modelData.x + "," + modelData.y
+                width: board.cell * (territory ? 0.36 : 0.24)
+                height: width
+                radius: territory ? 0 : width / 2
+                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
+                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                color: Theme.pine
+                border.color: "white"
+                border.width: Math.max(1, width * 0.1)
             }
         }
 

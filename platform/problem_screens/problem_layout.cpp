@@ -44,6 +44,7 @@ public:
         layout_.touch.assign(static_cast<std::size_t>(file_.size * file_.size), "");
         const bool built = row_.kind == ProblemKind::Counting ? Counting() : Answers() && HiddenStones();
         if (!built) return {std::nullopt, error_};
+        Lines();
         return {std::move(layout_), ""};
     }
 
@@ -61,7 +62,36 @@ private:
         if (row_.expected.empty() || row_.expected.size() > kCountingEntries.size())
             return Error("the row expects " + std::to_string(row_.expected.size()) + " numbers");
         for (std::size_t i = 0; i < row_.expected.size(); ++i) layout_.entries.emplace_back(kCountingEntries[i].field);
+        CountedPoints();
         return true;
+    }
+
+    void Lines() {
+        layout_.wrong = file_.wrong;
+        for (const go::Answer& answer : file_.answers)
+            if (answer.kind == go::AnswerKind::Move) layout_.touch_plays = true;
+        if (row_.kind == ProblemKind::SinglePoint && file_.answers.size() == 1)
+            layout_.proof = file_.answers[0].continuation;
+    }
+
+    go::Board SetupBoard() const {
+        go::Board board(file_.size);
+        for (const auto& stone : layout_.setup) board.Set(stone.point, stone.colour);
+        return board;
+    }
+
+    // What a right count is made of, by the chapter's goal.
+    void CountedPoints() {
+        const go::Board board = SetupBoard();
+        go::PointSet counted(file_.size);
+        if (row_.goal == "territory") {
+            counted = board.Territory(go::Colour::Black);
+            layout_.counted_territory = true;
+        } else if (row_.goal == "count-liberties") {
+            for (go::Point p : file_.marked)
+                if (board.At(p) != go::Colour::Empty) counted |= board.Liberties(p);
+        }
+        counted.ForEach([&](go::Point p) { layout_.counted.push_back(p); });
     }
 
     const std::string& Operation(std::size_t answer) const {
@@ -96,8 +126,7 @@ private:
     // The white stones the answer's moves capture are the row's hidden
     // stones, matched in SGF point order.
     bool HiddenStones() {
-        go::Board board(file_.size);
-        for (const auto& stone : layout_.setup) board.Set(stone.point, stone.colour);
+        go::Board board = SetupBoard();
         go::PointSet captured(file_.size);
         for (const auto& answer : file_.answers) {
             if (answer.kind != go::AnswerKind::Move) continue;

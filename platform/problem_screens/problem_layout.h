@@ -53,6 +53,18 @@ struct ProblemLayout {
     // The operation a touch runs, indexed y * size + x; "" where a touch runs nothing.
     std::vector<std::string> touch;
 
+    // What the board plays out after a touch: the file's wrong moves with
+    // White's refutations, and the single move answer's proving line.
+    std::vector<go::WrongMove> wrong;
+    std::vector<go::Point> proof;
+    // Whether a touch is a move, so that a wrong touch shows Black's stone
+    // (touch and mark answers play nothing).
+    bool touch_plays = false;
+    // Counting: the points the count is made of, shown once it is right; the
+    // marked chains' liberties, or Black's territory.
+    std::vector<go::Point> counted;
+    bool counted_territory = false;
+
     const std::string& OperationAt(go::Point p) const;
 };
 

@@ -32,6 +32,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                         "FILE");
     const QCommandLineOption dump("dump-screen",
                                   QStringLiteral("Print the first frame's objects as JSON and exit."));
+    const QCommandLineOption problems(
+        "problems", QStringLiteral("Read problem files from DIR before the bundled ones (to see edited files)."), "DIR");
     const QCommandLineOption list("list-problems", QStringLiteral("Print the problem catalogue and exit."));
     const QCommandLineOption ad_fill("ad-fill",
                                      QStringLiteral("Stand-in ads: fill, no-fill or error (default: fill)."), "MODE");
@@ -40,7 +42,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption consent(
         "consent", QStringLiteral("Stand-in consent: required, not-required or by-region (default: by-region)."),
         "MODE");
-    parser.addOptions({help, data_dir, screen, language, android, screenshot, dump, list, ad_fill, ad_latency, consent});
+    parser.addOptions(
+        {help, data_dir, screen, language, android, screenshot, dump, problems, list, ad_fill, ad_latency, consent});
 
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
@@ -57,6 +60,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     options.screenshot = parser.value(screenshot);
     options.dump_screen = parser.isSet(dump);
     options.list_problems = parser.isSet(list);
+    options.problems_dir = parser.value(problems);
+    if (parser.isSet(problems) && options.problems_dir.isEmpty())
+        return {std::nullopt, QStringLiteral("--problems takes a folder")};
 
     const Choice choices[] = {
         {"ad-fill", {"fill", "no-fill", "error"}},

@@ -21,6 +21,7 @@ struct CommandLine {
     QString screenshot;  // PNG written after the first frame
     bool dump_screen = false;
     bool list_problems = false;
+    QString problems_dir;  // problem files read before the bundled ones
     bool help = false;
     StandInOptions stand_ins;
 };

@@ -10,6 +10,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/desktop_url_opener.h"
 #include "platform/qt/engine.h"
+#include "platform/problem_screens/qt/problem_screen_model.h"
 #include "platform/qt/languages.h"
 #include "Assets/Script/progress_store.h"
 #include "platform/qt/qt_log.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, settings, log);
     sdk_screens.Attach(&parts.ads(), &parts.consent());
     seki::ProgressStore store(parts.preferences());
+    seki::qt::ProblemScreenModel::ReadFilesFrom(options.problems_dir);
     seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
     engine.TellAboutStore(parts.preferences().Opening());
     if (!engine.layouts().Find(options.screen.toStdString())) {

@@ -47,6 +47,30 @@ TEST(ProblemFile, WithoutVwShowsTheWholeBoard) {
     EXPECT_TRUE(r.problem->answers.empty());
 }
 
+TEST(ProblemFile, ReadsTheWrongMovesRefutationsAndTheProvingLine) {
+    const auto r = ParseProblemFile(
+        "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[BAA]PL[B]C[Save the stones.]AB[cc]AW[cb][bc]\n"
+        "(;B[dc]C[WRONG:  White extends and has three liberties. ];W[cd];B[dd];W[ce])\n"
+        "(;B[cd]C[RIGHT];W[dc];B[dd])\n"
+        "(;B[aa]C[WRONG: Too far.])\n"
+        "(;B[ab]C[WRONG]))",
+        "BAA.sgf");
+    ASSERT_TRUE(r.problem) << r.error->Describe();
+    const ProblemFile& p = *r.problem;
+    ASSERT_EQ(p.answers.size(), 1u);
+    EXPECT_EQ(Text(p.answers[0].continuation), "dc dd");
+    ASSERT_EQ(p.wrong.size(), 3u);
+    EXPECT_EQ(Text({p.wrong[0].point}), "dc");
+    EXPECT_EQ(p.wrong[0].caption, "White extends and has three liberties.");
+    EXPECT_EQ(Text(p.wrong[0].refutation), "cd dd ce");
+    EXPECT_EQ(p.wrong[0].line, 2);
+    EXPECT_EQ(p.wrong[1].caption, "Too far.");
+    EXPECT_TRUE(p.wrong[1].refutation.empty());
+    EXPECT_EQ(p.wrong[2].caption, "");
+    EXPECT_EQ(p.WrongAt(Point{0, 1}), &p.wrong[2]);
+    EXPECT_EQ(p.WrongAt(Point{3, 3}), nullptr);
+}
+
 struct BadProblem {
     const char* root;      // the root's properties after FF, GM, CA, SZ, GN
     const char* children;
@@ -72,9 +96,16 @@ INSTANTIATE_TEST_SUITE_P(ProblemFile, BrokenConvention, testing::Values(
     BadProblem{"PL[B]C[q]AB[zz]", "", "AAA.sgf:2: AB[zz]: not a point of the 9x9 board"},
     BadProblem{"PL[B]C[q]AB[cc:aa]", "", "AAA.sgf:2: AB[cc:aa]: a rectangle runs from its upper left to its lower right"},
     BadProblem{"PL[B]C[q]B[aa]", "", "AAA.sgf:2: B in the root: the setup uses AB and AW only"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG])", "AAA.sgf:3: an answer's comment is C[RIGHT], not C[WRONG]"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONGLY])", "AAA.sgf:3: a root child's comment is C[RIGHT] or starts with WRONG:, not C[WRONGLY]"},
+    BadProblem{"PL[B]C[q]", "(;TR[aa]C[WRONG: no])", "AAA.sgf:3: a WRONG child plays the wrong move: B missing"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG: a])\n(;B[aa]C[WRONG: b])", "AAA.sgf:4: a second WRONG child for B[aa]"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG: a]\n;B[bb])", "AAA.sgf:4: the line alternates, White first: W expected here"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[bb]\n;W[cc])", "AAA.sgf:4: the line alternates, White first: B expected here"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[bb]\n;B[cc]W[dd])", "AAA.sgf:4: the line alternates, White first: B expected here"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[zz])", "AAA.sgf:3: W[zz] is not a point of the board"},
+    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT](;W[bb])\n(;W[cc]))", "AAA.sgf:4: a line is one chain of moves: no variations"},
     BadProblem{"PL[B]C[q]", "(;W[aa]C[RIGHT])", "AAA.sgf:3: an answer is Black's: W is not allowed"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT]\n;W[bb])", "AAA.sgf:4: an answer is a single node: nothing follows it"},
+    BadProblem{"PL[B]C[q]", "(;TR[aa]C[RIGHT]\n;W[bb])", "AAA.sgf:4: only a move answer has a line: nothing follows a TR or MA answer"},
     BadProblem{"PL[B]C[q]", "(;B[aa]TR[bb]C[RIGHT])", "AAA.sgf:3: an answer holds exactly one of B, TR and MA"},
     BadProblem{"PL[B]C[q]", "(;B[]C[RIGHT])", "AAA.sgf:3: B[] is not a point of the board"},
     BadProblem{"PL[B]C[q]", "(;MA[aa][bb]C[RIGHT])", "AAA.sgf:3: an MA answer marks one point"},

@@ -54,9 +54,26 @@ void FromLayout(const Problem& row, const screens::ProblemLayout& layout, Proble
     }
     for (go::Point p : screens::StarPoints(layout.size))
         if (layout.area.Contains(p)) lists.star_points.push_back(PointEntry(p));
+    for (go::Point p : layout.counted)
+        if (layout.area.Contains(p)) lists.counted.push_back(PointEntry(p));
 }
 
+QString& FileFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString ProblemFilePath(const QString& name) {
+    const QString file = name + QStringLiteral(".sgf");
+    if (!FileFolder().isEmpty() && QFile::exists(FileFolder() + "/" + file)) return FileFolder() + "/" + file;
+    return ModuleFile(QStringLiteral("problems/") + file);
+}
+
+QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::number(p.y); }
+
 }  // namespace
+
+void ProblemScreenModel::ReadFilesFrom(const QString& folder) { FileFolder() = folder; }
 
 void ProblemScreenModel::setProblem(const QString& name) {
     if (name == problem_) return;
@@ -64,8 +81,10 @@ void ProblemScreenModel::setProblem(const QString& name) {
     layout_.reset();
     error_.clear();
     lists_ = {};
+    clearLine();
     const Problem* row = FindProblem(name.toStdString());
-    QFile file(ModuleFile(QStringLiteral("problems/%1.sgf").arg(name)));
+    multi_point_ = row && row->kind == ProblemKind::MultiPoint;
+    QFile file(ProblemFilePath(name));
     if (!row || row->name != name.toStdString()) {
         error_ = name + ": no problem has this name";
     } else if (!file.open(QIODevice::ReadOnly)) {
@@ -87,6 +106,79 @@ void ProblemScreenModel::setProblem(const QString& name) {
 
 QString ProblemScreenModel::operationAt(int x, int y) const {
     return layout_ ? Q(layout_->OperationAt({x, y})) : QString();
+}
+
+go::Board ProblemScreenModel::DrawnBoard(const QStringList& absent) const {
+    go::Board board(layout_->size);
+    for (const auto& stone : layout_->setup)
+        if (stone.field.empty() || !absent.contains(Q(stone.field))) board.Set(stone.point, stone.colour);
+    for (const auto& answer : layout_->answers)
+        if (!answer.mark && !absent.contains(Q(answer.field))) board.Set(answer.point, go::Colour::Black);
+    return board;
+}
+
+void ProblemScreenModel::showWrong(int x, int y, const QStringList& absent) {
+    if (!layout_ || !layout_->shown.Contains({x, y})) return clearLine();
+    const go::Point touched{x, y};
+    std::vector<go::Point> moves;
+    QString caption;
+    if (layout_->touch_plays) {
+        moves.push_back(touched);
+        for (const auto& wrong : layout_->wrong)
+            if (wrong.point == touched) {
+                moves.insert(moves.end(), wrong.refutation.begin(), wrong.refutation.end());
+                caption = Q(wrong.caption);
+            }
+    }
+    line_is_proof_ = false;
+    line_caption_ = caption;
+    line_touch_ = {PointEntry(touched)};
+    StartLine(screens::PlayLine(DrawnBoard(absent), go::Colour::Black, moves), 1);
+}
+
+void ProblemScreenModel::showProof(const QStringList& absent) {
+    if (!hasProof()) return clearLine();
+    line_is_proof_ = true;
+    line_caption_.clear();
+    line_touch_.clear();
+    StartLine(screens::PlayLine(DrawnBoard(absent), go::Colour::White, layout_->proof), 0);
+}
+
+void ProblemScreenModel::clearLine() {
+    line_is_proof_ = false;
+    line_caption_.clear();
+    line_touch_.clear();
+    StartLine({}, 0);
+}
+
+void ProblemScreenModel::StartLine(std::vector<screens::LineStep> line, int step) {
+    line_ = std::move(line);
+    line_step_ = std::min(step, lineSteps());
+    ShowStep();
+}
+
+void ProblemScreenModel::setLineStep(int step) {
+    step = std::clamp(step, 0, lineSteps());
+    if (step == line_step_) return;
+    line_step_ = step;
+    ShowStep();
+}
+
+void ProblemScreenModel::ShowStep() {
+    line_stones_.clear();
+    line_gone_.clear();
+    if (line_step_ > 0) {
+        const screens::LineStep& step = line_[static_cast<std::size_t>(line_step_ - 1)];
+        for (const auto& stone : step.added) {
+            if (!layout_->area.Contains(stone.point)) continue;
+            QVariantMap entry = PointEntry(stone.point);
+            entry["black"] = stone.colour == go::Colour::Black;
+            entry["last"] = stone.point == step.move;
+            line_stones_.push_back(entry);
+        }
+        for (go::Point p : step.gone) line_gone_.insert(PointKey(p), true);
+    }
+    emit lineChanged();
 }
 
 }  // namespace seki::qt

@@ -2,10 +2,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <vector>
 
+#include "platform/problem_screens/board_line.h"
 #include "platform/problem_screens/problem_layout.h"
 
 namespace seki::qt {
@@ -42,8 +45,33 @@ class ProblemScreenModel : public QObject {
     // The stone objects the problem's row names (BS..., WS...), placed on the
     // board or not: a file that cannot be read still leaves none unbound.
     Q_PROPERTY(QStringList stoneFields READ stoneFields NOTIFY changed)
+    // Whether the problem is solved by finding several points.
+    Q_PROPERTY(bool multiPoint READ multiPoint NOTIFY changed)
+    // Whether the right answer has a line to play out.
+    Q_PROPERTY(bool hasProof READ hasProof NOTIFY changed)
+    // Counting: [{x, y}], the points a right count is made of; territory or liberties.
+    Q_PROPERTY(QVariantList counted READ counted NOTIFY changed)
+    Q_PROPERTY(bool countedTerritory READ countedTerritory NOTIFY changed)
+
+    // The line played out over the drawn position (see showWrong, showProof):
+    // lineStep of lineSteps moves are on the board.
+    Q_PROPERTY(int lineStep READ lineStep WRITE setLineStep NOTIFY lineChanged)
+    Q_PROPERTY(int lineSteps READ lineSteps NOTIFY lineChanged)
+    // [{x, y, black, last}]: the stones the line has put where the drawn position has none.
+    Q_PROPERTY(QVariantList lineStones READ lineStones NOTIFY lineChanged)
+    // {"x,y": true} for the drawn stones the line has taken away.
+    Q_PROPERTY(QVariantMap lineGone READ lineGone NOTIFY lineChanged)
+    // [{x, y}]: the point a wrong touch touched, or none.
+    Q_PROPERTY(QVariantList lineTouch READ lineTouch NOTIFY lineChanged)
+    // Why a wrong move fails, as the file tells; "" where it tells nothing.
+    Q_PROPERTY(QString lineCaption READ lineCaption NOTIFY lineChanged)
+    Q_PROPERTY(bool lineIsProof READ lineIsProof NOTIFY lineChanged)
 public:
     using QObject::QObject;
+
+    // Problem files in this folder stand in for the bundled ones of the same
+    // name, so that edited files are seen without a rebuild; "": none.
+    static void ReadFilesFrom(const QString& folder);
 
     const QString& problem() const { return problem_; }
     void setProblem(const QString& name);
@@ -62,11 +90,34 @@ public:
     const QStringList& entries() const { return lists_.entries; }
     const QStringList& stoneFields() const { return lists_.stone_fields; }
 
+    bool multiPoint() const { return multi_point_; }
+    bool hasProof() const { return layout_ && !layout_->proof.empty(); }
+    const QVariantList& counted() const { return lists_.counted; }
+    bool countedTerritory() const { return layout_ && layout_->counted_territory; }
+
+    int lineStep() const { return line_step_; }
+    void setLineStep(int step);
+    int lineSteps() const { return static_cast<int>(line_.size()); }
+    const QVariantList& lineStones() const { return line_stones_; }
+    const QVariantMap& lineGone() const { return line_gone_; }
+    const QVariantList& lineTouch() const { return line_touch_; }
+    const QString& lineCaption() const { return line_caption_; }
+    bool lineIsProof() const { return line_is_proof_; }
+
     // The operation a touch on the point runs; "" where a touch runs nothing.
     Q_INVOKABLE QString operationAt(int x, int y) const;
+    // A wrong touch at the point: Black's stone there (where a touch is a
+    // move) and the file's refutation after it, from the position drawn now:
+    // the setup and the answers, less the objects named in `absent`. Its
+    // first move is shown at once.
+    Q_INVOKABLE void showWrong(int x, int y, const QStringList& absent);
+    // The right answer's proving line from the position drawn now, none of it shown yet.
+    Q_INVOKABLE void showProof(const QStringList& absent);
+    Q_INVOKABLE void clearLine();
 
 signals:
     void changed();
+    void lineChanged();
 
 public:
     // What the layout template reads, in QML's types.
@@ -78,13 +129,27 @@ public:
         QVariantList star_points;
         QStringList entries;
         QStringList stone_fields;
+        QVariantList counted;
     };
 
 private:
+    go::Board DrawnBoard(const QStringList& absent) const;
+    void StartLine(std::vector<screens::LineStep> line, int step);
+    void ShowStep();
+
     QString problem_;
     QString error_;
     std::optional<screens::ProblemLayout> layout_;
     Lists lists_;
+    bool multi_point_ = false;
+
+    std::vector<screens::LineStep> line_;
+    int line_step_ = 0;
+    bool line_is_proof_ = false;
+    QVariantList line_stones_;
+    QVariantMap line_gone_;
+    QVariantList line_touch_;
+    QString line_caption_;
 };
 
 }  // namespace seki::qt

@@ -1,0 +1,199 @@
+// The board answers a touch: Black's stone where a wrong touch went and
+// White's refutation after it, the right answer's line played out, the
+// counted points of a right count, the points found so far. Fixture files
+// (tests/fixtures/lines) stand in for bundled files with lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/problem_screens/qt/problem_screen_model.h"
+#include "tests/qt_screens/problem_files.h"
+#include "tests/qt_support/window_app.h"
+
+namespace seki::qt::testing {
+namespace {
+
+// The fixture files stand in for the bundled ones while it lives.
+struct FixtureProblems {
+    FixtureProblems() {
+        ProblemScreenModel::ReadFilesFrom(QStringLiteral(SEKI_SOURCE_DIR "/tests/fixtures/lines"));
+    }
+    ~FixtureProblems() { ProblemScreenModel::ReadFilesFrom({}); }
+};
+
+go::Point P(const char* sgf) { return *go::ParseSgfPoint(sgf, 19); }
+std::string Key(go::Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// What the line has put on the board, as "ef:W df:B", in the order asked.
+std::string LineStones(WindowApp& app, const std::vector<const char*>& points) {
+    std::string shown;
+    for (const char* point : points) {
+        QQuickItem* stone = app.Item("Line stone " + Key(P(point)));
+        if (!stone || !stone->isVisible()) continue;
+        const bool black = stone->property("modelData").toMap()["black"].toBool();
+        shown.append(shown.empty() ? "" : " ").append(point).append(black ? ":B" : ":W");
+    }
+    return shown;
+}
+
+bool Faded(WindowApp& app, const std::string& item) { return app.Item(item) && app.Item(item)->opacity() == 0; }
+
+// The line is at its end, so that its player has stopped.
+bool Idle(WindowApp& app) {
+    const QObject* model = app.Item("Board")->property("model").value<QObject*>();
+    return model->property("lineStep").toInt() == model->property("lineSteps").toInt();
+}
+
+// A wrong touch and a right one on one problem of each kind. `line` lists
+// the points looked at; `wrong_shows` is what stands there once the
+// refutation is played out, `right_shows` once the proving line is.
+struct TouchCase {
+    const char* problem;
+    const char* wrong;
+    const char* caption;
+    std::vector<const char*> line;
+    const char* wrong_shows;
+    const char* right_shows;
+};
+
+void PrintTo(const TouchCase& c, std::ostream* out) { *out << c.problem; }
+
+class TouchOnTheBoard : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(TouchOnTheBoard, ShowsTheRefutationAndPlaysOutTheAnswer) {
+    const TouchCase& c = GetParam();
+    FixtureProblems fixtures;
+    WindowApp app;
+    app.Start(c.problem);
+    const std::string name = c.problem;
+    const Problem& row = *FindProblem(name);
+
+    app.TouchPoint(P(c.wrong));
+    // What a wrong touch did before stays: the message and the store.
+    EXPECT_TRUE(app.Visible(name + ".Description"));
+    EXPECT_EQ(app.Stored(row.key), 0);
+    ASSERT_TRUE(app.Visible("Touched point"));
+    EXPECT_EQ(app.Item("Touched point")->property("modelData").toMap()["x"].toInt(), P(c.wrong).x);
+    EXPECT_EQ(app.Text("Line caption"), c.caption);
+    EXPECT_EQ(app.Visible("Line caption"), std::string(c.caption) != "");
+    ASSERT_TRUE(app.WaitFor([&] { return Idle(app); }));
+    EXPECT_EQ(LineStones(app, c.line), c.wrong_shows);
+
+    const std::vector<go::Point> rights = [&] {
+        std::vector<go::Point> points;
+        const auto layout = LayoutOf(name);
+        layout.shown.ForEach([&](go::Point p) {
+            if (points.empty() && layout.OperationAt(p) == screens::kCorrectOperation) points.push_back(p);
+        });
+        return points;
+    }();
+    app.TouchPoint(rights.at(0));
+    EXPECT_TRUE(app.Visible(name + ".Good"));
+    EXPECT_EQ(app.Stored(row.key), 1);
+    EXPECT_FALSE(app.Visible("Touched point")) << "the wrong line goes with the next touch";
+    EXPECT_FALSE(app.Visible("Line caption"));
+    if (!Idle(app)) app.TouchPoint(rights[0]);  // a touch while it plays skips to the end
+    EXPECT_TRUE(Idle(app));
+    EXPECT_EQ(LineStones(app, c.line), c.right_shows);
+    EXPECT_EQ(app.Stored(row.key), 1) << "playing out writes nothing";
+    EXPECT_EQ(app.Visible("Replay"), std::string(c.right_shows) != "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ProblemLines, TouchOnTheBoard, ::testing::Values(
+    // A refutation that captures; the right answer's line.
+    TouchCase{"BAA", "dd", "White takes the stone.", {"dd", "ef", "ff", "df"}, "dd:B ef:W", "ff:W df:B"},
+    // A wrong point with a caption and no line; a ladder run to its capture.
+    TouchCase{"GAA", "de", "White extends and has three liberties.", {"de", "ed", "ce", "dd", "ab", "ad", "ae"},
+              "de:B ed:W", "ce:B ab:B ae:B"},
+    // A wrong point the file does not answer: Black's stone, no caption.
+    TouchCase{"AAA", "cc", "", {"cc", "fe"}, "cc:B", ""},
+    // A touch problem: the point is marked, nothing is played.
+    TouchCase{"IAA", "aa", "", {"aa"}, "", ""}));
+
+TEST(ProblemLines, TheProvingLineRetakesTheAnswersPointAndReplaysFromTheAnswer) {
+    FixtureProblems fixtures;
+    WindowApp app;
+    app.Start("KAA");
+    app.TouchPoint(P("ea"));
+    ASSERT_TRUE(app.Visible("KAA.BS"));
+    ASSERT_TRUE(app.WaitFor([&] { return LineStones(app, {"da"}) == "da:W"; }));
+    EXPECT_TRUE(Faded(app, "KAA.BS")) << "White takes the thrown-in stone";
+    ASSERT_TRUE(app.WaitFor([&] { return Idle(app); }));
+    EXPECT_FALSE(Faded(app, "KAA.BS")) << "and Black takes back on the same point";
+    EXPECT_EQ(LineStones(app, {"da", "ea"}), "");
+    EXPECT_TRUE(Faded(app, "Stone " + Key(P("db"))));
+    EXPECT_TRUE(Faded(app, "Stone " + Key(P("eb"))));
+
+    app.Touch("Replay");
+    EXPECT_FALSE(Faded(app, "Stone " + Key(P("db"))));
+    ASSERT_TRUE(app.WaitFor([&] { return Faded(app, "Stone " + Key(P("db"))); }));
+    ASSERT_TRUE(app.WaitFor([&] { return Idle(app); }));
+
+    app.Touch("KAA.Again");
+    EXPECT_FALSE(Faded(app, "Stone " + Key(P("db"))));
+    EXPECT_FALSE(app.Visible("KAA.BS"));
+    EXPECT_EQ(app.Stored("kaa"), 0);
+}
+
+TEST(ProblemLines, SolveAgainTakesTheWrongLineAway) {
+    FixtureProblems fixtures;
+    WindowApp app;
+    app.Start("BAA");
+    app.TouchPoint(P("dd"));
+    ASSERT_TRUE(app.WaitFor([&] { return Faded(app, "Stone " + Key(P("ee"))); }));
+    app.Touch("BAA.Again");
+    EXPECT_FALSE(Faded(app, "Stone " + Key(P("ee"))));
+    EXPECT_FALSE(app.Visible("Touched point"));
+    EXPECT_EQ(LineStones(app, {"dd", "ef"}), "");
+    EXPECT_FALSE(app.Visible("Line caption"));
+}
+
+TEST(ProblemLines, MultiPointScreensCountThePointsFound) {
+    const auto layout = LayoutOf("XAA");
+    WindowApp app;
+    app.Start("XAA");
+    EXPECT_EQ(app.Text("Found count"), "0 of 4 found");
+    app.TouchPoint(P("bb"));
+    EXPECT_EQ(LineStones(app, {"bb"}), "bb:B");
+    app.TouchPoint(layout.answers[0].point);
+    EXPECT_EQ(LineStones(app, {"bb"}), "");
+    app.TouchPoint(layout.answers[1].point);
+    EXPECT_EQ(app.Text("Found count"), "2 of 4 found");
+    app.Touch("XAA.Again");
+    EXPECT_EQ(app.Text("Found count"), "0 of 4 found");
+}
+
+// After a right count the board shows what was counted: the marked chains'
+// liberties, or Black's territory.
+TEST(ProblemLines, ARightCountMarksTheCountedPoints) {
+    struct Count {
+        const char* problem;
+        std::vector<const char*> counted;
+        const char* not_counted;
+    };
+    const Count counts[] = {
+        {"OAA", {"ad", "ae", "dd", "de"}, "aa"},
+        {"TAA", {"aa", "ab", "ea", "eb"}, "ae"},
+    };
+    WindowApp app;
+    app.Start("Main");
+    for (const auto& count : counts) {
+        SCOPED_TRACE(count.problem);
+        const Problem& row = *FindProblem(count.problem);
+        const auto layout = LayoutOf(count.problem);
+        app.Open(count.problem);
+        EXPECT_FALSE(app.Visible("Counted " + Key(P(count.counted[0]))));
+        for (std::size_t i = 0; i < layout.entries.size(); ++i) {
+            std::ostringstream number;
+            number << row.expected[i];
+            app.Type(std::string(count.problem) + "." + layout.entries[i], number.str());
+        }
+        app.Touch("Check");
+        ASSERT_EQ(app.Stored(row.key), 1);
+        for (const char* point : count.counted) EXPECT_TRUE(app.Visible("Counted " + Key(P(point)))) << point;
+        EXPECT_FALSE(app.Visible("Counted " + Key(P(count.not_counted))));
+    }
+}
+
+}  // namespace
+}  // namespace seki::qt::testing
