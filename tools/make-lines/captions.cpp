@@ -85,7 +85,7 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
                 if (s.setup.At({x, y}) == Colour::White && !s.setup.Chain(target).Contains({x, y})) others.Insert({x, y});
         bool met = false;
         end.Chain(target).ForEach([&](Point p) { met = met || others.Contains(p); });
-        if (met) return "The ladder meets White’s stone.";
+        if (met) return line.size() >= 6 ? "The ladder meets White’s stone." : "White runs to its other stones.";
         return "White runs out and has " + Liberties(end.LibertyCount(target)) + ".";
     }
     if (g.goal == Goal::WinRace && after.At(target) == Colour::White) {

@@ -176,7 +176,7 @@ private:
     }
 
     std::optional<bool> Failed() { return validate::GoalFailed(s_, g_, board_, referee_); }
-    std::optional<bool> Reached() { return validate::GoalReached(s_, g_, history_.back(), board_, referee_); }
+    std::optional<bool> Reached(Point last) { return validate::GoalReached(s_, g_, history_.back(), last, board_, referee_); }
 
     // The white string the goal is about with the fewest liberties, if any stands.
     std::optional<Point> Target() const {
@@ -184,6 +184,21 @@ private:
         for (Point w : g_.white)
             if (board_.At(w) == Colour::White && (!best || board_.LibertyCount(w) < board_.LibertyCount(*best))) best = w;
         return best;
+    }
+
+    // One point of each string of the colour next to the string at p.
+    std::vector<Point> AroundStrings(Point p, Colour colour) const {
+        std::vector<Point> strings;
+        PointSet seen(board_.Size());
+        board_.Chain(p).ForEach([&](Point q) {
+            const Point around[] = {{q.x - 1, q.y}, {q.x + 1, q.y}, {q.x, q.y - 1}, {q.x, q.y + 1}};
+            for (Point n : around) {
+                if (!board_.OnBoard(n) || board_.At(n) != colour || seen.Contains(n)) continue;
+                seen |= board_.Chain(n);
+                strings.push_back(n);
+            }
+        });
+        return strings;
     }
 
     // Black's chase of a white string with two liberties: the atari whose stone has most liberties.
@@ -256,8 +271,7 @@ private:
             if (g_.goal == Goal::Escape) {
                 if (board_.At(g_.black[0]) != Colour::Black) return;
                 black_try = BestExtension(g_.black[0], Colour::Black);
-            } else if (g_.goal == Goal::Unsavable || g_.goal == Goal::WinRace || g_.goal == Goal::CaptureHidden ||
-                       g_.goal == Goal::TakeKo) {
+            } else if (g_.goal == Goal::Unsavable) {
                 const auto target = Target();
                 if (!target || board_.LibertyCount(*target) != 2) return;
                 black_try = ChasingAtari(*target);
@@ -290,7 +304,11 @@ private:
         };
         if (g_.goal == Goal::Escape && board_.At(g_.black[0]) == Colour::Black) add_liberties(g_.black[0]);
         if (g_.goal == Goal::Unsavable || g_.goal == Goal::WinRace)
-            if (const auto target = Target()) add_liberties(*target);
+            if (const auto target = Target()) {
+                add_liberties(*target);
+                // In a race White may take the liberties of the black strings around it instead.
+                for (Point b : AroundStrings(*target, Colour::Black)) add_liberties(b);
+            }
         if (g_.goal == Goal::LiveOrKill) {
             for (Point b : g_.black)
                 if (board_.At(b) == Colour::Black) add_liberties(b);
@@ -343,7 +361,7 @@ private:
             if (!Play(line, Colour::White, c)) continue;
             const auto wish = Ask(BlackQueries(g_));
             if (wish && wish->outcome == Outcome::Move && Play(line, Colour::Black, wish->move)) {
-                const auto reached = Reached();
+                const auto reached = Reached(wish->move);
                 if (reached && *reached) return true;
                 Undo(line);
             }

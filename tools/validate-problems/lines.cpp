@@ -129,22 +129,14 @@ std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Boa
     return !verdict->holds;
 }
 
-std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Board& before, const Board& board,
+std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Board& before, Point last, const Board& board,
                                 Referee& referee) {
     (void)s;
     switch (goal.goal) {
         case Goal::CaptureHidden:
         case Goal::TakeKo: return AllGone(board, goal.white, Colour::White);
-        case Goal::DoubleAtari: {
-            // The proving line ends when Black takes one of the strings in atari.
-            int before_white = 0, after_white = 0;
-            for (int x = 0; x < board.Size(); ++x)
-                for (int y = 0; y < board.Size(); ++y) {
-                    before_white += before.At({x, y}) == Colour::White;
-                    after_white += board.At({x, y}) == Colour::White;
-                }
-            return after_white < before_white;
-        }
+        // The double atari itself, or Black taking one of the strings in atari.
+        case Goal::DoubleAtari: return IsDoubleAtari(before, last) || !before.Try(Colour::Black, last).captured.Empty();
         case Goal::Unsavable:
         case Goal::WinRace:
             if (AllGone(board, goal.white, Colour::White)) return true;

@@ -44,8 +44,8 @@ std::optional<go::Board> PlayLine(const Subject& subject, const Line& line, std:
 // Black to play on board (GNU Go holds the same position): the goal can no longer be reached.
 // Empty when the engine failed.
 std::optional<bool> GoalFailed(const Subject& subject, const LineGoal& goal, const go::Board& board, Referee& referee);
-// White to play after Black's move: the goal is reached. last: the move just played.
-std::optional<bool> GoalReached(const Subject& subject, const LineGoal& goal, const go::Board& before,
+// White to play after Black's move last, which turned before into board: the goal is reached.
+std::optional<bool> GoalReached(const Subject& subject, const LineGoal& goal, const go::Board& before, go::Point last,
                                 const go::Board& board, Referee& referee);
 
 // Plays the moves on GNU Go's board (after Setup) or takes them back.

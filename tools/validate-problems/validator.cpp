@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tools/validate-problems/line_checks.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
 
@@ -48,6 +49,7 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
         if (subject.goal == Goal::TouchRaceWinner) CheckRaceWinnerReads(subject, referee, findings);
         else CheckOneReplyDeeper(subject, referee, findings);
         CheckOnlyCaptureSaves(subject, referee, findings);
+        CheckLines(subject, referee, findings);
     }
     CheckAgreement(subject, referee, findings);
     return findings.Take();

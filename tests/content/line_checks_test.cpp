@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/validate-problems/validator.h"
+
+// The lines of a problem file: proven lines pass, and each kind of broken line is named.
+namespace seki::validate {
+namespace {
+
+class LineChecks : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        gtp_ = GtpClient::Start(error);
+        ASSERT_NE(gtp_, nullptr) << error;
+    }
+    static void TearDownTestSuite() { gtp_.reset(); }
+    static std::vector<std::string> Violations(const std::string& fixture) {
+        Referee referee(*gtp_);
+        std::vector<std::string> lines;
+        for (const auto& v : CheckFile(std::string(SEKI_SOURCE_DIR) + "/tests/fixtures/problems/" + fixture, referee))
+            lines.push_back(v.Line());
+        return lines;
+    }
+    static std::unique_ptr<GtpClient> gtp_;
+};
+
+std::unique_ptr<GtpClient> LineChecks::gtp_;
+
+// A ladder played to the edge, a killing line, a double atari and its capture, with their
+// refutations, as make-lines writes them.
+TEST_F(LineChecks, PassTheLinesTheToolWrites) {
+    for (const char* name : {"GAA", "MAA", "FAA"}) {
+        const auto lines = Violations(std::string("lines-valid/") + name + ".sgf");
+        EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines[0]);
+    }
+}
+
+struct Fault {
+    const char* fixture;
+    const char* line;
+};
+
+const Fault kFaults[] = {
+    {"line-not-refuting/GAA.sgf", "GAA: wrong-line-refutes: the wrong line B[cb]: after White's reply W[aa] Black can still reach the goal"},
+    {"line-not-reached/GAA.sgf", "GAA: right-line-reaches-goal: the proving line ;B[ed];W[de];B[aa] ends with the goal not reached"},
+    {"line-illegal/GAA.sgf", "GAA: line-legal: the proving line ;B[ed];W[fe];B[de]: move 2 is not legal"},
+    {"line-caption/GAA.sgf", "GAA: line-caption: the wrong line B[cb]: the reason \"white extends\" is not one sentence ending in a full stop"},
+    {"line-at-answer/GAA.sgf", "GAA: wrong-line-point: the wrong line B[ed] starts at the answer, outside the shown area or where Black may not play"},
+    {"line-ends-with-black/GAA.sgf", "GAA: wrong-line-fails: the wrong line B[cb] ends with Black's move, not White's reply"},
+    {"line-in-touch-chapter/QAA.sgf", "QAA: lines-in-chapter: this problem's chapter keeps its own feedback: no WRONG children, no proving line"},
+};
+
+TEST_F(LineChecks, NameEachBrokenLine) {
+    for (const Fault& fault : kFaults) {
+        const auto lines = Violations(fault.fixture);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), fault.line), lines.end())
+            << fault.fixture << " should report: " << fault.line << "\nreported:" << ::testing::PrintToString(lines);
+    }
+}
+
+}  // namespace
+}  // namespace seki::validate
