@@ -11,10 +11,6 @@ namespace seki {
 // handed them over.
 class ConsentSdk {
 public:
-    // The SDK's defaults: not tagged as under the age of consent, no debug settings.
-    struct RefreshOptions {
-        bool under_age_of_consent = false;
-    };
     // Called once, with the error or with none on success.
     using Completion = std::function<void(std::optional<SdkError>)>;
 
@@ -22,7 +18,7 @@ public:
 
     // Brings what the SDK knows of the user's consent (whether it is needed,
     // what was decided) up to date.
-    virtual void RefreshConsent(const RefreshOptions& options, Completion on_refreshed) = 0;
+    virtual void RefreshConsent(Completion on_refreshed) = 0;
     // Shows the form only where consent is required and not yet given;
     // the callback follows once the form is closed or was not needed.
     virtual void ShowFormIfRequired(Completion on_closed) = 0;

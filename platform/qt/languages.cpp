@@ -34,7 +34,7 @@ const Language* LanguageOf(const QString& ui_language) {
     return nullptr;
 }
 
-// The faces to fall back on, the language's own area first.
+// The faces to fall back on, the language's own area first (none: the default order).
 QStringList CjkFaces(const QString& family, const QString& first_area) {
     QStringList areas = kCjkAreas;
     if (areas.removeOne(first_area)) areas.prepend(first_area);
@@ -49,15 +49,15 @@ QStringList CjkFaces(const QString& family, const QString& first_area) {
 const std::vector<Language>& Languages() {
     using L = QLocale;
     static const std::vector<Language> languages = {
-        {QStringLiteral("en"), L::English, L::AnyScript, QStringLiteral("JP")},
+        {QStringLiteral("en"), L::English, L::AnyScript, QString()},
         {QStringLiteral("ja"), L::Japanese, L::AnyScript, QStringLiteral("JP")},
         {QStringLiteral("zh-CN"), L::Chinese, L::SimplifiedHanScript, QStringLiteral("SC")},
         {QStringLiteral("zh-TW"), L::Chinese, L::TraditionalHanScript, QStringLiteral("TC")},
         {QStringLiteral("ko"), L::Korean, L::AnyScript, QStringLiteral("KR")},
-        {QStringLiteral("de"), L::German, L::AnyScript, QStringLiteral("JP")},
-        {QStringLiteral("fr"), L::French, L::AnyScript, QStringLiteral("JP")},
-        {QStringLiteral("es"), L::Spanish, L::AnyScript, QStringLiteral("JP")},
-        {QStringLiteral("ru"), L::Russian, L::AnyScript, QStringLiteral("JP")},
+        {QStringLiteral("de"), L::German, L::AnyScript, QString()},
+        {QStringLiteral("fr"), L::French, L::AnyScript, QString()},
+        {QStringLiteral("es"), L::Spanish, L::AnyScript, QString()},
+        {QStringLiteral("ru"), L::Russian, L::AnyScript, QString()},
     };
     return languages;
 }

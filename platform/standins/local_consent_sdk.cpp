@@ -46,7 +46,7 @@ LocalConsentSdk::LocalConsentSdk(LocalConsentOptions options, Log& log)
     decision_ = ReadDecision();
 }
 
-void LocalConsentSdk::RefreshConsent(const RefreshOptions&, Completion on_refreshed) {
+void LocalConsentSdk::RefreshConsent(Completion on_refreshed) {
     worker_.Post([this, on_refreshed = std::move(on_refreshed)] {
         {
             std::lock_guard lock(mutex_);

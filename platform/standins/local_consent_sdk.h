@@ -44,7 +44,7 @@ public:
 
     LocalConsentSdk(LocalConsentOptions options, Log& log);
 
-    void RefreshConsent(const RefreshOptions& options, Completion on_refreshed) override;
+    void RefreshConsent(Completion on_refreshed) override;
     void ShowFormIfRequired(Completion on_closed) override;
     // Yes where consent is not required or the user has decided, either way.
     bool MayRequestAds() const override;

@@ -33,7 +33,7 @@ protected:
     // Refreshes, asks for the form and answers it as the user would.
     std::optional<SdkError> Decide(LocalConsentSdk& consent, Choice choice) {
         std::optional<SdkError> dismissal;
-        consent.RefreshConsent({}, [&](std::optional<SdkError>) {
+        consent.RefreshConsent([&](std::optional<SdkError>) {
             consent.ShowFormIfRequired([&](std::optional<SdkError> error) { dismissal = error; });
         });
         consent.WaitUntilIdle();
@@ -94,7 +94,7 @@ TEST_F(LocalConsent, DecidedUserSeesNoForm) {
     Decide(*Make(), Choice::Consent);
     auto consent = Make();
     bool dismissed = false;
-    consent->RefreshConsent({}, [&](std::optional<SdkError>) {
+    consent->RefreshConsent([&](std::optional<SdkError>) {
         consent->ShowFormIfRequired([&](std::optional<SdkError> error) { dismissed = !error; });
     });
     consent->WaitUntilIdle();
@@ -172,7 +172,7 @@ TEST_F(LocalConsent, FormBeforeRefreshOrWhileShownIsAnError) {
     auto record = [&](std::optional<SdkError> error) { codes.push_back(error ? error->code : 0); };
     consent->ShowFormIfRequired(record);
     consent->WaitUntilIdle();
-    consent->RefreshConsent({}, [](std::optional<SdkError>) {});
+    consent->RefreshConsent([](std::optional<SdkError>) {});
     consent->WaitUntilIdle();
     consent->ShowFormIfRequired(record);
     consent->ShowFormIfRequired(record);
@@ -189,7 +189,7 @@ TEST_F(LocalConsent, CallsBackOnItsOwnThreadAndTellsTheFormsComings) {
     std::thread::id refreshed_on;
     std::atomic<int> changes = 0;
     consent->SetOnChange([&] { ++changes; });
-    consent->RefreshConsent({}, [&](std::optional<SdkError>) {
+    consent->RefreshConsent([&](std::optional<SdkError>) {
         refreshed_on = std::this_thread::get_id();
         consent->ShowFormIfRequired([](std::optional<SdkError>) {});
     });

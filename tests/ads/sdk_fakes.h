@@ -70,7 +70,7 @@ public:
     };
     explicit ScriptedConsent(Script script) : script_(std::move(script)) {}
 
-    void RefreshConsent(const RefreshOptions& parameters, Completion on_updated) override;
+    void RefreshConsent(Completion on_updated) override;
     void ShowFormIfRequired(Completion on_dismissed) override;
     bool MayRequestAds() const override { return script_.may_request_ads; }
     bool ConsentApplies() const override { return true; }
@@ -227,7 +227,7 @@ inline void RecordingAds::Record(std::string call) {
     calls_.push_back(std::move(call));
 }
 
-inline void ScriptedConsent::RefreshConsent(const RefreshOptions&, Completion on_updated) {
+inline void ScriptedConsent::RefreshConsent(Completion on_updated) {
     worker_.Post([this, on_updated = std::move(on_updated)] { on_updated(script_.refresh_error); });
 }
 

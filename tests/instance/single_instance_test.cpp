@@ -1,5 +1,6 @@
 // Starts of the real app on one data folder, as a user starts it again while
 // it runs: one app keeps the folder and its store, a later start hands over.
+#include <QLockFile>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,6 +173,18 @@ TEST(SingleInstance, AKilledAppLeavesNothingThatStopsTheNextStart) {
     killed->Kill(SIGKILL);
     ASSERT_TRUE(fs::exists(folder / "data/seki.lock"));  // and its socket: both stale now
     EXPECT_TRUE(StartTwice(folder, "next"));
+}
+
+TEST(SingleInstance, AFolderHeldByAnAppThatDoesNotAnswerIsLeftAlone) {
+    Folder folder;
+    fs::create_directory(folder / "data");
+    QLockFile held(QString::fromStdString((folder / "data/seki.lock").string()));  // held by this live process
+    ASSERT_TRUE(held.tryLock(0));
+    AppRun start(folder, "start");
+    ASSERT_TRUE(WaitUntil([&] { return !start.Running(); }));
+    EXPECT_EQ(start.ExitStatus(), 1) << start.Errors();
+    EXPECT_THAT(start.Errors(), HasSubstr("does not answer"));
+    EXPECT_FALSE(fs::exists(folder / "data/progress.sqlite"));
 }
 
 TEST(SingleInstance, AnotherSpellingOfTheFolderIsTheSameFolder) {

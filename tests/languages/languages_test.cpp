@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "go/problem_file.h"
 #include "platform/qt/languages.h"
+#include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
@@ -113,11 +113,6 @@ void ExpectTextsApart(QQuickItem& root, double window_width) {
     }
 }
 
-std::string FileQuestion(const std::string& problem) {
-    const auto read = go::ReadProblemFile(std::string(SEKI_SOURCE_DIR) + "/layouts/problems/" + problem + ".sgf");
-    return read.problem ? read.problem->question : "<unreadable " + problem + ">";
-}
-
 class EveryLanguage : public ::testing::TestWithParam<std::string> {};
 
 const std::vector<std::string>& Codes() {
@@ -159,6 +154,23 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
                          std::to_string(size.height()));
             app.Resize(size.width(), size.height());
             ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+            if (std::string(screen) == "KAB") {  // the two messages, one after the other
+                app.Touch("Again");
+                app.TouchPoint(*WrongPoint(LayoutOf(screen)));
+                app.Frames(2);
+                ASSERT_TRUE(app.Visible("KAB.Description"));
+                ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+                for (const auto& answer : LayoutOf(screen).answers) app.TouchPoint(answer.point);
+                app.Frames(2);
+                ASSERT_TRUE(app.Visible("KAB.Good"));
+                ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+            }
+            if (std::string(screen) == "OAA") {  // the hint under empty boxes
+                app.Touch("Check");
+                app.Frames(2);
+                ASSERT_TRUE(app.Visible("Count hint"));
+                ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+            }
             if (std::string(screen) == "Menu A") {
                 app.Touch("Reset chapter");
                 ASSERT_TRUE(app.Visible("Confirmation"));
@@ -182,7 +194,7 @@ TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
     const std::pair<std::string, std::string> shown_and_english[] = {
         {count.substr(0, 11), "Complete : "},
         {title, "Chapter A · " + Chapters().front().title},
-        {app.Text("Question"), FileQuestion("KAB")},
+        {app.Text("Question"), LayoutOf("KAB").question},
         {app.Text("KAB.Good"), "That\u2019s correct~!"},
         {app.Text("KAB.Next"), "Next \n Question"},
     };

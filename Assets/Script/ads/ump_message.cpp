@@ -4,7 +4,6 @@ namespace seki {
 
 void UMPMessage::Start() {
     chain_.consent.RefreshConsent(
-        ConsentSdk::RefreshOptions{},
         [chain = chain_](const std::optional<SdkError>& error) { OnConsentInfoUpdated(chain, error); });
 }
 
