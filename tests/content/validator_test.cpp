@@ -44,6 +44,9 @@ TEST_F(Validator, PassesTheValidExamples) {
         const auto lines = Lines(std::string("valid/") + name + ".sgf");
         EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines[0]);
     }
+    // A plain capture beside the ko is a decoy, not a second answer.
+    const auto ko = Lines("ko-beside-capture/JAN.sgf");
+    EXPECT_TRUE(ko.empty()) << ko[0];
 }
 
 struct Fault {
@@ -78,6 +81,9 @@ const Fault kFaults[] = {
                              "the black string (bd, be, bf)"},
     {"second-forbidden-point/QAB.sgf", "QAB: unique-answer: Black may not play at other points either: B[ii]"},
     {"second-atari/IAA.sgf", "IAA: unique-answer: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
+    {"no-danger/BAA.sgf", "BAA: marks-match-goal: GNU Go: White to play cannot capture the marked black string: it is "
+                          "in no danger"},
+    {"second-ko/JAA.sgf", "JAA: unique-answer: other moves also take a ko: B[di]"},
     {"reply-refutes/EAC.sgf", "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
                               "strings (disconnect fails)"},
     {"readings-disagree/HAE.sgf", "HAE: readings-agree: after B[dd] and W[ee], Black to play: attack 0, owl_attack 1"},

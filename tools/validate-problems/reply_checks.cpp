@@ -14,7 +14,7 @@ constexpr const char* kAgree = "readings-agree";
 constexpr const char* kRaceWinner = "race-winner-reads";
 constexpr const char* kCaptureSaves = "only-capture-saves";
 
-// Whether a reply lies within two lines of a marked string: the owl search is the slow
+// Whether a reply touches a marked string, diagonals included: the owl search is the slow
 // reading, and a reply away from the strings changes little that it would read otherwise.
 bool NearMarks(const Subject& s, std::optional<Point> reply) {
     if (!reply) return true;
@@ -22,7 +22,7 @@ bool NearMarks(const Subject& s, std::optional<Point> reply) {
     for (Point m : s.file.marked)
         if (s.setup.At(m) != Colour::Empty) marked |= s.setup.Chain(m);
     bool near = false;
-    marked.ForEach([&](Point m) { near = near || (std::abs(m.x - reply->x) <= 2 && std::abs(m.y - reply->y) <= 2); });
+    marked.ForEach([&](Point m) { near = near || (std::abs(m.x - reply->x) <= 1 && std::abs(m.y - reply->y) <= 1); });
     return near;
 }
 
@@ -39,6 +39,15 @@ void CheckOneReplyDeeper(const Subject& s, Referee& referee, Findings& findings)
     if (!referee.Setup(s.file)) {
         findings.Add(kDeeper, referee.Error());
         return;
+    }
+    if (reading->in_danger) {
+        const auto danger = reading->in_danger(referee, false);
+        if (!danger) {
+            findings.Add(kDeeper, referee.Error());
+            return;
+        }
+        if (!danger->holds)
+            findings.Add("marks-match-goal", "GNU Go: White to play cannot capture the marked black string: it is in no danger");
     }
     const auto played = referee.Play(answer);
     if (!played || !*played) {

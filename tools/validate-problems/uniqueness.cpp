@@ -37,12 +37,21 @@ void CheckOnlyTheAnswerCaptures(const Subject& s, Findings& findings) {
                  [&](Point p) { return !s.setup.Try(Colour::Black, p).captured.Empty(); });
 }
 
+// A capture elsewhere that White may answer by retaking is no ko taken: the pupil who sees the
+// difference chooses the ko, so only another ko is a second answer.
 void CheckTakesTheKo(const Subject& s, Findings& findings) {
-    CheckOnlyTheAnswerCaptures(s, findings);
-    go::Board board = s.setup;
+    const auto takes_ko = [&](Point p) {
+        go::Board board = s.setup;
+        const go::MoveResult result = board.Play(Colour::Black, p);
+        return result.Legal() && !result.captured.Empty() && board.KoPoint(Colour::White).has_value();
+    };
     const Point answer = s.file.answers[0].points[0];
-    if (board.Play(Colour::Black, answer).Legal() && !board.KoPoint(Colour::White))
+    if (s.setup.Try(Colour::Black, answer).Legal() && !takes_ko(answer))
         findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
+    std::vector<Point> others;
+    for (Point p : OtherMoves(s, answer))
+        if (takes_ko(p)) others.push_back(p);
+    if (!others.empty()) findings.Add("unique-answer", "other moves also take a ko: " + MovesText(others));
 }
 
 // The touch targets must be exactly the stones of one string.
