@@ -56,7 +56,8 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
         case Goal::Escape: {
             const std::string stones = Stones(s.setup, g.black[0]);
             if (end.At(g.black[0]) != Colour::Black)
-                return chased ? "White chases the " + stones + " and captures them." : "White captures the " + stones + ".";
+                return chased ? "White chases the " + stones + " and captures " + (stones == "stone" ? "it." : "them.")
+                              : "White captures the " + stones + ".";
             if (after.LibertyCount(g.black[0]) == 1) return "White ataris again and the " + stones + " cannot escape.";
             return "White blocks and the " + stones + " cannot escape.";
         }
@@ -93,8 +94,7 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
         for (Point b : g.black) black |= after.Chain(b);
         if (captured == 0 && Touches(after, reply, black)) return "White takes a liberty and wins the race.";
     }
-    if (captured > 0) return after.At(target) == Colour::White ? "White captures and has " + Liberties(after.LibertyCount(target)) + "."
-                                                                 : "White captures.";
+    if (captured > 0) return captured == 1 ? "White captures a stone." : "White captures " + Number(captured) + " stones.";
     if (connects) return "White connects.";
     if (after.At(target) == Colour::White && after.Chain(target).Contains(reply))
         return "White extends and has " + Liberties(after.LibertyCount(target)) + ".";

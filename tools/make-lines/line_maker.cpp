@@ -98,8 +98,12 @@ public:
                 wrong = WrongLine(p);
                 if (failed_) return Fail(error);
             }
-            if (wrong) lines.wrong.push_back({*wrong, Caption(s_, g_, *wrong)});
-            else ++lines.without_line;
+            if (wrong) {
+                lines.wrong.push_back({*wrong, Caption(s_, g_, *wrong)});
+            } else {
+                ++lines.without_line;
+                if (Near(p)) ++lines.unrefuted;
+            }
         }
         return lines;
     }
@@ -334,8 +338,8 @@ private:
     int MaxWhiteMoves() const {
         switch (g_.goal) {
             case Goal::Connect:
-            case Goal::Cut:
-            case Goal::LiveOrKill: return 2;
+            case Goal::Cut: return 2;
+            case Goal::LiveOrKill:
             case Goal::DoubleAtari: return 1;
             default: return (validate::kMaxRightLine - 1) / 2;
         }

@@ -15,6 +15,7 @@ struct ProblemLines {
     validate::Line right;
     std::vector<WrongLine> wrong;  // in SGF point order
     int without_line = 0;          // legal wrong points left to the generic message
+    int unrefuted = 0;             // of those, the points near the fight no reading refutes
 };
 
 // Empty with a reason in error when GNU Go fails.

@@ -28,6 +28,7 @@ struct Totals {
     int files = 0;
     int lines = 0;
     int without_line = 0;
+    int unrefuted = 0;
 };
 
 // The answer's point, read from the file's RIGHT child.
@@ -88,8 +89,10 @@ bool MakeFile(const std::string& path, validate::Referee& referee, validate::Gtp
     ++totals.files;
     totals.lines += static_cast<int>(lines->wrong.size());
     totals.without_line += lines->without_line;
+    totals.unrefuted += lines->unrefuted;
     std::cout << name << ": proving line of " << lines->right.size() << " moves, " << lines->wrong.size()
-              << " wrong lines, " << lines->without_line << " points with the generic message\n";
+              << " wrong lines, " << lines->without_line << " points with the generic message (" << lines->unrefuted
+              << " of them near the fight)\n";
     return true;
 }
 
@@ -126,6 +129,6 @@ int main(int argc, char** argv) {
     for (const auto& file : files)
         if (!MakeFile(file, referee, *gtp, totals)) return 1;
     std::cerr << "make-lines: " << totals.files << " files, " << totals.lines << " wrong lines, " << totals.without_line
-              << " wrong points with the generic message\n";
+              << " wrong points with the generic message (" << totals.unrefuted << " of them near the fight)\n";
     return 0;
 }
