@@ -437,28 +437,8 @@
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAF</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
@@ -480,86 +460,6 @@
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAN</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAA</comment>
-        <translation>Schwarz ist am Zug. Rette den schwarzen Stein, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAB</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAC</comment>
-        <translation>Schwarz ist am Zug. Rette den schwarzen Stein, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAD</comment>
-        <translation>Schwarz ist am Zug. Schlage den trennenden Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAE</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAF</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAG</comment>
-        <translation>Schwarz ist am Zug. Schlage den trennenden Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAH</comment>
-        <translation>Schwarz ist am Zug. Rette den schwarzen Stein, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAI</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAJ</comment>
-        <translation>Schwarz ist am Zug. Schlage den trennenden Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAK</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAL</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAM</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAN</comment>
-        <translation>Schwarz ist am Zug. Rette die schwarzen Steine, indem du schlägst.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
@@ -702,76 +602,6 @@
         <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAA</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAB</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAC</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAD</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAE</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAF</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAG</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAH</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAI</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAJ</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAK</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAL</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAM</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAN</comment>
-        <translation>Schwarz ist am Zug. Setze zwei weiße Steine gleichzeitig ins Atari.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAA</comment>
         <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
@@ -790,76 +620,6 @@
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
         <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAA</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAB</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAE</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAH</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAI</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAJ</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAK</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAL</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAM</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAN</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einem Netz.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1172,11 +932,6 @@
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAA</comment>
-        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
-    </message>
-    <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
@@ -1215,11 +970,6 @@
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
         <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAJ</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1280,26 +1030,6 @@
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAA</comment>
-        <translation>Schwarz ist am Zug. Welche der markierten Gruppen gewinnt das Semeai? Tippe sie an.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAB</comment>
-        <translation>Schwarz ist am Zug. Welche der markierten Gruppen gewinnt das Semeai? Tippe sie an.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAC</comment>
-        <translation>Schwarz ist am Zug. Welche der markierten Gruppen gewinnt das Semeai? Tippe sie an.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAD</comment>
-        <translation>Schwarz ist am Zug. Welche der markierten Gruppen gewinnt das Semeai? Tippe sie an.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
@@ -1412,11 +1142,6 @@
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAG</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
@@ -1427,24 +1152,9 @@
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
     </message>
     <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAJ</comment>
-        <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAL</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -1470,36 +1180,6 @@
         <source>Touch every liberty of the marked white stone.</source>
         <comment>SAD</comment>
         <translation>Tippe auf jede Freiheit des markierten weißen Steins.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAA</comment>
-        <translation>Zähle das Gebiet von Schwarz.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAB</comment>
-        <translation>Zähle das Gebiet von Schwarz.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAC</comment>
-        <translation>Zähle das Gebiet von Schwarz.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAD</comment>
-        <translation>Zähle das Gebiet von Schwarz.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAE</comment>
-        <translation>Zähle das Gebiet von Schwarz.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAF</comment>
-        <translation>Zähle das Gebiet von Schwarz.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
@@ -1580,6 +1260,326 @@
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAI</comment>
         <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAD</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAF</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAN</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAD</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAG</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAJ</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine, indem du schlägst.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAD</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAF</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAJ</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAK</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAM</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>Schwarz ist am Zug. Setze zwei weiße Gruppen gleichzeitig ins Atari.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAA</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAJ</comment>
+        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAA</comment>
+        <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAB</comment>
+        <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAC</comment>
+        <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAD</comment>
+        <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAG</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAJ</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAL</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAA</comment>
+        <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAB</comment>
+        <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAC</comment>
+        <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAD</comment>
+        <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAE</comment>
+        <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAF</comment>
+        <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
     </message>
 </context>
 <context>

@@ -437,28 +437,8 @@
         <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAF</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
         <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
@@ -480,86 +460,6 @@
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
         <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAN</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAA</comment>
-        <translation>Juegan negras. Salva la piedra negra capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAB</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAC</comment>
-        <translation>Juegan negras. Salva la piedra negra capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAD</comment>
-        <translation>Juegan negras. Captura la piedra que corta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAE</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAF</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAG</comment>
-        <translation>Juegan negras. Captura la piedra que corta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAH</comment>
-        <translation>Juegan negras. Salva la piedra negra capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAI</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAJ</comment>
-        <translation>Juegan negras. Captura la piedra que corta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAK</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAL</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAM</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAN</comment>
-        <translation>Juegan negras. Salva las piedras negras capturando.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
@@ -702,76 +602,6 @@
         <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAA</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAB</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAC</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAD</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAE</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAF</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAG</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAH</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAI</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAJ</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAK</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAL</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAM</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAN</comment>
-        <translation>Juegan negras. Pon en atari dos piedras blancas a la vez.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAA</comment>
         <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
@@ -790,76 +620,6 @@
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
         <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAA</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAB</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAE</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Juegan negras. Atrapa las piedras marcadas en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAG</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAH</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAI</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAJ</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAK</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAL</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAM</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAN</comment>
-        <translation>Juegan negras. Atrapa la piedra marcada en una red.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1172,11 +932,6 @@
         <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAA</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
-    </message>
-    <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
         <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
@@ -1215,11 +970,6 @@
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
         <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAJ</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1280,26 +1030,6 @@
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAA</comment>
-        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAB</comment>
-        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAC</comment>
-        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAD</comment>
-        <translation>Juegan negras. ¿Cuál de los grupos marcados gana la carrera? Tócalo.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
@@ -1412,11 +1142,6 @@
         <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAG</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
         <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
@@ -1427,24 +1152,9 @@
         <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAJ</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
         <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAL</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -1470,36 +1180,6 @@
         <source>Touch every liberty of the marked white stone.</source>
         <comment>SAD</comment>
         <translation>Toca cada libertad de la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAA</comment>
-        <translation>Cuenta el territorio de Negro.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAB</comment>
-        <translation>Cuenta el territorio de Negro.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAC</comment>
-        <translation>Cuenta el territorio de Negro.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAD</comment>
-        <translation>Cuenta el territorio de Negro.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAE</comment>
-        <translation>Cuenta el territorio de Negro.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAF</comment>
-        <translation>Cuenta el territorio de Negro.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
@@ -1580,6 +1260,326 @@
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAI</comment>
         <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAD</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAF</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAN</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAD</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAG</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAJ</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAD</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAF</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAJ</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAK</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAM</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>Juegan negras. Atrapa las piedras blancas marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAA</comment>
+        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAJ</comment>
+        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAA</comment>
+        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAB</comment>
+        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAC</comment>
+        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAD</comment>
+        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAG</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAJ</comment>
+        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAL</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAA</comment>
+        <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAB</comment>
+        <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAC</comment>
+        <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAD</comment>
+        <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAE</comment>
+        <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAF</comment>
+        <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
     </message>
 </context>
 <context>

@@ -437,28 +437,8 @@
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAF</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -480,86 +460,6 @@
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAN</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAA</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAB</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAC</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAD</comment>
-        <translation>黒番です。切っている石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAE</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAF</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAG</comment>
-        <translation>黒番です。切っている石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAH</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAI</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAJ</comment>
-        <translation>黒番です。切っている石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAK</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAL</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAM</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAN</comment>
-        <translation>黒番です。相手の石を取って、黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
@@ -702,76 +602,6 @@
         <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAA</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAB</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAC</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAD</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAE</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAF</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAG</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAH</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAI</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAJ</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAK</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAL</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAM</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAN</comment>
-        <translation>黒番です。白石二つに両アタリをかけてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAA</comment>
         <translation>黒番です。印の石をシチョウで取ってください。</translation>
@@ -790,76 +620,6 @@
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
         <translation>黒番です。印の石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAA</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAB</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAE</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAG</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAH</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAI</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAJ</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAK</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAL</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAM</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAN</comment>
-        <translation>黒番です。印の石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1172,11 +932,6 @@
         <translation>黒番です。印の白のグループを殺してください。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAA</comment>
-        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
-    </message>
-    <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
         <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
@@ -1215,11 +970,6 @@
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
         <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAJ</comment>
-        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1280,26 +1030,6 @@
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAA</comment>
-        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAB</comment>
-        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAC</comment>
-        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAD</comment>
-        <translation>黒番です。印のグループのうち、攻め合いに勝つのはどちらですか？タッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
@@ -1412,11 +1142,6 @@
         <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAG</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
@@ -1427,24 +1152,9 @@
         <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAJ</comment>
-        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAL</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -1470,36 +1180,6 @@
         <source>Touch every liberty of the marked white stone.</source>
         <comment>SAD</comment>
         <translation>印の白石のダメをすべてタッチしてください。</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAA</comment>
-        <translation>黒の地を数えてください。</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAB</comment>
-        <translation>黒の地を数えてください。</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAC</comment>
-        <translation>黒の地を数えてください。</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAD</comment>
-        <translation>黒の地を数えてください。</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAE</comment>
-        <translation>黒の地を数えてください。</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAF</comment>
-        <translation>黒の地を数えてください。</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
@@ -1580,6 +1260,326 @@
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAI</comment>
         <translation>黒番です。印の石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAD</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAF</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAN</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAD</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAG</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAJ</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>黒番です。相手の石を取って、印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAD</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAF</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAJ</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAK</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAM</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAA</comment>
+        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAJ</comment>
+        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAA</comment>
+        <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAB</comment>
+        <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAC</comment>
+        <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAD</comment>
+        <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAG</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAJ</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAL</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAA</comment>
+        <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAB</comment>
+        <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAC</comment>
+        <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAD</comment>
+        <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAE</comment>
+        <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAF</comment>
+        <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
     </message>
 </context>
 <context>

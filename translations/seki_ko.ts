@@ -437,28 +437,8 @@
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAF</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
     <message>
@@ -480,86 +460,6 @@
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAN</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAA</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAB</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAC</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAD</comment>
-        <translation>흑선. 끊고 있는 돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAE</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAF</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAG</comment>
-        <translation>흑선. 끊고 있는 돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAH</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAI</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAJ</comment>
-        <translation>흑선. 끊고 있는 돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAK</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAL</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAM</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAN</comment>
-        <translation>흑선. 상대 돌을 따내서 흑돌들을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
@@ -702,76 +602,6 @@
         <translation>흑선. 표시된 백돌들을 끊으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAA</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAB</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAC</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAD</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAE</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAF</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAG</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAH</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAI</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAJ</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAK</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAL</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAM</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAN</comment>
-        <translation>흑선. 백돌 두 개를 한꺼번에 단수 치세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAA</comment>
         <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
@@ -790,76 +620,6 @@
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
         <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAA</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAB</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAE</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>흑선. 표시된 돌들을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAG</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAH</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAI</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAJ</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAK</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAL</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAM</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAN</comment>
-        <translation>흑선. 표시된 돌을 장문으로 잡으세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1172,11 +932,6 @@
         <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAA</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
         <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
@@ -1215,11 +970,6 @@
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
         <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAJ</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1280,26 +1030,6 @@
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAA</comment>
-        <translation>흑선. 표시된 무리 중 수상전에서 이기는 쪽은 어느 쪽일까요? 그 무리를 누르세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAB</comment>
-        <translation>흑선. 표시된 무리 중 수상전에서 이기는 쪽은 어느 쪽일까요? 그 무리를 누르세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAC</comment>
-        <translation>흑선. 표시된 무리 중 수상전에서 이기는 쪽은 어느 쪽일까요? 그 무리를 누르세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAD</comment>
-        <translation>흑선. 표시된 무리 중 수상전에서 이기는 쪽은 어느 쪽일까요? 그 무리를 누르세요.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
@@ -1412,11 +1142,6 @@
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAG</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
@@ -1427,24 +1152,9 @@
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
     </message>
     <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAJ</comment>
-        <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAL</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -1470,36 +1180,6 @@
         <source>Touch every liberty of the marked white stone.</source>
         <comment>SAD</comment>
         <translation>표시된 백돌의 활로를 모두 누르세요.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAA</comment>
-        <translation>흑의 집을 세어 보세요.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAB</comment>
-        <translation>흑의 집을 세어 보세요.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAC</comment>
-        <translation>흑의 집을 세어 보세요.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAD</comment>
-        <translation>흑의 집을 세어 보세요.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAE</comment>
-        <translation>흑의 집을 세어 보세요.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAF</comment>
-        <translation>흑의 집을 세어 보세요.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
@@ -1580,6 +1260,326 @@
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAI</comment>
         <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAD</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAF</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAN</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAD</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAG</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAJ</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>흑선. 상대 돌을 따내서 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAD</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAF</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAJ</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAK</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAM</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAA</comment>
+        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAJ</comment>
+        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAA</comment>
+        <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAB</comment>
+        <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAC</comment>
+        <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAD</comment>
+        <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAG</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAJ</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAL</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAA</comment>
+        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAB</comment>
+        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAC</comment>
+        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAD</comment>
+        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAE</comment>
+        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAF</comment>
+        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
     </message>
 </context>
 <context>

@@ -437,28 +437,8 @@
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAF</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
@@ -480,86 +460,6 @@
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAN</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAA</comment>
-        <translation>Ход чёрных. Спасите чёрный камень, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAB</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAC</comment>
-        <translation>Ход чёрных. Спасите чёрный камень, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAD</comment>
-        <translation>Ход чёрных. Захватите разрезающий камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAE</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAF</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAG</comment>
-        <translation>Ход чёрных. Захватите разрезающий камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stone by capturing.</source>
-        <comment>CAH</comment>
-        <translation>Ход чёрных. Спасите чёрный камень, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAI</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the cutting stone.</source>
-        <comment>CAJ</comment>
-        <translation>Ход чёрных. Захватите разрезающий камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAK</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAL</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAM</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the black stones by capturing.</source>
-        <comment>CAN</comment>
-        <translation>Ход чёрных. Спасите чёрные камни, захватив камни противника.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
@@ -702,76 +602,6 @@
         <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
     </message>
     <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAA</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAB</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAC</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAD</comment>
-        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAE</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAF</comment>
-        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAG</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAH</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAI</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAJ</comment>
-        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAK</comment>
-        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAL</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Atari two white groups at once.</source>
-        <comment>FAM</comment>
-        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Put two white stones in atari at once.</source>
-        <comment>FAN</comment>
-        <translation>Ход чёрных. Поставьте в атари два белых камня сразу.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAA</comment>
         <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
@@ -790,76 +620,6 @@
         <source>Black to play. Capture the marked stone in a ladder.</source>
         <comment>GAH</comment>
         <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAA</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAB</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAE</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Ход чёрных. Поймайте отмеченные камни в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAG</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAH</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAI</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAJ</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAK</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAL</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAM</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked stone in a net.</source>
-        <comment>HAN</comment>
-        <translation>Ход чёрных. Поймайте отмеченный камень в сеть.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1172,11 +932,6 @@
         <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAA</comment>
-        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
-    </message>
-    <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
         <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
@@ -1215,11 +970,6 @@
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
         <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAJ</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1280,26 +1030,6 @@
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAA</comment>
-        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAB</comment>
-        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAC</comment>
-        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
-    </message>
-    <message>
-        <source>Black to play. Which of the marked groups wins the race? Touch it.</source>
-        <comment>PAD</comment>
-        <translation>Ход чёрных. Какая из отмеченных групп выигрывает семеай? Коснитесь её.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
@@ -1412,11 +1142,6 @@
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAG</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
@@ -1427,24 +1152,9 @@
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
     </message>
     <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAJ</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAL</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -1470,36 +1180,6 @@
         <source>Touch every liberty of the marked white stone.</source>
         <comment>SAD</comment>
         <translation>Коснитесь каждого дамэ отмеченного белого камня.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAA</comment>
-        <translation>Посчитайте территорию чёрных.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAB</comment>
-        <translation>Посчитайте территорию чёрных.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAC</comment>
-        <translation>Посчитайте территорию чёрных.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAD</comment>
-        <translation>Посчитайте территорию чёрных.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAE</comment>
-        <translation>Посчитайте территорию чёрных.</translation>
-    </message>
-    <message>
-        <source>Count Black’s territory.</source>
-        <comment>TAF</comment>
-        <translation>Посчитайте территорию чёрных.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
@@ -1580,6 +1260,326 @@
         <source>Black to play. Capture the marked stones in a ladder.</source>
         <comment>GAI</comment>
         <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAD</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAF</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAN</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAA</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAB</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAC</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAD</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAE</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAF</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAG</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone by capturing.</source>
+        <comment>CAH</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAI</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAJ</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAK</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAL</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAM</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones by capturing.</source>
+        <comment>CAN</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни, захватив камни противника.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAA</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAB</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAC</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAD</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAE</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAF</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAG</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAH</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAI</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAJ</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAK</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAL</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAM</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Put two white groups in atari at once.</source>
+        <comment>FAN</comment>
+        <translation>Ход чёрных. Поставьте в атари две белые группы сразу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAA</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAB</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAC</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAE</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAF</comment>
+        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAG</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAH</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAI</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAJ</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAK</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAL</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAM</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAN</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAA</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAJ</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAA</comment>
+        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAB</comment>
+        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAC</comment>
+        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+    </message>
+    <message>
+        <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
+        <comment>PAD</comment>
+        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAG</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAJ</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAL</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAM</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAA</comment>
+        <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAB</comment>
+        <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAC</comment>
+        <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAD</comment>
+        <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAE</comment>
+        <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Count Black’s territory. Only empty points count.</source>
+        <comment>TAF</comment>
+        <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/validate-problems/course.h"
 #include "tools/validate-problems/referee_checks.h"
+#include "tools/validate-problems/reply_checks.h"
 #include "tools/validate-problems/validator.h"
 
 namespace seki::validate {
@@ -42,6 +44,9 @@ TEST_F(Validator, PassesTheValidExamples) {
         const auto lines = Lines(std::string("valid/") + name + ".sgf");
         EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines[0]);
     }
+    // A plain capture beside the ko is a decoy, not a second answer.
+    const auto ko = Lines("ko-beside-capture/JAN.sgf");
+    EXPECT_TRUE(ko.empty()) << ko[0];
 }
 
 struct Fault {
@@ -76,6 +81,14 @@ const Fault kFaults[] = {
                              "the black string (bd, be, bf)"},
     {"second-forbidden-point/QAB.sgf", "QAB: unique-answer: Black may not play at other points either: B[ii]"},
     {"second-atari/IAA.sgf", "IAA: unique-answer: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
+    {"second-ko/JAA.sgf", "JAA: unique-answer: other moves also take a ko: B[di]"},
+    {"reply-refutes/EAC.sgf", "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
+                              "strings (disconnect fails)"},
+    {"readings-disagree/HAE.sgf", "HAE: readings-agree: after B[dd] and W[ee], Black to play: attack 0, owl_attack 1"},
+    {"race-loser/PAB.sgf", "PAB: race-winner-reads: the touched side, White, does not win with Black to play: "
+                           "defend on the black string at cb succeeds"},
+    {"saves-without-capture/CAA.sgf", "CAA: only-capture-saves: GNU Go: moves that capture nothing save the marked "
+                                      "black stones as well: B[ef]"},
 };
 
 TEST_F(Validator, CatchesEachKindOfFault) {
@@ -137,6 +150,27 @@ TEST(ProblemFolder, ListsMissingAndExtraFiles) {
     const FolderListing extra = ListFolder(Fixture("extra"));
     ASSERT_EQ(extra.extra.size(), 1u);
     EXPECT_EQ(extra.extra[0].Line(), "ZZZ: has-catalogue-row: the file ZZZ.sgf has no catalogue row");
+}
+
+TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
+    // MAA is LAA with the colours swapped; the valid examples are all different.
+    const auto paths = [](const std::string& folder) {
+        const FolderListing listing = ListFolder(Fixture(folder));
+        return listing.files;
+    };
+    const auto repeats = CheckNoShapeTwice(paths("shape-twice"));
+    ASSERT_EQ(repeats.size(), 1u);
+    EXPECT_EQ(repeats[0].Line(), "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
+                                 "(turned, mirrored or with colours swapped)");
+    EXPECT_TRUE(CheckNoShapeTwice(paths("valid")).empty());
+}
+
+TEST(ProblemFolder, WantsEachChapterEasiestFirstAndMostlyAChoice) {
+    // BAA makes the pupil choose between three points; BAB after it offers only its liberty.
+    const auto lines = CheckCourseOrder(ListFolder(Fixture("course-order")).files);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Line(), "BAB: easiest-first: offers 1 plausible point, fewer than BAA before it (3)");
+    EXPECT_EQ(lines[1].Line(), "B: pupil-chooses: only 1 of 2 problems offer two or more plausible points");
 }
 
 TEST(Gtp, VerticesSkipTheLetterIAndCountRowsFromTheBottom) {

@@ -44,6 +44,10 @@ std::string PointsText(const go::PointSet& points);  // "aa, bb" in SGF point or
 std::string StonesText(int count);                    // "1 stone", "2 stones"
 // One point of every distinct string of the colour under the given marks, in mark order.
 std::vector<go::Point> MarkedStrings(const go::Board& board, const std::vector<go::Point>& marks, go::Colour colour);
+// Every empty point of the shown area where colour may play now, in SGF point order.
+std::vector<go::Point> LegalMoves(const go::Board& board, const go::PointSet& shown, go::Colour colour);
+// "B[ab], B[cd]"
+std::string MovesText(const std::vector<go::Point>& moves, go::Colour colour);
 // The points of an answer list, flattened in order.
 go::PointSet AnswerPoints(const Subject& subject);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/validate-problems/course.h"
+#include "tools/validate-problems/reply_checks.h"
 #include "tools/validate-problems/validator.h"
 
 namespace {
@@ -58,6 +60,13 @@ int main(int argc, char** argv) {
         for (const auto& v : found) std::cout << v.Line() << "\n";
         std::cout.flush();
         violations.insert(violations.end(), found.begin(), found.end());
+    }
+    // Shapes and the order of the course are compared across the files checked together.
+    auto across = CheckNoShapeTwice(files);
+    for (auto& v : CheckCourseOrder(files)) across.push_back(std::move(v));
+    for (const auto& v : across) {
+        std::cout << v.Line() << "\n";
+        violations.push_back(v);
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cerr << "validate-problems: " << files.size() << " files checked in " << static_cast<int>(seconds + 0.5)

@@ -35,8 +35,17 @@ std::optional<bool> Referee::IsLegal(go::Point p) {
     return *answer == "1";
 }
 
-std::optional<bool> Referee::Play(go::Point p) {
-    const std::string command = "play black " + Vertex(p);
+namespace {
+
+const char* ColourName(go::Colour colour) { return colour == go::Colour::Black ? "black" : "white"; }
+
+}  // namespace
+
+std::optional<bool> Referee::Play(go::Colour colour, go::Point p) { return Send("play " + std::string(ColourName(colour)) + " " + Vertex(p)); }
+
+std::optional<bool> Referee::Pass(go::Colour colour) { return Send(std::string("play ") + ColourName(colour) + " pass"); }
+
+std::optional<bool> Referee::Send(const std::string& command) {
     const auto response = gtp_.Send(command);
     if (!response) {
         error_ = "GNU Go stopped answering (at '" + command + "')";

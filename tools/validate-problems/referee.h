@@ -18,8 +18,10 @@ public:
     // A fresh board with the problem's setup stones and no reading cache from before.
     bool Setup(const go::ProblemFile& problem);
     std::optional<bool> IsLegal(go::Point p);
-    // Plays Black at p; false when the engine refuses the move (Error says why).
-    std::optional<bool> Play(go::Point p);
+    // Plays Black (or colour) at p; false when the engine refuses the move (Error says why).
+    std::optional<bool> Play(go::Point p) { return Play(go::Colour::Black, p); }
+    std::optional<bool> Play(go::Colour colour, go::Point p);
+    std::optional<bool> Pass(go::Colour colour);
     bool Undo();
     std::optional<go::PointSet> Stones(go::Colour colour);
     std::optional<int> Liberties(go::Point p);
@@ -34,6 +36,8 @@ public:
 
 private:
     std::optional<std::string> Ask(const std::string& command);
+    // A command whose refusal is an answer (false), not a failure.
+    std::optional<bool> Send(const std::string& command);
     std::optional<go::PointSet> Vertices(const std::string& command);
     std::string Vertex(go::Point p) const { return GtpVertex(p, size_); }
 

@@ -30,6 +30,21 @@ std::vector<Point> MarkedStrings(const go::Board& board, const std::vector<Point
     return strings;
 }
 
+std::vector<Point> LegalMoves(const go::Board& board, const PointSet& shown, Colour colour) {
+    std::vector<Point> moves;
+    shown.ForEach([&](Point p) {
+        if (board.At(p) == Colour::Empty && board.Try(colour, p).Legal()) moves.push_back(p);
+    });
+    return moves;
+}
+
+std::string MovesText(const std::vector<Point>& moves, Colour colour) {
+    const std::string open = colour == Colour::Black ? "B[" : "W[";
+    std::string text;
+    for (Point p : moves) text += (text.empty() ? "" : ", ") + open + PointText(p) + "]";
+    return text;
+}
+
 PointSet AnswerPoints(const Subject& subject) {
     PointSet points(subject.file.size);
     for (const auto& answer : subject.file.answers)

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "tools/validate-problems/reading.h"
 #include "tools/validate-problems/referee_checks.h"
 
 // unique-answer: no point of the shown area but the answer achieves the problem's goal.
@@ -12,19 +13,12 @@ using go::PointSet;
 
 // Every empty point of the shown area where Black may play, but the answer.
 std::vector<Point> OtherMoves(const Subject& s, Point answer) {
-    std::vector<Point> moves;
-    s.file.shown.ForEach([&](Point p) {
-        if (p == answer || s.setup.At(p) != Colour::Empty) return;
-        if (s.setup.Try(Colour::Black, p).Legal()) moves.push_back(p);
-    });
+    std::vector<Point> moves = LegalMoves(s.setup, s.file.shown, Colour::Black);
+    std::erase(moves, answer);
     return moves;
 }
 
-std::string MovesText(const std::vector<Point>& moves) {
-    std::string text;
-    for (Point p : moves) text += (text.empty() ? "B[" : ", B[") + PointText(p) + "]";
-    return text;
-}
+std::string MovesText(const std::vector<Point>& moves) { return validate::MovesText(moves, Colour::Black); }
 
 // Rules: the answer achieves the goal and no other move does.
 void CompareMoves(const Subject& s, Findings& findings, const std::string& goal,
@@ -42,12 +36,21 @@ void CheckOnlyTheAnswerCaptures(const Subject& s, Findings& findings) {
                  [&](Point p) { return !s.setup.Try(Colour::Black, p).captured.Empty(); });
 }
 
+// A capture elsewhere that White may answer by retaking is no ko taken: the pupil who sees the
+// difference chooses the ko, so only another ko is a second answer.
 void CheckTakesTheKo(const Subject& s, Findings& findings) {
-    CheckOnlyTheAnswerCaptures(s, findings);
-    go::Board board = s.setup;
+    const auto takes_ko = [&](Point p) {
+        go::Board board = s.setup;
+        const go::MoveResult result = board.Play(Colour::Black, p);
+        return result.Legal() && !result.captured.Empty() && board.KoPoint(Colour::White).has_value();
+    };
     const Point answer = s.file.answers[0].points[0];
-    if (board.Play(Colour::Black, answer).Legal() && !board.KoPoint(Colour::White))
+    if (s.setup.Try(Colour::Black, answer).Legal() && !takes_ko(answer))
         findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
+    std::vector<Point> others;
+    for (Point p : OtherMoves(s, answer))
+        if (takes_ko(p)) others.push_back(p);
+    if (!others.empty()) findings.Add("unique-answer", "other moves also take a ko: " + MovesText(others));
 }
 
 bool IsDoubleAtari(const go::Board& setup, Point move) {
@@ -152,112 +155,10 @@ void CheckMostLiberties(const Subject& s, Findings& findings) {
 }
 
 // Reading: GNU Go answers, after each Black move, whether the goal is reached.
-struct Reading {
-    std::string goal;
-    std::function<std::optional<bool>(Referee&)> achieved;
-};
-
-std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
-    const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
-    const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
-    const auto marks_wrong = [&](const std::string& wanted) {
-        findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
-                            std::to_string(white.size()) + " white strings, the goal needs " + wanted);
-        return std::nullopt;
-    };
-    const auto need = [&](std::size_t b, std::size_t w) { return black.size() == b && white.size() == w; };
-    // A marked white string that is gone has been captured: nothing can save or connect it.
-    const auto gone = [](Referee& r, Point p) -> std::optional<bool> {
-        const auto stones = r.Stones(Colour::White);
-        if (!stones) return std::nullopt;
-        return !stones->Contains(p);
-    };
-    const auto fails = [](std::optional<bool> succeeds) -> std::optional<bool> {
-        if (!succeeds) return std::nullopt;
-        return !*succeeds;
-    };
-    switch (s.goal) {
-        case Goal::Escape: {
-            if (!need(1, 0)) return marks_wrong("one black string");
-            if (s.setup.LibertyCount(black[0]) != 1)
-                findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " is not in atari");
-            const Point b = black[0];
-            return Reading{"save the marked black string (attack fails)",
-                           [=](Referee& r) { return fails(r.Succeeds("attack", b)); }};
-        }
-        case Goal::Connect: {
-            if (!need(2, 0)) return marks_wrong("two black strings");
-            const Point a = black[0], b = black[1];
-            return Reading{"connect the marked strings (disconnect fails)",
-                           [=](Referee& r) { return fails(r.Succeeds("disconnect", a, b)); }};
-        }
-        case Goal::Cut: {
-            if (!need(0, 2)) return marks_wrong("two white strings");
-            const Point a = white[0], b = white[1];
-            return Reading{"cut the marked strings (connect fails)", [=](Referee& r) -> std::optional<bool> {
-                               const auto ga = gone(r, a), gb = gone(r, b);
-                               if (!ga || !gb) return std::nullopt;
-                               if (*ga || *gb) return true;
-                               return fails(r.Succeeds("connect", a, b));
-                           }};
-        }
-        case Goal::Unsavable: {
-            // Here and in races a black string may be marked as well: the white one's opponent.
-            if (white.size() != 1) return marks_wrong("one white string");
-            const Point w = white[0];
-            return Reading{"leave the marked white string without defence (defend fails)",
-                           [=](Referee& r) -> std::optional<bool> {
-                               const auto g = gone(r, w);
-                               if (!g || *g) return g;
-                               return fails(r.Succeeds("defend", w));
-                           }};
-        }
-        case Goal::LiveOrKill: {
-            // A group may be several strings: the goal holds when it holds for each of them.
-            if (black.empty() == white.empty()) return marks_wrong("the strings of one group, of one colour");
-            if (!black.empty()) {
-                return Reading{"make the marked black group live (owl_attack fails)",
-                               [=](Referee& r) -> std::optional<bool> {
-                                   for (Point b : black) {
-                                       const auto lives = fails(r.Succeeds("owl_attack", b));
-                                       if (!lives || !*lives) return lives;
-                                   }
-                                   return true;
-                               }};
-            }
-            return Reading{"kill the marked white group (owl_defend fails)", [=](Referee& r) -> std::optional<bool> {
-                               for (Point w : white) {
-                                   auto dies = gone(r, w);
-                                   if (dies && !*dies) dies = fails(r.Succeeds("owl_defend", w));
-                                   if (!dies || !*dies) return dies;
-                               }
-                               return true;
-                           }};
-        }
-        case Goal::WinRace: {
-            if (white.size() != 1) return marks_wrong("one white string");
-            const Point w = white[0];
-            return Reading{"win the race (defend or owl_defend on the marked white string fails)",
-                           [=](Referee& r) -> std::optional<bool> {
-                               const auto g = gone(r, w);
-                               if (!g || *g) return g;
-                               const auto tactical = fails(r.Succeeds("defend", w));
-                               if (!tactical || *tactical) return tactical;
-                               return fails(r.Succeeds("owl_defend", w));
-                           }};
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-// Plays p, asks, takes the move back; empty when the engine failed or refused the move.
 std::optional<bool> AchievedAfter(Referee& referee, Point p, const Reading& reading) {
-    const auto played = referee.Play(p);
-    if (!played || !*played) return std::nullopt;
-    const auto achieved = reading.achieved(referee);
-    if (!referee.Undo()) return std::nullopt;
-    return achieved;
+    const auto verdict = VerdictAfter(referee, Colour::Black, p, reading.reached, false);
+    if (!verdict) return std::nullopt;
+    return verdict->holds;
 }
 
 void CheckByReading(const Subject& s, Referee& referee, Findings& findings) {

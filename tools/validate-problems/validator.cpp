@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tools/validate-problems/referee_checks.h"
+#include "tools/validate-problems/reply_checks.h"
 
 namespace seki::validate {
 namespace {
@@ -48,6 +49,9 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
         CheckCounts(subject, findings);
         if (subject.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
         CheckOneAnswer(subject, referee, findings);
+        if (subject.goal == Goal::TouchRaceWinner) CheckRaceWinnerReads(subject, referee, findings);
+        else CheckOneReplyDeeper(subject, referee, findings);
+        CheckOnlyCaptureSaves(subject, referee, findings);
     }
     CheckAgreement(subject, referee, findings);
     return findings.Take();
