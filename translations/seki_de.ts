@@ -1282,11 +1282,6 @@
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
 </context>
 <context>

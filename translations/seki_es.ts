@@ -1282,11 +1282,6 @@
         <translation>Juegan negras. Salva la piedra negra marcada.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>Juegan negras. Salva la piedra negra marcada.</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
     </message>
 </context>
 <context>

@@ -1282,11 +1282,6 @@
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Comptez le territoire de Noir. Seuls les points vides comptent.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
 </context>
 <context>

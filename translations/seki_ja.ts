@@ -1282,11 +1282,6 @@
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
 </context>
 <context>

@@ -1282,11 +1282,6 @@
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
 </context>
 <context>

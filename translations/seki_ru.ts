@@ -1282,11 +1282,6 @@
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
 </context>
 <context>

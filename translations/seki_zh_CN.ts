@@ -1282,11 +1282,6 @@
         <translation>黑先。救出标记的黑子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>黑先。救出标记的黑子。</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>数一数黑棋围了多少目。只数空着的点。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出标记的黑子。</translation>
     </message>
 </context>
 <context>

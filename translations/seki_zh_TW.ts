@@ -1282,11 +1282,6 @@
         <translation>黑先。救出標記的黑子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
         <translation>黑先。救出標記的黑子。</translation>
@@ -1580,6 +1575,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>數一數黑棋圍了多少目。只數空著的點。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出標記的黑子。</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,8 @@ const Fault kFaults[] = {
                              "the black string (bd, be, bf)"},
     {"second-forbidden-point/QAB.sgf", "QAB: unique-answer: Black may not play at other points either: B[ii]"},
     {"second-atari/IAA.sgf", "IAA: unique-answer: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
+    {"no-danger/BAA.sgf", "BAA: marks-match-goal: GNU Go: White to play cannot capture the marked black string: it is "
+                          "in no danger"},
     {"second-ko/JAA.sgf", "JAA: unique-answer: other moves also take a ko: B[di]"},
     {"reply-refutes/EAC.sgf", "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
                               "strings (disconnect fails)"},

@@ -83,14 +83,19 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
     switch (s.goal) {
         case Goal::Escape: {
             if (!need(1, 0)) return marks_wrong("one black string");
-            if (s.setup.LibertyCount(black[0]) != 1)
-                findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " is not in atari");
+            // In atari, or with two liberties where White could start a ladder or a net: which
+            // way to run is then the pupil's choice. GNU Go checks that it is in danger at all.
+            if (s.setup.LibertyCount(black[0]) > 2)
+                findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " has " +
+                                                     std::to_string(s.setup.LibertyCount(black[0])) +
+                                                     " liberties, not one or two");
             const Point b = black[0];
             return Reading{"save the marked black string (attack fails)", "save the marked black string (defend fails)",
                            [=](Referee& r, bool compare) { return StringQuestion(r, compare, "attack", b, false); },
                            WhilePresent(b, [=](Referee& r, bool compare) {
                                return StringQuestion(r, compare, "defend", b, true);
-                           })};
+                           }),
+                           [=](Referee& r, bool) { return Plain(r.Succeeds("attack", b), true); }};
         }
         case Goal::Connect: {
             if (!need(2, 0)) return marks_wrong("two black strings");

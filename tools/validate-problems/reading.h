@@ -26,6 +26,8 @@ struct Reading {
     ReadingQuery reached;
     // Black to play again, after White's reply: Black can still reach or keep the goal.
     ReadingQuery still_holds;
+    // In the setup, White to play: the goal would be lost without Black's move (empty: not asked).
+    ReadingQuery in_danger = {};
 };
 
 // Empty for goals that the rules decide; reports marks that do not fit the goal.

@@ -40,6 +40,15 @@ void CheckOneReplyDeeper(const Subject& s, Referee& referee, Findings& findings)
         findings.Add(kDeeper, referee.Error());
         return;
     }
+    if (reading->in_danger) {
+        const auto danger = reading->in_danger(referee, false);
+        if (!danger) {
+            findings.Add(kDeeper, referee.Error());
+            return;
+        }
+        if (!danger->holds)
+            findings.Add("marks-match-goal", "GNU Go: White to play cannot capture the marked black string: it is in no danger");
+    }
     const auto played = referee.Play(answer);
     if (!played || !*played) {
         findings.Add(kDeeper, referee.Error());
