@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Aufgabe %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%1 von %2 gefunden</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Die Lösung noch einmal zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

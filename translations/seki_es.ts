@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Problema %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%1 de %2 encontrados</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Repetir la respuesta</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Problème %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%1 sur %2 trouvés</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Revoir la réponse</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>問題 %1、%2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%2 個中 %1 個</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>もう一度</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>答えをもう一度見る</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

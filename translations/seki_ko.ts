@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>문제 %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%2개 중 %1개 찾음</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>다시 보기</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>정답 다시 보기</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Задача %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>Найдено %1 из %2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Показать ответ ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

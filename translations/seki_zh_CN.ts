@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>第%1题，%2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>已找到 %1/%2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重放</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>重放答案</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
