@@ -614,24 +614,24 @@
         <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>Schwarz ist am Zug. Besetze jede Freiheit der markierten weißen Steine, um sie zu schlagen.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

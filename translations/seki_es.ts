@@ -614,24 +614,24 @@
         <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

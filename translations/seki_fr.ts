@@ -614,24 +614,24 @@
         <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

@@ -614,24 +614,24 @@
         <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

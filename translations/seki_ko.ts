@@ -614,24 +614,24 @@
         <translation>흑선. 표시된 백돌들을 끊으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>흑선. 표시된 백돌들의 활로를 모두 메워서 따내세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

@@ -614,24 +614,24 @@
         <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

@@ -614,24 +614,24 @@
         <translation>黑先。把标记的白子切断。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>黑先。紧掉标记白子的所有气，把它们吃掉。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>

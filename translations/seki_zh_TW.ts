@@ -614,24 +614,24 @@
         <translation>黑先。把標記的白子切斷。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1244,34 +1244,34 @@
         <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
