@@ -107,20 +107,6 @@ Page {
             font.bold: true
             color: Theme.ink
         }
-        // Multi-point problems: how many points are found.
-        Text {
-            objectName: "Found count"
-            anchors.right: solvedMark.left
-            anchors.rightMargin: Theme.gap
-            anchors.verticalCenter: parent.verticalCenter
-            visible: position.multiPoint
-            text: qsTr("%1 of %2 found").arg(board.found).arg(board.answerCount)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            font.family: Theme.sans
-            font.pixelSize: Theme.small
-            color: Theme.inkSoft
-        }
         // The solved mark.
         Rectangle {
             id: solvedMark
@@ -155,11 +141,26 @@ Page {
         wrapMode: Text.WordWrap
     }
 
+    // Multi-point problems: how many points are found, under the question.
+    Text {
+        id: foundCount
+        objectName: "Found count"
+        anchors { left: header.left; right: header.right; top: question.bottom; topMargin: visible ? Theme.gap * 0.3 : 0 }
+        visible: position.multiPoint
+        height: visible ? implicitHeight : 0
+        text: qsTr("%1 of %2 found").arg(board.found).arg(board.answerCount)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        font.family: Theme.sans
+        font.pixelSize: Theme.small
+        color: Theme.inkSoft
+    }
+
     // The board takes what the question, the messages, the entries and the
     // buttons leave.
     Item {
         id: boardSpace
-        anchors { left: header.left; right: header.right; top: question.bottom; bottom: entries.top }
+        anchors { left: header.left; right: header.right; top: foundCount.bottom; bottom: entries.top }
         anchors.topMargin: Theme.gap * 1.5
         anchors.bottomMargin: Theme.gap * 1.5
         // Room for both messages under the board, kept while they are hidden,

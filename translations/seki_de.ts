@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Aufgabe %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%1 von %2 gefunden</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Die Lösung noch einmal zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>Schwarz ist am Zug. Besetze jede Freiheit der markierten weißen Steine, um sie zu schlagen.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten Stein in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten Steine in einer Treppe.</translation>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Problema %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%1 de %2 encontrados</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Repetir la respuesta</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Juegan negras. Captura la piedra marcada en escalera.</translation>
+        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Juegan negras. Captura las piedras marcadas en escalera.</translation>
+        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>Juegan negras. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Problème %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%1 sur %2 trouvés</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Revoir la réponse</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Noir joue. Capturez la pierre marquée en shicho.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Noir joue. Capturez les pierres marquées en shicho.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Comptez le territoire de Noir. Seuls les points vides comptent.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>問題 %1、%2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%2 個中 %1 個</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>もう一度</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>答えをもう一度見る</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>黒番です。印の白石を切り離してください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>黒番です。印の白石のダメをすべて詰めて取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>黒番です。印の石をシチョウで取ってください。</translation>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1279,11 +1291,6 @@
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
 </context>
 <context>

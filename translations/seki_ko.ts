@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>문제 %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>%2개 중 %1개 찾음</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>다시 보기</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>정답 다시 보기</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>흑선. 표시된 백돌들을 끊으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>흑선. 표시된 백돌들의 활로를 모두 메워서 따내세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>흑선. 표시된 돌을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>흑선. 표시된 돌들을 축으로 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
 </context>
 <context>

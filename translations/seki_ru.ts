@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>Задача %1, %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>Найдено %1 из %2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>Показать ответ ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>Ход чёрных. Заполните все дамэ отмеченных белых камней, чтобы захватить их.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Ход чёрных. Захватите отмеченный камень в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Ход чёрных. Захватите отмеченные камни в лестницу.</translation>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>第%1题，%2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>已找到 %1/%2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重放</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>重放答案</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>黑先。把标记的白子切断。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>黑先。紧掉标记白子的所有气，把它们吃掉。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黑先。用征子吃掉标记的棋子。</translation>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>黑先。用征子吃掉这些标记的棋子。</translation>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>数一数黑棋围了多少目。只数空着的点。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出标记的黑子。</translation>
     </message>
 </context>
 <context>

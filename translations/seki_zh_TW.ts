@@ -348,6 +348,18 @@
         <source>Problem %1, %2</source>
         <translation>第%1題，%2</translation>
     </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>已找到 %1/%2</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重播</translation>
+    </message>
+    <message>
+        <source>Replay the answer</source>
+        <translation>重播答案</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -602,24 +614,24 @@
         <translation>黑先。把標記的白子切斷。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -1232,34 +1244,34 @@
         <translation>黑先。緊掉標記白子的所有氣，把它們吃掉。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stone in a ladder.</source>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黑先。用征子吃掉標記的棋子。</translation>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked stones in a ladder.</source>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>黑先。用征子吃掉這些標記的棋子。</translation>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -1280,11 +1292,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
         <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -1580,6 +1587,11 @@
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
         <translation>數一數黑棋圍了多少目。只數空著的點。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出標記的黑子。</translation>
     </message>
 </context>
 <context>

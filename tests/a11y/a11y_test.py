@@ -187,13 +187,24 @@ class Events:
 
 # ---- the board as the test reads it ----------------------------------------
 
-def problem_row(name):
+def catalogue():
     rows = subprocess.run([SEKI, "--list-problems"], capture_output=True, text=True, check=True).stdout
     header, *lines = [line.split("\t") for line in rows.splitlines()]
-    for line in lines:
-        if line[0] == name:
-            return dict(zip(header, line))
+    return [dict(zip(header, line)) for line in lines]
+
+
+def problem_row(name):
+    for row in catalogue():
+        if row["name"] == name:
+            return row
     raise AssertionError("no problem " + name)
+
+
+# Each chapter's problems in order, from the app's own catalogue, so that the
+# expected names follow a problem added to a chapter.
+CHAPTERS = {}
+for _row in catalogue():
+    CHAPTERS.setdefault(_row["name"][0], []).append(_row["name"])
 
 
 def board_size(problem):
@@ -242,16 +253,16 @@ TREES = {
         ("panel", "Seki, Go problems for beginners"),
         ("check box", "Sound effects, off"),
         ("check box", "Board coordinates, off"),
-        ("push button", "Chapter A, Capture, 0 of 14 solved"),
-        ("push button", "Chapter X, Fill the liberties, 0 of 10 solved"),
+        ("push button", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved"),
+        ("push button", f"Chapter X, Fill the liberties, 0 of {len(CHAPTERS['X'])} solved"),
         ("link", "Ad: .*, get it on the store"),
     ],
     "Menu A": [
         ("panel", "Chapter A, Capture"),
         ("push button", "Back to Main"),
-        ("label", "Complete : 0/14"),
+        ("label", f"Complete : 0/{len(CHAPTERS['A'])}"),
         ("push button", "Problem 1, AAA"),
-        ("push button", "Problem 14, AAN"),
+        ("push button", f"Problem {len(CHAPTERS['A'])}, {CHAPTERS['A'][-1]}"),
         ("push button", "Reset chapter A"),
     ],
     "AAA": [
@@ -281,7 +292,8 @@ TREES = {
 
 # The first stops of Tab from a screen's start, in reading order.
 TAB_ORDERS = {
-    "Main": ["Sound effects, off", "Chapter A, Capture, 0 of 14 solved", "Chapter B, Escape, 0 of 14 solved"],
+    "Main": ["Sound effects, off", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved",
+             f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
     "Menu A": ["Back to Main", "Problem 1, AAA", "Problem 2, AAB"],
     "OAA": [r"[A-HJ-T]\d+, .*", "Black", "White", "Check", "Previous Question", "Back to Main"],
 }
@@ -355,7 +367,7 @@ def check_single_point_by_keyboard(data):
         tab_until(app, "Back to Main")
         press("Return")
         wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main")
-        tab_until(app, "Chapter A, Capture, 1 of 14 solved")
+        tab_until(app, f"Chapter A, Capture, 1 of {len(CHAPTERS['A'])} solved")
         press("Return")
         wait_for(lambda: app.screen() == "Chapter A, Capture", "Menu A")
         tab_until(app, "Problem 1, AAA, solved")

@@ -12,8 +12,12 @@
 
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/listing.h"
+#include "tests/support/chapter_facts.h"
 
 namespace {
+
+using seki::testing::LastOf;
+using seki::testing::SizeOf;
 
 struct Outcome {
     int status;
@@ -85,7 +89,7 @@ TEST(CommandLine, DumpShowsTheFirstFramesObjectsAndOperations) {
     for (const auto& value : objects) by_name[value.toObject()["name"].toString()] = value.toObject();
     ASSERT_TRUE(by_name.count("AMain.CountSub"));
     EXPECT_EQ(by_name["AMain.CountSub"]["kind"], "label");
-    EXPECT_EQ(by_name["AMain.CountSub"]["text"], "Complete : 0/14");
+    EXPECT_EQ(by_name["AMain.CountSub"]["text"].toString().toStdString(), "Complete : 0/" + SizeOf('A'));
     EXPECT_EQ(by_name["AMain.Ok"]["visible"], false);
     EXPECT_EQ(by_name["Problem AAB"]["operation"], "AMain.MANU_ACTION_GotoPage(\"AAB\")");
     EXPECT_EQ(by_name["Reset chapter"]["operation"], "AMain.Reset");

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/qt_support/window_app.h"
+#include "tests/support/chapter_facts.h"
 
 namespace seki::qt::testing {
 namespace {
+
+using seki::testing::LastOf;
+using seki::testing::SizeOf;
 
 std::map<std::string, std::int32_t> ChapterSolved(const std::string& prefix, char last) {
     std::map<std::string, std::int32_t> keys;
@@ -16,20 +20,20 @@ std::map<std::string, std::int32_t> ChapterSolved(const std::string& prefix, cha
 TEST(MainScreen, CountsEachChapterAndAllClearForAFinishedOne) {
     WindowApp app(WindowApp::Setup().Storing(ChapterSolved("ta", 'f')));
     app.Start("Main");
-    EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/14");   // chapter A, empty
-    EXPECT_EQ(app.Text("ClearText1.CountSub"), "0/10");   // chapter X
+    EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/" + SizeOf('A'));   // chapter A, empty
+    EXPECT_EQ(app.Text("ClearText1.CountSub"), "0/" + SizeOf('X'));   // chapter X
     EXPECT_EQ(app.Text("ClearText21.CountSub"), "All clear");  // chapter T, all six solved
 }
 
 TEST(ChapterMenu, OpensFromMainResetsOnlyAfterConfirmingAndReturns) {
     WindowApp app(WindowApp::Setup().Storing({{"aaa", 1}, {"aac", 1}, {"baa", 1}}));
     app.Start("Main");
-    EXPECT_EQ(app.Text("ClearText2.CountSub"), "2/14");
+    EXPECT_EQ(app.Text("ClearText2.CountSub"), "2/" + SizeOf('A'));
 
     app.Touch("Chapter A");
     ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Menu A"; }));
     app.Frames(1);
-    EXPECT_EQ(app.Text("AMain.CountSub"), "Complete : 2/14");
+    EXPECT_EQ(app.Text("AMain.CountSub"), "Complete : 2/" + SizeOf('A'));
     EXPECT_TRUE(app.Visible("AMain.Ok"));
     EXPECT_FALSE(app.Visible("AMain.Ok1"));
     EXPECT_TRUE(app.Visible("AMain.Ok2"));
@@ -42,21 +46,21 @@ TEST(ChapterMenu, OpensFromMainResetsOnlyAfterConfirmingAndReturns) {
     EXPECT_FALSE(app.Visible("Confirmation"));
     app.Frames(2);
     EXPECT_EQ(app.store().Read("aaa"), 1);
-    EXPECT_EQ(app.Text("AMain.CountSub"), "Complete : 2/14");
+    EXPECT_EQ(app.Text("AMain.CountSub"), "Complete : 2/" + SizeOf('A'));
 
     app.Touch("Reset chapter");
     app.Touch("Confirmation accept");
     EXPECT_EQ(app.store().Read("aaa"), 0);
     EXPECT_EQ(app.store().Read("aac"), 0);
     EXPECT_EQ(app.store().Read("baa"), 1);  // other chapters keep theirs
-    ASSERT_TRUE(app.WaitFor([&] { return app.Text("AMain.CountSub") == "Complete : 0/14"; }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Text("AMain.CountSub") == "Complete : 0/" + SizeOf('A'); }));
     EXPECT_FALSE(app.Visible("AMain.Ok"));
     EXPECT_FALSE(app.Visible("AMain.Ok2"));
 
     app.Touch("Back to Main");
     ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Main"; }));
-    EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/14");
-    EXPECT_EQ(app.Text("ClearText3.CountSub"), "1/14");
+    EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/" + SizeOf('A'));
+    EXPECT_EQ(app.Text("ClearText3.CountSub"), "1/" + SizeOf('B'));
 }
 
 TEST(ChapterMenu, ProblemButtonOpensTheProblemsScreen) {
@@ -170,3 +174,4 @@ TEST(Links, EachButtonHandsItsAddressToTheDesktop) {
 }  // namespace seki::qt::testing
 
 #include "screens_test.moc"
+#include "tests/support/chapter_facts.h"

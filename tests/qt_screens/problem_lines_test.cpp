@@ -6,20 +6,12 @@
 
 #include <sstream>
 
-#include "platform/problem_screens/qt/problem_screen_model.h"
 #include "tests/qt_screens/problem_files.h"
+#include "tests/qt_support/fixture_problems.h"
 #include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
 namespace {
-
-// The fixture files stand in for the bundled ones while it lives.
-struct FixtureProblems {
-    FixtureProblems() {
-        ProblemScreenModel::ReadFilesFrom(QStringLiteral(SEKI_SOURCE_DIR "/tests/fixtures/lines"));
-    }
-    ~FixtureProblems() { ProblemScreenModel::ReadFilesFrom({}); }
-};
 
 go::Point P(const char* sgf) { return *go::ParseSgfPoint(sgf, 19); }
 std::string Key(go::Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -123,6 +115,12 @@ TEST(ProblemLines, TheProvingLineRetakesTheAnswersPointAndReplaysFromTheAnswer) 
     EXPECT_EQ(LineStones(app, {"da", "ea"}), "");
     EXPECT_TRUE(Faded(app, "Stone " + Key(P("db"))));
     EXPECT_TRUE(Faded(app, "Stone " + Key(P("eb"))));
+    // Once its last move is drawn, the line draws nothing more.
+    app.Frames(2);
+    int rendered = 0;
+    QObject::connect(app.engine().window(), &QQuickWindow::frameSwapped, [&] { ++rendered; });
+    app.Frames(10);
+    EXPECT_EQ(rendered, 0);
 
     app.Touch("Replay");
     EXPECT_FALSE(Faded(app, "Stone " + Key(P("db"))));

@@ -8,9 +8,13 @@
 
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
+#include "tests/support/chapter_facts.h"
 
 namespace seki::qt::testing {
 namespace {
+
+using seki::testing::LastOf;
+using seki::testing::SizeOf;
 
 std::string NumberText(float number) {
     std::ostringstream text;
@@ -95,7 +99,7 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
 
         app.Touch("AAA.Back");  // the first problem's previous is its menu
         ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == "Menu A"; }));
-        ASSERT_TRUE(app.WaitFor([&] { return app.Text("AMain.CountSub") == "Complete : 1/14"; }));
+        ASSERT_TRUE(app.WaitFor([&] { return app.Text("AMain.CountSub") == "Complete : 1/" + SizeOf('A'); }));
         EXPECT_TRUE(app.Visible("AMain.Ok"));
         EXPECT_FALSE(app.Visible("AMain.Ok1"));
     }
@@ -108,7 +112,7 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
     again.Touch("AAA.Main");
     ASSERT_TRUE(again.WaitFor([&] { return again.ScreenName() == "Main"; }));
     again.Frames(1);
-    EXPECT_EQ(again.Text("ClearText2.CountSub"), "1/14");
+    EXPECT_EQ(again.Text("ClearText2.CountSub"), "1/" + SizeOf('A'));
 }
 
 TEST(ProblemScreen, AnswersOnTheBoardSoundWrongAndRightOnlyWithSoundOn) {
@@ -129,13 +133,14 @@ TEST(ProblemScreen, ButtonsOpenTheNeighboursAndTheMenuAtTheEnds) {
     DataFolder folder;
     WindowApp app(folder.path());
     struct Step {
-        const char* from;
-        const char* button;
-        const char* to;
+        std::string from;
+        std::string button;
+        std::string to;
     };
     const Step steps[] = {
-        {"AAC", "AAC.Back", "AAB"}, {"AAB", "AAB.Next", "AAC"}, {"AAN", "AAN.Next", "Menu A"},
-        {"XAA", "XAA.Back", "Menu X"}, {"TAF", "TAF.Next", "Menu T"}, {"SAB", "SAB.Main", "Main"},
+        {"AAC", "AAC.Back", "AAB"},   {"AAB", "AAB.Next", "AAC"},
+        {LastOf('A'), LastOf('A') + ".Next", "Menu A"}, {"XAA", "XAA.Back", "Menu X"},
+        {LastOf('T'), LastOf('T') + ".Next", "Menu T"}, {"SAB", "SAB.Main", "Main"},
     };
     app.Start("Main");
     for (const auto& step : steps) {

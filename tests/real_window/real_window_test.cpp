@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/qt_support/fixture_problems.h"
 #include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
@@ -183,6 +184,14 @@ public:
         app.Frames(2);
         return done;
     }
+    // Clicks a point of the current problem's board.
+    bool ClickPoint(const char* sgf) {
+        const QPointF at = app.PointOnWindow(*go::ParseSgfPoint(sgf, 19));
+        const bool done = XDo({"mousemove", "--window", window_, QString::number(qRound(at.x())),
+                               QString::number(qRound(at.y())), "click", "1"});
+        app.Frames(2);
+        return done;
+    }
     bool PressBack() {
         const bool done = XDo(seki::qt::testing::PressBack(window_));
         app.Frames(2);
@@ -301,6 +310,30 @@ TEST(RealWindow, WhileWaitingTheStripIsPlainAndNoMessageCoversTheBoard) {
     const QRectF board = x.app.Rect("Board");
     for (const char* message : {"OAA.Good", "OAA.Description"})
         EXPECT_FALSE(x.app.Rect(message).intersects(board)) << message;
+}
+
+// A wrong click: Black's stone, then White's capture and the reason; the
+// right one: a ladder run out, a click skipping to its capture.
+TEST(RealWindow, AWrongClickIsRefutedAndARightOnePlaysOut) {
+    FixtureProblems fixtures;
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    x.Start("BAA");
+    ASSERT_TRUE(x.ClickPoint("dd"));
+    EXPECT_TRUE(x.app.Visible("BAA.Description"));
+    EXPECT_TRUE(x.app.Visible("Line stone 3,3"));
+    EXPECT_EQ(x.app.Text("Line caption"), "White takes the stone.");
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Line stone 4,5"); })) << "White's capture at ef";
+    EXPECT_EQ(x.app.Item("Stone 4,4")->opacity(), 0);
+
+    x.app.Open("GAA");
+    ASSERT_TRUE(x.ClickPoint("ed"));
+    EXPECT_EQ(x.app.Stored("gaa"), 1);
+    ASSERT_TRUE(x.ClickPoint("ed"));
+    EXPECT_TRUE(x.app.Visible("Line stone 0,4")) << "Black's capture at ae, at once";
+    EXPECT_EQ(x.app.Item("Stone 4,4")->opacity(), 0);
+    EXPECT_TRUE(x.Click("Replay"));
+    EXPECT_FALSE(x.app.Item("Line stone 0,4"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/shell_app.h"
+#include "tests/support/chapter_facts.h"
 
 namespace seki::testing {
 namespace {
@@ -31,13 +32,13 @@ TEST(ChapterCounter, CountsOnceAtStart) {
     std::vector<std::string> all_a_but_last = KeysOf('A');
     all_a_but_last.pop_back();
     const std::vector<CountCase> cases = {
-        {"ClearText2", {}, {}, "0/14"},
-        {"ClearText1", {}, {}, "0/10"},
-        {"ClearText20", {}, {}, "0/4"},
+        {"ClearText2", {}, {}, "0/" + SizeOf('A')},
+        {"ClearText1", {}, {}, "0/" + SizeOf('X')},
+        {"ClearText20", {}, {}, "0/" + SizeOf('S')},
         {"ClearText21", KeysOf('T'), {}, "All clear"},
-        {"ClearText21", {"taa", "tab", "tac", "tad", "taf"}, {}, "5/6"},
-        {"ClearText2", all_a_but_last, {"aan"}, "13/14"},
-        {"ClearText1", {"xaa", "xaj"}, {"xab"}, "2/10"},
+        {"ClearText21", {"taa", "tab", "tac", "tad", "taf"}, {}, "5/" + SizeOf('T')},
+        {"ClearText2", all_a_but_last, {KeysOf('A').back()}, std::to_string(all_a_but_last.size()) + "/" + SizeOf('A')},
+        {"ClearText1", {"xaa", "xaj"}, {"xab"}, "2/" + SizeOf('X')},
     };
     for (const auto& c : cases) {
         ShellApp shell;
@@ -53,7 +54,8 @@ TEST(ChapterCounter, AllClearReplacesTheFullCountInTheSameStep) {
     shell.Store(KeysOf('S'), 1);
     shell.app.OpenAlone("ClearText20");
     EXPECT_EQ(shell.app.Events(),
-              (std::vector<std::string>{"text ClearText20.CountSub=4/4", "text ClearText20.CountSub=All clear"}));
+              (std::vector<std::string>{"text ClearText20.CountSub=" + SizeOf('S') + "/" + SizeOf('S'),
+                                        "text ClearText20.CountSub=All clear"}));
 }
 
 TEST(ChapterCounter, DoesNothingAfterStart) {
@@ -63,7 +65,7 @@ TEST(ChapterCounter, DoesNothingAfterStart) {
     shell.Store({"aaa"}, 1);
     shell.app.Frame();
     EXPECT_TRUE(shell.app.Events().empty());
-    EXPECT_EQ(shell.app.Object("ClearText2.CountSub").text(), "0/14");
+    EXPECT_EQ(shell.app.Object("ClearText2.CountSub").text(), "0/" + SizeOf('A'));
 }
 
 TEST(ChapterCounter, AChapterResetShowsOnTheNextLoadOfTheMainScreenAndNowhereElse) {
@@ -82,8 +84,8 @@ TEST(ChapterCounter, AChapterResetShowsOnTheNextLoadOfTheMainScreenAndNowhereEls
     shell.app.Frame();
 
     ASSERT_EQ(shell.app.director().CurrentName(), "Main");
-    EXPECT_EQ(shell.app.Object("ClearText12.CountSub").text(), "0/14");
-    EXPECT_EQ(shell.app.Object("ClearText2.CountSub").text(), "3/14");
+    EXPECT_EQ(shell.app.Object("ClearText12.CountSub").text(), "0/" + SizeOf('K'));
+    EXPECT_EQ(shell.app.Object("ClearText2.CountSub").text(), "3/" + SizeOf('A'));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/shell_app.h"
+#include "tests/support/chapter_facts.h"
 
 namespace seki::testing {
 namespace {
@@ -33,11 +34,11 @@ struct StartCase {
 
 TEST(ChapterMenu, FirstRefreshShowsTheStoredStateInProblemOrder) {
     const std::vector<StartCase> cases = {
-        {"AMain", {}, "Complete : 0/14"},
-        {"SA", {}, "Complete : 0/4"},
-        {"TA", KeysOf('T'), "Complete : 6/6"},
-        {"BA", {"baa"}, "Complete : 1/14"},
-        {"XA", {"xab", "xaj"}, "Complete : 2/10"},
+        {"AMain", {}, "Complete : 0/" + SizeOf('A')},
+        {"SA", {}, "Complete : 0/" + SizeOf('S')},
+        {"TA", KeysOf('T'), "Complete : " + SizeOf('T') + "/" + SizeOf('T')},
+        {"BA", {"baa"}, "Complete : 1/" + SizeOf('B')},
+        {"XA", {"xab", "xaj"}, "Complete : 2/" + SizeOf('X')},
     };
     for (const auto& c : cases) {
         ShellApp shell;
@@ -59,12 +60,15 @@ TEST(ChapterMenu, RefreshesEveryFrameAndSetsTheLineEvenWhenUnchanged) {
     shell.app.OpenAlone("SA");
     shell.app.ClearEvents();
     shell.app.Frame();
-    EXPECT_EQ(shell.app.Events(), (std::vector<std::string>{"hide SA.Ok", "hide SA.Ok1", "hide SA.Ok2", "hide SA.Ok3",
-                                                             "text SA.CountSub=Complete : 0/4"}));
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < FindChapter('S')->problems.size(); ++i)
+        expected.push_back("hide SA.Ok" + (i == 0 ? std::string() : std::to_string(i)));
+    expected.push_back("text SA.CountSub=Complete : 0/" + SizeOf('S'));
+    EXPECT_EQ(shell.app.Events(), expected);
     shell.Store({"sac"}, 1);
     shell.app.Frame();
     EXPECT_TRUE(shell.app.Object("SA.Ok2").visible());
-    EXPECT_EQ(shell.app.Object("SA.CountSub").text(), "Complete : 1/4");
+    EXPECT_EQ(shell.app.Object("SA.CountSub").text(), "Complete : 1/" + SizeOf('S'));
 }
 
 TEST(ChapterMenu, AValueOtherThanZeroOrOneLeavesMarkAndCounterAsTheyWere) {
@@ -76,7 +80,7 @@ TEST(ChapterMenu, AValueOtherThanZeroOrOneLeavesMarkAndCounterAsTheyWere) {
     // At the first refresh: the layout's visibility and a counter of 0.
     EXPECT_TRUE(shell.app.Object("BA.Ok").visible());
     EXPECT_FALSE(shell.app.Object("BA.Ok1").visible());
-    EXPECT_EQ(shell.app.Object("BA.CountSub").text(), "Complete : 0/14");
+    EXPECT_EQ(shell.app.Object("BA.CountSub").text(), "Complete : 0/" + SizeOf('B'));
     for (const auto& event : shell.app.Events()) {
         EXPECT_NE(event, "show BA.Ok");
         EXPECT_NE(event, "hide BA.Ok");
@@ -90,7 +94,7 @@ TEST(ChapterMenu, AValueOtherThanZeroOrOneLeavesMarkAndCounterAsTheyWere) {
     shell.Store({"bab"}, 2);
     shell.app.Frame();
     EXPECT_TRUE(shell.app.Object("BA.Ok1").visible());
-    EXPECT_EQ(shell.app.Object("BA.CountSub").text(), "Complete : 1/14");
+    EXPECT_EQ(shell.app.Object("BA.CountSub").text(), "Complete : 1/" + SizeOf('B'));
 }
 
 TEST(ChapterMenu, ResetWritesZeroUnderExactlyTheChaptersKeysAndLeavesTheLookToTheNextFrame) {
@@ -112,11 +116,11 @@ TEST(ChapterMenu, ResetWritesZeroUnderExactlyTheChaptersKeysAndLeavesTheLookToTh
     EXPECT_EQ(shell.preferences.Read(kSoundKey), 1);
     EXPECT_TRUE(shell.app.Events().empty());
     EXPECT_TRUE(shell.app.Object("GA.Ok").visible());
-    EXPECT_EQ(shell.app.Object("GA.CountSub").text(), "Complete : 3/10");
+    EXPECT_EQ(shell.app.Object("GA.CountSub").text(), "Complete : 3/" + SizeOf('G'));
 
     shell.app.Frame();
     for (std::size_t i = 0; i < g_keys.size(); ++i) EXPECT_FALSE(shell.app.Object(MarkName("GA", i)).visible()) << i;
-    EXPECT_EQ(shell.app.Object("GA.CountSub").text(), "Complete : 0/10");
+    EXPECT_EQ(shell.app.Object("GA.CountSub").text(), "Complete : 0/" + SizeOf('G'));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/shell_app.h"
+#include "tests/support/chapter_facts.h"
 
 namespace seki::testing {
 namespace {
@@ -150,7 +151,7 @@ TEST(ScreenDirector, ALaterRequestInTheSameFrameReplacesAnEarlierOne) {
     shell.app.Run("GotoPageName", "MANU_ACTION_GotoPage", "Second");
     shell.app.Frame();
     EXPECT_EQ(shell.app.director().CurrentName(), "Second");
-    EXPECT_EQ(shell.app.Events(), std::vector<std::string>{"text ClearText2.CountSub=0/14"}) << "First is never built";
+    EXPECT_EQ(shell.app.Events(), std::vector<std::string>{"text ClearText2.CountSub=0/" + SizeOf('A')}) << "First is never built";
 }
 
 TEST(ScreenDirector, AnUnknownNameIsLoggedAsAnErrorAndTheScreenStays) {
