@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(ProblemLines, TouchOnTheBoard, ::testing::Values(
     TouchCase{"GAA", "de", "White extends and has three liberties.", {"de", "ed", "ce", "dd", "ab", "ad", "ae"},
               "de:B ed:W", "ce:B ab:B ae:B"},
     // A wrong point the file does not answer: Black's stone, no caption.
-    TouchCase{"AAA", "cc", "", {"cc", "fe"}, "cc:B", ""},
+    TouchCase{"AAA", "ge", "", {"ge", "fe"}, "ge:B", ""},
     // A touch problem: the point is marked, nothing is played.
     TouchCase{"IAA", "aa", "", {"aa"}, "", ""}));
 
