@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>Nochmal</translation>
+        <translation>Vorspielen</translation>
     </message>
     <message>
         <source>Replay the answer</source>

@@ -81,9 +81,9 @@ Item {
                 if (answer.x === x && answer.y === y && answers.itemAt(i) && answers.itemAt(i).visible)
                     what = answer.mark ? qsTr("%1, found").arg(what) : qsTr("black stone")
             }
-            if (gone(x, y)) what = "empty"
+            if (gone(x, y)) what = qsTr("empty")
             for (const stone of frame.model.lineStones)
-                if (stone.x === x && stone.y === y) what = stone.black ? "black stone" : "white stone"
+                if (stone.x === x && stone.y === y) what = stone.black ? qsTr("black stone") : qsTr("white stone")
             for (let i = 0; i < marks.count; ++i) {
                 const mark = marks.itemAt(i)
                 if (mark && mark.visible && frame.model.marks[i].x === x && frame.model.marks[i].y === y)
