@@ -63,6 +63,7 @@ Page {
             if (board.answerAt(i) && !board.answerAt(i).visible) absent.push(position.answers[i].field)
         return absent
     }
+    function replay() { position.showProof(absentObjects()) }
     // The line on the board, a move every 0.4 s; it stops at the line's end,
     // so that no frame is drawn while nothing moves.
     Timer {
@@ -223,7 +224,7 @@ Page {
             Row {
                 id: rightRow
                 anchors.horizontalCenter: parent.horizontalCenter
-                height: Math.max(right.height, replay.height)
+                height: Math.max(right.height, Theme.touch)
                 spacing: Theme.gap
                 MessageCard {
                     id: right
@@ -232,16 +233,18 @@ Page {
                     accent: Theme.pine
                     text: ""
                 }
-                // Plays the right answer's line again, from the answer.
-                ActionButton {
-                    id: replay
-                    objectName: "Replay"
+                // Plays the right answer's line again, from the answer; made
+                // only while it can be used.
+                Loader {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: right.visible && position.hasProof
-                    textSize: Theme.small
-                    text: qsTr("Replay")
-                    accessibleName: qsTr("Replay the answer")
-                    onClicked: position.showProof(page.absentObjects())
+                    active: right.visible && position.hasProof
+                    sourceComponent: ActionButton {
+                        objectName: "Replay"
+                        textSize: Theme.small
+                        text: qsTr("Replay")
+                        accessibleName: qsTr("Replay the answer")
+                    }
+                    onLoaded: (item as ActionButton).clicked.connect(page.replay)
                 }
             }
             MessageCard {

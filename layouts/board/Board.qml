@@ -63,8 +63,10 @@ Item {
         readonly property int stoneCount: stones.count
         readonly property int answerCount: answers.count
         property int found: 0
-        // Whether the model's line has taken the drawn stone at the point away.
-        function gone(x: int, y: int): bool { return frame.model.lineGone[x + "," + y] === true }
+        // Whether the model's line has taken the drawn stone at the point away;
+        // without a line on the board the stones read no more than `lineShown`.
+        readonly property bool lineShown: frame.model !== null && frame.model.lineStep > 0
+        function gone(x: int, y: int): bool { return lineShown && frame.model.lineGone[x + "," + y] === true }
 
         // A point as a screen reader says it: "D4" (columns lettered without
         // I, rows counted from the bottom) and what is on it now.
@@ -194,7 +196,7 @@ Item {
                 gradient: modelData.black ? board.blackShade : board.whiteShade
                 border.width: modelData.black ? 0 : Math.max(1, width * 0.03)
                 border.color: "#8c8578"
-                opacity: board.gone(modelData.x, modelData.y) ? 0 : 1
+                opacity: board.lineShown && board.gone(modelData.x, modelData.y) ? 0 : 1
             }
         }
 
@@ -219,7 +221,7 @@ Item {
                 gradient: mark ? null : board.blackShade
                 border.color: "white"
                 border.width: mark ? Math.max(1, width * 0.08) : 0
-                opacity: !mark && board.gone(modelData.x, modelData.y) ? 0 : 1
+                opacity: !mark && board.lineShown && board.gone(modelData.x, modelData.y) ? 0 : 1
                 onVisibleChanged: board.answerShown(index, visible)
             }
         }
