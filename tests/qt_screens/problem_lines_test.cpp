@@ -4,6 +4,7 @@
 // (tests/fixtures/lines) stand in for bundled files with lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "tests/qt_screens/problem_files.h"
@@ -101,6 +102,42 @@ INSTANTIATE_TEST_SUITE_P(ProblemLines, TouchOnTheBoard, ::testing::Values(
     TouchCase{"AAA", "ge", "", {"ge", "fe"}, "ge:B", ""},
     // A touch problem: the point is marked, nothing is played.
     TouchCase{"IAA", "aa", "", {"aa"}, "", ""}));
+
+// The bundled files: in each chapter, the first problem whose file refutes a
+// wrong move is played on the window, wrong and then right.
+TEST(ProblemLines, EachChaptersFirstRefutedProblemShowsItsLinesFromTheBundledFile) {
+    WindowApp app;
+    app.Start("Main");
+    int chapters = 0;
+    for (const auto& chapter : Chapters()) {
+        for (const auto& problem : chapter.problems) {
+            const auto layout = LayoutOf(problem.name);
+            const auto wrong = std::find_if(layout.wrong.begin(), layout.wrong.end(),
+                                            [](const go::WrongMove& w) { return !w.refutation.empty(); });
+            if (wrong == layout.wrong.end() || layout.answers.size() != 1) continue;
+            SCOPED_TRACE(problem.name);
+            app.Open(problem.name);
+            app.TouchPoint(wrong->point);
+            EXPECT_TRUE(app.Visible(problem.name + ".Description"));
+            EXPECT_EQ(app.Text("Line caption"), wrong->caption);
+            EXPECT_TRUE(app.Visible("Line stone " + Key(wrong->point)));
+            const go::Point reply = wrong->refutation.front();
+            EXPECT_TRUE(app.WaitFor([&] { return app.Visible("Line stone " + Key(reply)); })) << "White's reply";
+            ASSERT_TRUE(app.WaitFor([&] { return Idle(app); }));
+
+            app.TouchPoint(layout.answers[0].point);
+            EXPECT_EQ(app.Stored(problem.key), 1);
+            EXPECT_FALSE(app.Visible("Line caption"));
+            if (!Idle(app)) app.TouchPoint(layout.answers[0].point);
+            EXPECT_TRUE(Idle(app));
+            EXPECT_EQ(app.Visible("Replay"), !layout.proof.empty());
+            ++chapters;
+            break;
+        }
+    }
+    EXPECT_GE(chapters, 10);
+    RecordProperty("chapters", chapters);
+}
 
 TEST(ProblemLines, TheProvingLineRetakesTheAnswersPointAndReplaysFromTheAnswer) {
     FixtureProblems fixtures;
