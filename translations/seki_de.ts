@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>Weiß gibt erneut Atari und der Stein kann nicht entkommen.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>Weiß blockt und der Stein kann nicht entkommen.</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>Weiß schlägt einen Stein.</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>Weiß schlägt und trennt.</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>Weiß schlägt und lebt.</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>Weiß schlägt fünf Steine.</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>Weiß schlägt vier Steine.</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>Weiß schlägt den trennenden Stein.</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>Weiß schlägt den Stein.</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>Weiß schlägt die Steine.</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>Weiß schlägt drei Steine.</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>Weiß schlägt zwei Steine.</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>Weiß jagt den Stein und schlägt ihn.</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>Weiß verbindet.</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>Weiß trennt.</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>Weiß streckt sich und hat vier Freiheiten.</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>Weiß streckt sich und hat drei Freiheiten.</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>Weiß streckt sich und hat zwei Freiheiten.</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>Weiß lebt mit zwei Augen.</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>Weiß schützt den Trennpunkt.</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>Weiß entkommt und hat fünf Freiheiten.</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>Weiß entkommt und hat drei Freiheiten.</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>Weiß entkommt und hat zwei Freiheiten.</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>Weiß läuft zu seinen anderen Steinen.</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>Weiß rettet die Steine.</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>Weiß nimmt eine Freiheit und gewinnt das Semeai.</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>Weiß besetzt den vitalen Punkt und die Gruppe stirbt.</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

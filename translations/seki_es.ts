@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>Blanco vuelve a dar atari y la piedra no puede escapar.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>Blanco bloquea y la piedra no puede escapar.</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>Blanco captura una piedra.</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>Blanco captura y corta.</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>Blanco captura y vive.</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>Blanco captura cinco piedras.</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>Blanco captura cuatro piedras.</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>Blanco captura la piedra que corta.</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>Blanco captura la piedra.</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>Blanco captura las piedras.</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>Blanco captura tres piedras.</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>Blanco captura dos piedras.</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>Blanco persigue la piedra y la captura.</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>Blanco conecta.</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>Blanco corta.</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>Blanco se extiende y tiene cuatro libertades.</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>Blanco se extiende y tiene tres libertades.</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>Blanco se extiende y tiene dos libertades.</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>Blanco vive con dos ojos.</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>Blanco protege el punto de corte.</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>Blanco escapa y tiene cinco libertades.</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>Blanco escapa y tiene tres libertades.</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>Blanco escapa y tiene dos libertades.</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>Blanco se une a sus otras piedras.</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>Blanco salva las piedras.</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>Blanco quita una libertad y gana la carrera.</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>Blanco ocupa el punto vital y el grupo muere.</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

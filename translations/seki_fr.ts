@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>Blanc remet en atari et la pierre ne peut pas s’échapper.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>Blanc bloque et la pierre ne peut pas s’échapper.</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>Blanc capture une pierre.</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>Blanc capture et coupe.</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>Blanc capture et vit.</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>Blanc capture cinq pierres.</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>Blanc capture quatre pierres.</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>Blanc capture la pierre qui coupe.</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>Blanc capture la pierre.</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>Blanc capture les pierres.</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>Blanc capture trois pierres.</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>Blanc capture deux pierres.</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>Blanc poursuit la pierre et la capture.</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>Blanc connecte.</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>Blanc coupe.</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>Blanc s’allonge et a quatre libertés.</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>Blanc s’allonge et a trois libertés.</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>Blanc s’allonge et a deux libertés.</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>Blanc vit avec deux yeux.</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>Blanc protège le point de coupe.</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>Blanc s’échappe et a cinq libertés.</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>Blanc s’échappe et a trois libertés.</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>Blanc s’échappe et a deux libertés.</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>Blanc rejoint ses autres pierres.</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>Blanc sauve les pierres.</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>Blanc prend une liberté et gagne le semeai.</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>Blanc prend le point vital et le groupe meurt.</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>白がもう一度アタリにし、石は逃げられません。</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>白がふさぎ、石は逃げられません。</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>白が石を1つ取ります。</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>白が取って、切ります。</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>白が取って生きます。</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>白が石を5つ取ります。</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>白が石を4つ取ります。</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>白が切っている石を取ります。</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>白がその石を取ります。</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>白が石を取ります。</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>白が石を3つ取ります。</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>白が石を2つ取ります。</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>白が石を追いかけて取ります。</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>白がつなぎます。</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>白が切ります。</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>白が伸びて、ダメが4つになります。</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>白が伸びて、ダメが3つになります。</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>白が伸びて、ダメが2つになります。</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>白が二眼で生きます。</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>白が切断点を守ります。</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>白が逃げ出して、ダメが5つになります。</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>白が逃げ出して、ダメが3つになります。</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>白が逃げ出して、ダメが2つになります。</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>白がほかの白石へ逃げます。</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>白が石を助けます。</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>白がダメを詰めて、攻め合いに勝ちます。</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>白が急所に打ち、グループが死にます。</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>백이 다시 단수를 쳐서 돌이 달아날 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>백이 막아서 돌이 달아날 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>백이 돌 하나를 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>백이 따내고 끊습니다.</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>백이 따내고 삽니다.</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>백이 돌 다섯 개를 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>백이 돌 네 개를 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>백이 끊은 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>백이 그 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>백이 돌들을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>백이 돌 세 개를 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>백이 돌 두 개를 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>백이 돌을 몰아서 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>백이 잇습니다.</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>백이 끊습니다.</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>백이 뻗어서 활로가 넷이 됩니다.</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>백이 뻗어서 활로가 셋이 됩니다.</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>백이 뻗어서 활로가 둘이 됩니다.</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>백이 두 집을 내고 삽니다.</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>백이 끊는 점을 지킵니다.</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>백이 달아나서 활로가 다섯이 됩니다.</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>백이 달아나서 활로가 셋이 됩니다.</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>백이 달아나서 활로가 둘이 됩니다.</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>백이 자기 다른 돌 쪽으로 달아납니다.</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>백이 돌들을 살립니다.</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>백이 활로를 메워 수상전에서 이깁니다.</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>백이 급소를 차지해서 그 무리가 죽습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

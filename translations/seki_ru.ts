@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>Белые снова ставят атари, и камень не может убежать.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>Белые блокируют, и камень не может убежать.</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>Белые захватывают камень.</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>Белые захватывают и разрезают.</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>Белые захватывают и живут.</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>Белые захватывают пять камней.</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>Белые захватывают четыре камня.</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>Белые захватывают разрезающий камень.</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>Белые захватывают этот камень.</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>Белые захватывают камни.</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>Белые захватывают три камня.</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>Белые захватывают два камня.</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>Белые преследуют камень и захватывают его.</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>Белые соединяются.</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>Белые разрезают.</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>Белые вытягиваются, и у них четыре дамэ.</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>Белые вытягиваются, и у них три дамэ.</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>Белые вытягиваются, и у них два дамэ.</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>Белые живут с двумя глазами.</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>Белые защищают точку разреза.</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>Белые убегают, и у них пять дамэ.</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>Белые убегают, и у них три дамэ.</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>Белые убегают, и у них два дамэ.</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>Белые убегают к своим камням.</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>Белые спасают камни.</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>Белые забирают дамэ и выигрывают семеай.</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>Белые занимают жизненную точку, и группа умирает.</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>白棋再次叫吃，这颗子逃不掉了。</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>白棋挡住，这颗子逃不掉了。</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>白棋吃掉一颗子。</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>白棋吃子并切断。</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>白棋吃子做活。</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>白棋吃掉五颗子。</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>白棋吃掉四颗子。</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>白棋吃掉了切断的子。</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>白棋吃掉了这颗子。</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>白棋吃掉了这些子。</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>白棋吃掉三颗子。</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>白棋吃掉两颗子。</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>白棋追着这颗子把它吃掉。</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>白棋连上了。</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>白棋切断。</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>白棋长出，有了四口气。</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>白棋长出，有了三口气。</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>白棋长出，有了两口气。</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>白棋做出两只眼活了。</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>白棋补住断点。</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>白棋逃出，有了五口气。</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>白棋逃出，有了三口气。</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>白棋逃出，有了两口气。</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>白棋逃向自己的其他棋子。</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>白棋救出了这些子。</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>白棋紧了一口气，赢得对杀。</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>白棋占到要点，这块棋死了。</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

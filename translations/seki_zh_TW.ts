@@ -91,6 +91,117 @@
     </message>
 </context>
 <context>
+    <name>Captions</name>
+    <message>
+        <source>White ataris again and the stone cannot escape.</source>
+        <translation>白棋再次叫吃，這顆子逃不掉了。</translation>
+    </message>
+    <message>
+        <source>White blocks and the stone cannot escape.</source>
+        <translation>白棋擋住，這顆子逃不掉了。</translation>
+    </message>
+    <message>
+        <source>White captures a stone.</source>
+        <translation>白棋吃掉一顆子。</translation>
+    </message>
+    <message>
+        <source>White captures and cuts.</source>
+        <translation>白棋吃子並切斷。</translation>
+    </message>
+    <message>
+        <source>White captures and lives.</source>
+        <translation>白棋吃子做活。</translation>
+    </message>
+    <message>
+        <source>White captures five stones.</source>
+        <translation>白棋吃掉五顆子。</translation>
+    </message>
+    <message>
+        <source>White captures four stones.</source>
+        <translation>白棋吃掉四顆子。</translation>
+    </message>
+    <message>
+        <source>White captures the cutting stone.</source>
+        <translation>白棋吃掉了切斷的子。</translation>
+    </message>
+    <message>
+        <source>White captures the stone.</source>
+        <translation>白棋吃掉了這顆子。</translation>
+    </message>
+    <message>
+        <source>White captures the stones.</source>
+        <translation>白棋吃掉了這些子。</translation>
+    </message>
+    <message>
+        <source>White captures three stones.</source>
+        <translation>白棋吃掉三顆子。</translation>
+    </message>
+    <message>
+        <source>White captures two stones.</source>
+        <translation>白棋吃掉兩顆子。</translation>
+    </message>
+    <message>
+        <source>White chases the stone and captures it.</source>
+        <translation>白棋追著這顆子把它吃掉。</translation>
+    </message>
+    <message>
+        <source>White connects.</source>
+        <translation>白棋連上了。</translation>
+    </message>
+    <message>
+        <source>White cuts.</source>
+        <translation>白棋切斷。</translation>
+    </message>
+    <message>
+        <source>White extends and has four liberties.</source>
+        <translation>白棋長出，有了四口氣。</translation>
+    </message>
+    <message>
+        <source>White extends and has three liberties.</source>
+        <translation>白棋長出，有了三口氣。</translation>
+    </message>
+    <message>
+        <source>White extends and has two liberties.</source>
+        <translation>白棋長出，有了兩口氣。</translation>
+    </message>
+    <message>
+        <source>White lives with two eyes.</source>
+        <translation>白棋做出兩隻眼活了。</translation>
+    </message>
+    <message>
+        <source>White protects the cutting point.</source>
+        <translation>白棋補住斷點。</translation>
+    </message>
+    <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>白棋逃出，有了五口氣。</translation>
+    </message>
+    <message>
+        <source>White runs out and has three liberties.</source>
+        <translation>白棋逃出，有了三口氣。</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>白棋逃出，有了兩口氣。</translation>
+    </message>
+    <message>
+        <source>White runs to its other stones.</source>
+        <translation>白棋逃向自己的其他棋子。</translation>
+    </message>
+    <message>
+        <source>White saves the stones.</source>
+        <translation>白棋救出了這些子。</translation>
+    </message>
+    <message>
+        <source>White takes a liberty and wins the race.</source>
+        <translation>白棋緊了一口氣，贏得對殺。</translation>
+    </message>
+    <message>
+        <source>White takes the vital point and the group dies.</source>
+        <translation>白棋佔到要點，這塊棋死了。</translation>
+    </message>
+</context>
+<context>
     <name>ChapterMenu</name>
     <message>
         <source>‹ Main</source>

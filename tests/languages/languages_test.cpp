@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,15 @@ void ExpectTextsApart(QQuickItem& root, double window_width) {
     }
 }
 
+// The wrong move of a problem whose reason is the longest in English.
+const go::WrongMove& LongestCaptionLine(const std::string& problem) {
+    static std::map<std::string, screens::ProblemLayout> layouts;
+    if (!layouts.count(problem)) layouts.emplace(problem, LayoutOf(problem));
+    const auto& wrong = layouts.at(problem).wrong;
+    return *std::max_element(wrong.begin(), wrong.end(),
+                             [](const auto& a, const auto& b) { return a.caption.size() < b.caption.size(); });
+}
+
 class EveryLanguage : public ::testing::TestWithParam<std::string> {};
 
 const std::vector<std::string>& Codes() {
@@ -156,9 +166,10 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
             ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
             if (std::string(screen) == "KAB") {  // the two messages, one after the other
                 app.Touch("Again");
-                app.TouchPoint(*WrongPoint(LayoutOf(screen)));
+                app.TouchPoint(LongestCaptionLine(screen).point);  // with the reason it fails
                 app.Frames(2);
                 ASSERT_TRUE(app.Visible("KAB.Description"));
+                ASSERT_TRUE(app.Visible("Line caption"));
                 ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
                 for (const auto& answer : LayoutOf(screen).answers) app.TouchPoint(answer.point);
                 app.Frames(2);
@@ -182,6 +193,31 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
     }
 }
 
+// One wrong move for each reason the problem files give.
+std::map<std::string, std::pair<std::string, go::Point>> OneLinePerCaption() {
+    std::map<std::string, std::pair<std::string, go::Point>> lines;
+    for (const auto& name : AllProblemNames())
+        for (const auto& wrong : LayoutOf(name).wrong)
+            if (!wrong.caption.empty()) lines.emplace(wrong.caption, std::make_pair(name, wrong.point));
+    return lines;
+}
+
+// Each reason, in its two lines under the board of the smallest window.
+TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    app.Start("Main");
+    app.Resize(320, 480);
+    for (const auto& [caption, line] : OneLinePerCaption()) {
+        SCOPED_TRACE(line.first + ": " + caption);
+        if (app.ScreenName() != line.first) app.Open(line.first);
+        app.Touch("Again");
+        app.TouchPoint(line.second);
+        app.Frames(1);
+        ASSERT_TRUE(app.Visible("Line caption"));
+        EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
+    }
+}
+
 // The behaviours' texts, the chapter titles and the questions come in the
 // language; English is the texts as written.
 TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
@@ -191,7 +227,9 @@ TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
     const std::string count = app.Text("AMain.CountSub");
     const std::string title = app.Text("Chapter title");
     app.Open("KAB");
+    app.TouchPoint(LongestCaptionLine("KAB").point);
     const std::pair<std::string, std::string> shown_and_english[] = {
+        {app.Text("Line caption"), LongestCaptionLine("KAB").caption},
         {count.substr(0, 11), "Complete : "},
         {title, "Chapter A · " + Chapters().front().title},
         {app.Text("Question"), LayoutOf("KAB").question},

@@ -127,7 +127,8 @@ void ProblemScreenModel::showWrong(int x, int y, const QStringList& absent) {
         for (const auto& wrong : layout_->wrong)
             if (wrong.point == touched) {
                 moves.insert(moves.end(), wrong.refutation.begin(), wrong.refutation.end());
-                caption = Q(wrong.caption);
+                // The file keeps the English reason; one translation serves every problem that gives it.
+                caption = QCoreApplication::translate("Captions", wrong.caption.c_str());
             }
     }
     line_is_proof_ = false;
