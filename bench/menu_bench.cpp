@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "platform/memory/in_memory_engine.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/registry.h"
-#include "platform/screen_director.h"
 #include "Assets/Script/services.h"
 #include "Assets/Script/settings.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/screen_director.h"
 #include "platform/sqlite_preference_store.h"
 
 namespace seki {

@@ -12,8 +12,8 @@
 
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/count_text.h"
-#include "platform/memory/in_memory_engine.h"
 #include "Assets/Script/progress_store.h"
+#include "platform/memory/in_memory_engine.h"
 #include "platform/sqlite_preference_store.h"
 
 namespace seki {
@@ -52,7 +52,8 @@ const std::string kReadKey = "ban";
 void PlainMapRead(benchmark::State& state) {
     std::unordered_map<std::string, int> map;
     for (const Chapter& chapter : Chapters())
-        for (std::size_t i = 0; i < chapter.problems.size(); ++i) map[chapter.problems[i].key] = static_cast<int>(i % 2);
+        for (std::size_t i = 0; i < chapter.problems.size(); ++i)
+            map[chapter.problems[i].key] = static_cast<int>(i % 2);
     map[kSoundKey] = 1;
     for (auto _ : state) {
         const auto found = map.find(kReadKey);
@@ -122,9 +123,14 @@ void ChapterMenuRefresh(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < chapter.problems.size(); ++i) {
             switch (progress.ReadFlag(chapter.problems[i].key)) {
-                case StoredFlag::Zero: marks[i]->Hide(), counters[i] = 0.0f; break;
-                case StoredFlag::One: marks[i]->Show(), counters[i] = 1.0f; break;
-                case StoredFlag::Neither: break;
+                case StoredFlag::Zero:
+                    marks[i]->Hide(), counters[i] = 0.0f;
+                    break;
+                case StoredFlag::One:
+                    marks[i]->Show(), counters[i] = 1.0f;
+                    break;
+                case StoredFlag::Neither:
+                    break;
             }
         }
         sound.Show();

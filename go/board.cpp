@@ -23,11 +23,16 @@ private:
 
 const char* LegalityName(Legality legality) {
     switch (legality) {
-        case Legality::Legal: return "legal";
-        case Legality::OffBoard: return "off the board";
-        case Legality::Occupied: return "occupied";
-        case Legality::Suicide: return "suicide";
-        case Legality::Ko: return "a ko retake";
+        case Legality::Legal:
+            return "legal";
+        case Legality::OffBoard:
+            return "off the board";
+        case Legality::Occupied:
+            return "occupied";
+        case Legality::Suicide:
+            return "suicide";
+        case Legality::Ko:
+            return "a ko retake";
     }
     return "";
 }

@@ -30,8 +30,14 @@ public:
     bool Contains(Point p) const { return bits_.test(Index(p)); }
     int Count() const { return static_cast<int>(bits_.count()); }
     bool Empty() const { return bits_.none(); }
-    PointSet& operator|=(const PointSet& other) { bits_ |= other.bits_; return *this; }
-    PointSet& operator&=(const PointSet& other) { bits_ &= other.bits_; return *this; }
+    PointSet& operator|=(const PointSet& other) {
+        bits_ |= other.bits_;
+        return *this;
+    }
+    PointSet& operator&=(const PointSet& other) {
+        bits_ &= other.bits_;
+        return *this;
+    }
     friend bool operator==(const PointSet& a, const PointSet& b) { return a.bits_ == b.bits_; }
     // Calls f(Point) for every member in SGF point order: by column, then by row.
     template <typename F>

@@ -14,7 +14,8 @@ public:
         ProblemFile problem;
         problem.file = std::string(file_);
         if (sgf_.roots.size() != 1)
-            return Fail(Node(sgf_.roots[1]).line, "holds " + std::to_string(sgf_.roots.size()) + " game trees, not one");
+            return Fail(Node(sgf_.roots[1]).line,
+                        "holds " + std::to_string(sgf_.roots.size()) + " game trees, not one");
         const SgfNode& root = Node(sgf_.roots[0]);
         if (!Root(root, problem)) return {std::nullopt, error_};
         for (int child : root.children)
@@ -45,7 +46,8 @@ private:
             return nullptr;
         }
         if (property->values.size() != 1) {
-            Error(property->line, std::string(id) + " has " + std::to_string(property->values.size()) + " values, not one");
+            Error(property->line,
+                  std::string(id) + " has " + std::to_string(property->values.size()) + " values, not one");
             return nullptr;
         }
         return &property->values[0];
@@ -57,7 +59,8 @@ private:
         std::string upper = value->text;
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (upper != wanted)
-            return Error(value->line, std::string(id) + "[" + value->text + "] must be " + std::string(id) + "[" + std::string(wanted) + "]");
+            return Error(value->line, std::string(id) + "[" + value->text + "] must be " + std::string(id) + "[" +
+                                          std::string(wanted) + "]");
         return true;
     }
 
@@ -101,7 +104,8 @@ private:
             for (Point p : view) problem.shown.Insert(p);
         }
         for (const char* id : {"B", "W", "AE"})
-            if (const SgfProperty* p = root.Find(id)) return Error(p->line, std::string(id) + " in the root: the setup uses AB and AW only");
+            if (const SgfProperty* p = root.Find(id))
+                return Error(p->line, std::string(id) + " in the root: the setup uses AB and AW only");
         return true;
     }
 
@@ -110,7 +114,8 @@ private:
         if (!comment) return false;
         if (comment->text == "WRONG" || comment->text.starts_with("WRONG:")) return Wrong(node, *comment, problem);
         if (comment->text != "RIGHT")
-            return Error(comment->line, "a root child's comment is C[RIGHT] or starts with WRONG:, not C[" + comment->text + "]");
+            return Error(comment->line,
+                         "a root child's comment is C[RIGHT] or starts with WRONG:, not C[" + comment->text + "]");
         if (const SgfProperty* w = node.Find("W")) return Error(w->line, "an answer is Black's: W is not allowed");
         Answer answer;
         answer.line = node.line;
@@ -126,7 +131,8 @@ private:
             answer.points.push_back(*point);
             if (!Continuation(node, problem.size, answer.continuation)) return false;
         } else if (!node.children.empty()) {
-            return Error(Node(node.children[0]).line, "only a move answer has a line: nothing follows a TR or MA answer");
+            return Error(Node(node.children[0]).line,
+                         "only a move answer has a line: nothing follows a TR or MA answer");
         } else if (touch) {
             answer.kind = AnswerKind::Touch;
             if (!Points(node, "TR", problem.size, answer.points)) return false;
@@ -177,7 +183,8 @@ private:
         const SgfNode* node = &first;
         bool white = true;
         while (!node->children.empty()) {
-            if (node->children.size() > 1) return Error(Node(node->children[1]).line, "a line is one chain of moves: no variations");
+            if (node->children.size() > 1)
+                return Error(Node(node->children[1]).line, "a line is one chain of moves: no variations");
             node = &Node(node->children[0]);
             const char* colour = white ? "W" : "B";
             const char* other = white ? "B" : "W";

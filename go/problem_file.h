@@ -29,8 +29,8 @@ struct Answer {
 // refutation after it. The reader checks the form only; the validator proves the moves.
 struct WrongMove {
     Point point;
-    std::string caption;           // the reason after "WRONG:", trimmed; may be empty
-    std::vector<Point> refutation; // White's first, alternating
+    std::string caption;            // the reason after "WRONG:", trimmed; may be empty
+    std::vector<Point> refutation;  // White's first, alternating
     int line = 0;
 };
 
@@ -38,13 +38,13 @@ struct ProblemFile {
     std::string file;
     std::string name;  // GN
     int size = 19;
-    PointSet shown;    // VW, or the whole board
+    PointSet shown;            // VW, or the whole board
     std::vector<Point> black;  // setup, as written (duplicates kept for the validator)
     std::vector<Point> white;
-    std::string question;      // the root's C
-    std::vector<Point> marked; // the root's TR
-    std::vector<Answer> answers;  // the root's RIGHT children, in order
-    std::vector<WrongMove> wrong; // the root's WRONG children, in order
+    std::string question;          // the root's C
+    std::vector<Point> marked;     // the root's TR
+    std::vector<Answer> answers;   // the root's RIGHT children, in order
+    std::vector<WrongMove> wrong;  // the root's WRONG children, in order
 
     // The wrong move the file answers at p, if any.
     const WrongMove* WrongAt(Point p) const;

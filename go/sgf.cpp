@@ -22,11 +22,21 @@ bool ValidUtf8(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = 0;
         unsigned min = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xc2 && c <= 0xdf) { extra = 1; min = 0x80; }
-        else if (c >= 0xe0 && c <= 0xef) { extra = 2; min = 0x800; }
-        else if (c >= 0xf0 && c <= 0xf4) { extra = 3; min = 0x10000; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xc2 && c <= 0xdf) {
+            extra = 1;
+            min = 0x80;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            extra = 2;
+            min = 0x800;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            extra = 3;
+            min = 0x10000;
+        } else
+            return false;
         if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
         unsigned code = c & (0x3f >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -107,8 +117,10 @@ private:
                 const int parent = top.last >= 0 ? top.last : top.attach;
                 const int index = static_cast<int>(out.nodes.size());
                 out.nodes.push_back(SgfNode{{}, {}, line_});
-                if (parent < 0) out.roots.push_back(index);
-                else out.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
+                if (parent < 0)
+                    out.roots.push_back(index);
+                else
+                    out.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
                 top.last = index;
                 Advance();
             } else if (IsUpper(c) || IsLower(c)) {
@@ -210,7 +222,8 @@ SgfReadResult ReadSgfFile(const std::string& path) {
     // must neither hold the reader nor fill its memory.
     constexpr std::size_t kMaxBytes = 1 << 20;
     const SmallFile file = ReadSmallFile(path, kMaxBytes);
-    if (!file.text) return {{}, SgfError{path, 0, file.absent ? "cannot be opened" : "cannot be read: " + file.problem}};
+    if (!file.text)
+        return {{}, SgfError{path, 0, file.absent ? "cannot be opened" : "cannot be read: " + file.problem}};
     return ReadSgf(*file.text, path);
 }
 
@@ -221,16 +234,13 @@ std::optional<Point> ParseSgfPoint(std::string_view text, int size) {
     return p;
 }
 
-std::string SgfPointText(Point p) {
-    return {static_cast<char>('a' + p.x), static_cast<char>('a' + p.y)};
-}
+std::string SgfPointText(Point p) { return {static_cast<char>('a' + p.x), static_cast<char>('a' + p.y)}; }
 
 std::optional<SgfError> ReadPointList(const SgfProperty& property, int size, std::string_view file,
                                       std::vector<Point>& out) {
     for (const auto& value : property.values) {
         const auto bad = [&](const std::string& why) {
-            return SgfError{std::string(file), value.line,
-                            property.id + "[" + value.text + "]: " + why};
+            return SgfError{std::string(file), value.line, property.id + "[" + value.text + "]: " + why};
         };
         const std::string_view text = value.text;
         const auto colon = text.find(':');
@@ -242,7 +252,8 @@ std::optional<SgfError> ReadPointList(const SgfProperty& property, int size, std
         }
         const auto from = ParseSgfPoint(text.substr(0, colon), size);
         const auto to = ParseSgfPoint(text.substr(colon + 1), size);
-        if (!from || !to) return bad("not a rectangle of the " + std::to_string(size) + "x" + std::to_string(size) + " board");
+        if (!from || !to)
+            return bad("not a rectangle of the " + std::to_string(size) + "x" + std::to_string(size) + " board");
         if (from->x > to->x || from->y > to->y) return bad("a rectangle runs from its upper left to its lower right");
         for (int x = from->x; x <= to->x; ++x)
             for (int y = from->y; y <= to->y; ++y) out.push_back(Point{x, y});

@@ -4,9 +4,7 @@
 
 namespace seki {
 
-bool Behaviour::Slot::bound() const {
-    return (object && *object) || (label && *label) || (text_field && *text_field);
-}
+bool Behaviour::Slot::bound() const { return (object && *object) || (label && *label) || (text_field && *text_field); }
 
 std::vector<Behaviour::Field> Behaviour::Fields() const {
     std::vector<Field> fields;
@@ -28,8 +26,7 @@ std::vector<std::string> Behaviour::NamedOperations() const {
 }
 
 Behaviour::Slot* Behaviour::FindSlot(std::string_view name, FieldKind kind) {
-    auto it = std::find_if(slots_.begin(), slots_.end(),
-                           [&](const Slot& slot) { return slot.field.name == name; });
+    auto it = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& slot) { return slot.field.name == name; });
     return it != slots_.end() && it->field.kind == kind ? &*it : nullptr;
 }
 
@@ -97,8 +94,7 @@ void Behaviour::DeclareOperation(std::string name, std::function<void()> operati
     operations_.emplace_back(std::move(name), std::move(operation));
 }
 
-void Behaviour::DeclareNamedOperation(std::string name,
-                                      std::function<void(const std::string&)> operation) {
+void Behaviour::DeclareNamedOperation(std::string name, std::function<void(const std::string&)> operation) {
     named_operations_.emplace_back(std::move(name), std::move(operation));
 }
 

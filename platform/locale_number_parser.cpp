@@ -28,9 +28,8 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 bool IsWord(std::string_view text, const std::vector<std::string>& words) {
     return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-        return word.size() == text.size() &&
-               std::equal(word.begin(), word.end(), text.begin(),
-                          [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+        return word.size() == text.size() && std::equal(word.begin(), word.end(), text.begin(),
+                                                        [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
     });
 }
 
@@ -195,8 +194,7 @@ std::optional<float> LocaleNumberParser::Parse(std::string_view text) const {
     const std::string& ascii = scanner.ascii();
     float value = 0.0f;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range && scanner.BelowOne())
-        return scanner.negative() ? -0.0f : 0.0f;
+    if (error == std::errc::result_out_of_range && scanner.BelowOne()) return scanner.negative() ? -0.0f : 0.0f;
     if (error != std::errc{} || end != ascii.data() + ascii.size()) return std::nullopt;
     return value;
 }

@@ -22,20 +22,36 @@ constexpr std::string_view kProbeKey = ".probe";
 
 Unsaved ReasonForErrno(int error) {
     switch (error) {
-        case EACCES: case EPERM: case EROFS: return Unsaved::ReadOnly;
-        case ENOSPC: case EDQUOT: case EFBIG: return Unsaved::DiskFull;
-        case ENAMETOOLONG: return Unsaved::PathTooLong;
-        default: return Unsaved::Unusable;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Unsaved::ReadOnly;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return Unsaved::DiskFull;
+        case ENAMETOOLONG:
+            return Unsaved::PathTooLong;
+        default:
+            return Unsaved::Unusable;
     }
 }
 
 Unsaved ReasonFor(int code, int system_errno) {
     switch (code & 0xff) {
-        case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: return Unsaved::ReadOnly;
-        case SQLITE_FULL: return Unsaved::DiskFull;
-        case SQLITE_BUSY: case SQLITE_LOCKED: return Unsaved::InUse;
-        case SQLITE_CONSTRAINT: return Unsaved::Refused;
-        default: return ReasonForErrno(system_errno);
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return Unsaved::ReadOnly;
+        case SQLITE_FULL:
+            return Unsaved::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Unsaved::InUse;
+        case SQLITE_CONSTRAINT:
+            return Unsaved::Refused;
+        default:
+            return ReasonForErrno(system_errno);
     }
 }
 
@@ -44,8 +60,8 @@ bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == 
 sqlite::Values ReadOnlyRows(const fs::path& file) {
     sqlite::Values values;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(store_file::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(store_file::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
         int skipped = 0;
         if (sqlite::ReadRows(db, "SELECT key, value FROM prefs", values, skipped) != SQLITE_OK) values.clear();
     }
@@ -147,8 +163,8 @@ void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault
     opening_.carried_over = salvaged.size();
     if (const std::optional<OpenFault> fresh = Open(file)) {
         values_ = salvaged;
-        return SessionOnly(fresh->unsaved, damaged + "; moved to " + moved.string() +
-                                               ", but no new store opens: " + fresh->message);
+        return SessionOnly(fresh->unsaved,
+                           damaged + "; moved to " + moved.string() + ", but no new store opens: " + fresh->message);
     }
     WriteAll(InKeyOrder(salvaged));
     log_.Error(damaged + "; moved to " + moved.string() + ", " +
@@ -158,9 +174,12 @@ void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault
 
 std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(const fs::path& file) {
     switch (store_file::Inspect(file)) {
-        case store_file::Kind::NoDatabase: return OpenFault{true, Unsaved::No, "not a database", Values{}};
-        case store_file::Kind::NotAFile: return OpenFault{false, Unsaved::Unusable, "not a file", std::nullopt};
-        default: break;
+        case store_file::Kind::NoDatabase:
+            return OpenFault{true, Unsaved::No, "not a database", Values{}};
+        case store_file::Kind::NotAFile:
+            return OpenFault{false, Unsaved::Unusable, "not a file", std::nullopt};
+        default:
+            break;
     }
     auto connection = std::make_unique<Connection>();
     sqlite3*& db = connection->db;
@@ -174,7 +193,8 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     const auto fail = [&](int code) {
         return refuse(sqlite::IsDamage(code), ReasonFor(code, sqlite3_system_errno(db)), sqlite3_errmsg(db));
     };
-    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int code =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) return fail(code);
     sqlite3_busy_timeout(db, static_cast<int>(busy_timeout_.count()));
 
@@ -183,7 +203,8 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     if (check != "ok") return refuse(true, Unsaved::No, check);
     std::string mode;
     if ((code = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(code);
-    if (mode != "wal") log_.Error("progress store: " + file.string() + " keeps journal mode " + mode + " instead of WAL");
+    if (mode != "wal")
+        log_.Error("progress store: " + file.string() + " keeps journal mode " + mode + " instead of WAL");
     if ((code = sqlite::Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(code);
     const sqlite::TableOutcome table = sqlite::EnsurePrefsTable(db, store_file::UtcStamp());
     if (table.code != SQLITE_OK)

@@ -27,9 +27,8 @@ int HasOurColumns(sqlite3* db, bool& ours) {
         sqlite3_stmt* row = columns.get();
         const bool key = Same(sqlite3_column_text(row, 0), "key") && Same(sqlite3_column_text(row, 1), "TEXT") &&
                          sqlite3_column_int(row, 3) == 1;
-        const bool value = Same(sqlite3_column_text(row, 0), "value") &&
-                           Same(sqlite3_column_text(row, 1), "INTEGER") && sqlite3_column_int(row, 2) == 1 &&
-                           sqlite3_column_int(row, 3) == 0;
+        const bool value = Same(sqlite3_column_text(row, 0), "value") && Same(sqlite3_column_text(row, 1), "INTEGER") &&
+                           sqlite3_column_int(row, 2) == 1 && sqlite3_column_int(row, 3) == 0;
         matches = matches && (count == 0 ? key : count == 1 && value);
         ++count;
     }

@@ -31,7 +31,9 @@ int QueryText(sqlite3* db, const char* sql, std::string& text) {
 std::optional<std::int32_t> IntegerValue(sqlite3_stmt* statement, int column) {
     std::int64_t value = 0;
     switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER: value = sqlite3_column_int64(statement, column); break;
+        case SQLITE_INTEGER:
+            value = sqlite3_column_int64(statement, column);
+            break;
         case SQLITE_FLOAT: {
             const double real = sqlite3_column_double(statement, column);
             if (!(real >= kMin && real <= kMax) || real != std::trunc(real)) return std::nullopt;
@@ -45,7 +47,8 @@ std::optional<std::int32_t> IntegerValue(sqlite3_stmt* statement, int column) {
             if (error != std::errc() || stop != end) return std::nullopt;
             break;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
     if (value < kMin || value > kMax) return std::nullopt;
     return static_cast<std::int32_t>(value);
@@ -81,9 +84,18 @@ bool IsDamage(int code) {
 
 bool IsRefusedByDisk(int code) {
     switch (code & 0xff) {
-        case SQLITE_READONLY: case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_BUSY: case SQLITE_LOCKED:
-        case SQLITE_PERM: case SQLITE_CANTOPEN: case SQLITE_NOMEM: case SQLITE_AUTH: return true;
-        default: return false;
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -7,10 +7,10 @@
 namespace seki::store_file {
 
 enum class Kind {
-    Absent,       // nothing there yet (or it cannot be looked at: SQLite will say why)
-    Database,     // a regular file that is empty or starts with SQLite's header
-    NoDatabase,   // a regular file with other content
-    NotAFile,     // a folder, a pipe, a device
+    Absent,      // nothing there yet (or it cannot be looked at: SQLite will say why)
+    Database,    // a regular file that is empty or starts with SQLite's header
+    NoDatabase,  // a regular file with other content
+    NotAFile,    // a folder, a pipe, a device
 };
 
 // Looks at the path without blocking and without reading more than the header.

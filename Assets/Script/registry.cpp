@@ -35,9 +35,12 @@ Factory Make() {
 
 std::unique_ptr<Behaviour> MakeProblem(const Problem& problem, const Services& s) {
     switch (problem.kind) {
-        case ProblemKind::SinglePoint: return std::make_unique<SinglePointProblem>(problem, s);
-        case ProblemKind::MultiPoint: return std::make_unique<MultiPointProblem>(problem, s);
-        case ProblemKind::Counting: return std::make_unique<CountingProblem>(problem, s);
+        case ProblemKind::SinglePoint:
+            return std::make_unique<SinglePointProblem>(problem, s);
+        case ProblemKind::MultiPoint:
+            return std::make_unique<MultiPointProblem>(problem, s);
+        case ProblemKind::Counting:
+            return std::make_unique<CountingProblem>(problem, s);
     }
     return nullptr;
 }

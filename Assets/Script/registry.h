@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/behaviour.h"
 #include "Assets/Script/services.h"
+#include "platform/behaviour.h"
 
 namespace seki {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/log.h"
-#include "platform/number_parser.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/settings.h"
+#include "platform/log.h"
+#include "platform/number_parser.h"
 #include "platform/system.h"
 #include "platform/translator.h"
 

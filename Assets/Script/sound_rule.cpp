@@ -4,9 +4,14 @@ namespace seki {
 
 void ApplySoundRule(const ProgressStore& store, ScreenObject& sound_effect) {
     switch (store.ReadFlag(kSoundKey)) {
-        case StoredFlag::Zero: sound_effect.Hide(); break;
-        case StoredFlag::One: sound_effect.Show(); break;
-        case StoredFlag::Neither: break;
+        case StoredFlag::Zero:
+            sound_effect.Hide();
+            break;
+        case StoredFlag::One:
+            sound_effect.Show();
+            break;
+        case StoredFlag::Neither:
+            break;
     }
 }
 

@@ -1,13 +1,13 @@
 #include "bench/qt/child_process.h"
 
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <utility>
 
 extern char** environ;
@@ -54,7 +54,8 @@ bool ChildProcess::WaitForLine(const std::string& text) {
 
 std::string ChildProcess::RestOfOutput() {
     char buffer[4096];
-    for (ssize_t got; (got = read(stderr_, buffer, sizeof buffer)) > 0;) pending_.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(stderr_, buffer, sizeof buffer)) > 0;)
+        pending_.append(buffer, static_cast<std::size_t>(got));
     return std::exchange(pending_, {});
 }
 
@@ -82,7 +83,8 @@ std::chrono::duration<double> ChildProcess::CpuTime() const {
     for (int i = 1; i <= 13; ++i) stat >> field;
     long long user = 0, system = 0;
     stat >> user >> system;
-    return std::chrono::duration<double>(static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+    return std::chrono::duration<double>(static_cast<double>(user + system) /
+                                         static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
 std::string ReadFile(const std::string& path) {

@@ -3,9 +3,9 @@
 // memory over a visit of every problem screen, side by side in one run.
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "platform/locale_number_parser.h"
+#include "platform/memory/in_memory_engine.h"
 #include "platform/qt/desktop_url_opener.h"
 #include "platform/qt/engine.h"
 #include "platform/qt/sdk_screens.h"
-#include "platform/memory/in_memory_engine.h"
-#include "platform/locale_number_parser.h"
 
 namespace seki::bench {
 namespace {
@@ -38,8 +38,8 @@ public:
             loaded_at_ = Clock::now();
             swaps_at_load_ = swaps_;
         });
-        const Services services{progress_, log_,    numbers_, engine_->navigator(), engine_->platform(),
-                                urls_,     nullptr, nullptr,  settings_};
+        const Services services{progress_, log_,    numbers_, engine_->navigator(), engine_->platform(), urls_,
+                                nullptr,   nullptr, settings_};
         if (!engine_->Start("Main", services) || !QTest::qWaitForWindowExposed(engine_->window()))
             throw std::runtime_error("the window does not load");
         QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, [this] { ++swaps_; });
@@ -55,8 +55,12 @@ public:
         auto shown = [&] { return shown_ == screen && swaps_ > swaps_at_load_; };
         QEventLoop loop;
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        QMetaObject::Connection check = QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, &loop,
-                                                        [&] { if (shown()) loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::Connection check = QObject::connect(
+            engine_->window(), &QQuickWindow::frameSwapped, &loop,
+            [&] {
+                if (shown()) loop.quit();
+            },
+            Qt::QueuedConnection);
         if (!shown()) loop.exec();
         QObject::disconnect(check);
         if (!shown()) throw std::runtime_error(screen + " is not shown");
@@ -119,10 +123,7 @@ void BM_MenuTouchToFirstFrameOf19x19Problem(benchmark::State& state) {
     state.counters["median_ms"] = touches[touches.size() / 2] * 1000;
     state.counters["built_ms"] = built * 1000 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MenuTouchToFirstFrameOf19x19Problem)
-    ->UseManualTime()
-    ->Iterations(200)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuTouchToFirstFrameOf19x19Problem)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -150,7 +151,8 @@ void BM_ResidentMemoryOverEveryProblemScreen(benchmark::State& state) {
     }
     state.counters["rss_after_10_MiB"] = static_cast<double>(after_ten) / 1024.0;
     state.counters["rss_after_all_MiB"] = static_cast<double>(after_all) / 1024.0;
-    state.counters["growth_percent"] = 100.0 * static_cast<double>(after_all - after_ten) / static_cast<double>(after_ten);
+    state.counters["growth_percent"] =
+        100.0 * static_cast<double>(after_all - after_ten) / static_cast<double>(after_ten);
 }
 BENCHMARK(BM_ResidentMemoryOverEveryProblemScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

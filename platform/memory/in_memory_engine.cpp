@@ -6,9 +6,12 @@ namespace seki::memory {
 
 std::string Event::ToString() const {
     switch (kind) {
-        case Kind::Show: return "show " + object;
-        case Kind::Hide: return "hide " + object;
-        case Kind::SetText: return "text " + object + "=" + text;
+        case Kind::Show:
+            return "show " + object;
+        case Kind::Hide:
+            return "hide " + object;
+        case Kind::SetText:
+            return "text " + object + "=" + text;
     }
     return {};
 }

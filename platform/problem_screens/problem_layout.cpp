@@ -115,11 +115,12 @@ private:
             if (answer.kind == go::AnswerKind::Touch) continue;
             if (object == row_.shown.size())
                 return Error("the file places more answer objects than the row shows when solved");
-            layout_.answers.push_back({answer.points.front(), row_.shown[object++], answer.kind == go::AnswerKind::Mark});
+            layout_.answers.push_back(
+                {answer.points.front(), row_.shown[object++], answer.kind == go::AnswerKind::Mark});
         }
         if (object != row_.shown.size())
-            return Error("the row shows " + std::to_string(row_.shown.size()) + " objects when solved, the file places " +
-                         std::to_string(object));
+            return Error("the row shows " + std::to_string(row_.shown.size()) +
+                         " objects when solved, the file places " + std::to_string(object));
         return true;
     }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "go/board.h"
 #include "Assets/Script/catalogue/catalogue.h"
+#include "go/board.h"
 #include "go/problem_file.h"
 
 // A problem's screen as data: what the board shows, which layout object each
@@ -46,10 +46,10 @@ struct ProblemLayout {
     BoardArea area;
     go::PointSet shown;  // the touchable points; may be smaller than the area's rectangle
     std::string question;
-    std::vector<BoardStone> setup;       // every setup stone, Black's then White's, as written
-    std::vector<AnswerObject> answers;   // in the row's point order
-    std::vector<go::Point> marked;       // the stones the question talks about
-    std::vector<std::string> entries;    // counting: "Black", then "White" where asked
+    std::vector<BoardStone> setup;      // every setup stone, Black's then White's, as written
+    std::vector<AnswerObject> answers;  // in the row's point order
+    std::vector<go::Point> marked;      // the stones the question talks about
+    std::vector<std::string> entries;   // counting: "Black", then "White" where asked
     // The operation a touch runs, indexed y * size + x; "" where a touch runs nothing.
     std::vector<std::string> touch;
 

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/command_line.h"
+#include "Assets/Script/settings.h"
 #include "platform/log.h"
 #include "platform/number_parser.h"
 #include "platform/preference_store.h"
-#include "Assets/Script/settings.h"
+#include "platform/qt/command_line.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "platform/behaviour.h"
 #include "platform/log.h"

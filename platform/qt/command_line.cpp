@@ -30,13 +30,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         "android", QStringLiteral("Behave as on Android: the platform query answers yes, Escape is the back key."));
     const QCommandLineOption screenshot("screenshot", QStringLiteral("Save a PNG of the first frame to FILE and exit."),
                                         "FILE");
-    const QCommandLineOption dump("dump-screen",
-                                  QStringLiteral("Print the first frame's objects as JSON and exit."));
+    const QCommandLineOption dump("dump-screen", QStringLiteral("Print the first frame's objects as JSON and exit."));
     const QCommandLineOption problems(
-        "problems", QStringLiteral("Read problem files from DIR before the bundled ones (to see edited files)."), "DIR");
+        "problems", QStringLiteral("Read problem files from DIR before the bundled ones (to see edited files)."),
+        "DIR");
     const QCommandLineOption list("list-problems", QStringLiteral("Print the problem catalogue and exit."));
-    const QCommandLineOption ad_fill("ad-fill",
-                                     QStringLiteral("Stand-in ads: fill, no-fill or error (default: fill)."), "MODE");
+    const QCommandLineOption ad_fill("ad-fill", QStringLiteral("Stand-in ads: fill, no-fill or error (default: fill)."),
+                                     "MODE");
     const QCommandLineOption ad_latency(
         "ad-latency", QStringLiteral("Stand-in SDKs: milliseconds before each answer (default: 300)."), "MS");
     const QCommandLineOption consent(

@@ -7,9 +7,9 @@ namespace seki::qt {
 
 // How the stand-in ads and consent SDKs behave in this run.
 struct StandInOptions {
-    QString ad_fill = QStringLiteral("fill");        // fill, no-fill, error
-    int ad_latency_ms = 300;                          // before each SDK answer
-    QString consent = QStringLiteral("by-region");    // required, not-required, by-region
+    QString ad_fill = QStringLiteral("fill");       // fill, no-fill, error
+    int ad_latency_ms = 300;                        // before each SDK answer
+    QString consent = QStringLiteral("by-region");  // required, not-required, by-region
 };
 
 // The options of one run of seki.

@@ -17,7 +17,11 @@ public:
         if (engine_.in_frame_ || engine_.frame_soon_) return;
         engine_.frame_soon_ = true;
         QMetaObject::invokeMethod(
-            &engine_, [this] { if (engine_.frame_soon_) engine_.Frame(); }, Qt::QueuedConnection);
+            &engine_,
+            [this] {
+                if (engine_.frame_soon_) engine_.Frame();
+            },
+            Qt::QueuedConnection);
     }
     void Quit() override { engine_.director_->Quit(); }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Assets/Script/services.h"
 #include "platform/qt/frame_clock.h"
 #include "platform/qt/key_platform.h"
 #include "platform/qt/layout_table.h"
@@ -14,7 +15,6 @@
 #include "platform/qt/qml_screen_builder.h"
 #include "platform/qt/sdk_screens.h"
 #include "platform/screen_director.h"
-#include "Assets/Script/services.h"
 
 namespace seki::qt {
 

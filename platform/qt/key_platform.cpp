@@ -24,9 +24,7 @@ void CollectCovers(QQuickItem& item, std::vector<QQuickItem*>& covers) {
 
 KeyPlatform::KeyPlatform(bool android) : android_(android) {}
 
-bool KeyPlatform::IsBackKey(int key) const {
-    return key == Qt::Key_Back || (android_ && key == Qt::Key_Escape);
-}
+bool KeyPlatform::IsBackKey(int key) const { return key == Qt::Key_Back || (android_ && key == Qt::Key_Escape); }
 
 bool KeyPlatform::CloseTopCover(QQuickItem& root) {
     std::vector<QQuickItem*> covers;

@@ -14,7 +14,8 @@ struct Language {
     QString code;  // on the command line: "en", "ja", "zh-CN", ...
     QLocale::Language language;
     QLocale::Script script;  // where the language is written two ways (Chinese); else any
-    QString cjk_area;        // the Noto CJK faces' area ("JP", "SC", ...) whose forms of the shared characters it reads; "" for none
+    QString cjk_area;  // the Noto CJK faces' area ("JP", "SC", ...) whose forms of the shared characters it reads; ""
+                       // for none
 };
 
 // English first: the texts are written in it and it needs no catalogue.

@@ -5,19 +5,19 @@
 #include <QStandardPaths>
 #include <iostream>
 
-#include "platform/qt/app_parts.h"
 #include "Assets/Script/catalogue/listing.h"
+#include "Assets/Script/progress_store.h"
+#include "Assets/Script/settings.h"
+#include "platform/problem_screens/qt/problem_screen_model.h"
+#include "platform/qt/app_parts.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/desktop_url_opener.h"
 #include "platform/qt/engine.h"
-#include "platform/problem_screens/qt/problem_screen_model.h"
 #include "platform/qt/languages.h"
-#include "Assets/Script/progress_store.h"
 #include "platform/qt/qt_log.h"
 #include "platform/qt/screen_dump.h"
 #include "platform/qt/sdk_screens.h"
 #include "platform/qt/single_instance.h"
-#include "Assets/Script/settings.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 
@@ -89,9 +89,8 @@ int main(int argc, char** argv) {
     }
 
     // Before any screen is built: the layouts read their texts from the catalogue as they load.
-    const seki::qt::AppLanguage language(options.language.isEmpty()
-                                             ? seki::qt::LanguageFor(QLocale::system().uiLanguages())
-                                             : options.language);
+    const seki::qt::AppLanguage language(
+        options.language.isEmpty() ? seki::qt::LanguageFor(QLocale::system().uiLanguages()) : options.language);
     if (!language.loaded())
         qCritical("no catalogue for the language %s is built in; the texts stay English", qPrintable(language.code()));
 
@@ -136,8 +135,8 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    const seki::Services services{store,    log,           parts.numbers(), engine.navigator(), engine.platform(),
-                                  urls,     &parts.ads(),  &parts.consent(), settings, language.texts()};
+    const seki::Services services{store, log,          parts.numbers(),  engine.navigator(), engine.platform(),
+                                  urls,  &parts.ads(), &parts.consent(), settings,           language.texts()};
     if (!engine.Start(options.screen.toStdString(), services)) return 1;
     return app.exec();
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QQmlEngine>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include "platform/qt/sdk_screens.h"
 #include "platform/qt/store_report.h"

@@ -105,7 +105,7 @@ void QmlScreenBuilder::Bind(QmlScreen& screen, Behaviour& behaviour, const std::
             return Error(screen_name, full_name + " is bound to an item without text");
         Label& label = screen.Keep(std::move(object));
         bound = it->kind == Behaviour::FieldKind::Label ? behaviour.Bind(name, label)
-                                                         : behaviour.Bind(name, static_cast<ScreenObject&>(label));
+                                                        : behaviour.Bind(name, static_cast<ScreenObject&>(label));
     }
     if (!bound) return Error(screen_name, full_name + " could not be bound");
     screen.Record({full_name, it->kind, item});
@@ -113,7 +113,8 @@ void QmlScreenBuilder::Bind(QmlScreen& screen, Behaviour& behaviour, const std::
 
 void QmlScreenBuilder::CheckButton(QQuickItem& button, const std::string& screen_name) {
     const std::string label = button.property("text").toString().toStdString();
-    const auto check = [&](const char* behaviour_property, const char* operation_property, const std::string& argument) {
+    const auto check = [&](const char* behaviour_property, const char* operation_property,
+                           const std::string& argument) {
         const std::string operation = button.property(operation_property).toString().toStdString();
         if (operation.empty()) return;
         auto* target = qobject_cast<BehaviourItem*>(button.property(behaviour_property).value<QObject*>());
@@ -126,8 +127,8 @@ void QmlScreenBuilder::CheckButton(QQuickItem& button, const std::string& screen
             if (operation == "MANU_ACTION_GotoPage" && !HasScreen(argument))
                 Error(screen_name, "button \"" + label + "\" opens \"" + argument + "\", which names no screen");
         } else if (!Contains(behaviour->Operations(), operation)) {
-            Error(screen_name, "button \"" + label + "\" runs " + target->className().toStdString() + "." +
-                                   operation + ", which does not exist");
+            Error(screen_name, "button \"" + label + "\" runs " + target->className().toStdString() + "." + operation +
+                                   ", which does not exist");
         }
     };
     check("alsoBehaviour", "alsoOperation", {});

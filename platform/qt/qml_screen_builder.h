@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/qt/layout_table.h"
 #include "platform/log.h"
+#include "platform/qt/layout_table.h"
 #include "platform/qt/qml_screen.h"
 
 namespace seki::qt {

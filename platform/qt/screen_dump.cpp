@@ -11,9 +11,12 @@ namespace {
 
 const char* KindName(Behaviour::FieldKind kind) {
     switch (kind) {
-        case Behaviour::FieldKind::Object: return "object";
-        case Behaviour::FieldKind::Label: return "label";
-        case Behaviour::FieldKind::TextField: return "text field";
+        case Behaviour::FieldKind::Object:
+            return "object";
+        case Behaviour::FieldKind::Label:
+            return "label";
+        case Behaviour::FieldKind::TextField:
+            return "text field";
     }
     return "";
 }
@@ -42,8 +45,8 @@ void AddTouchTargets(const QQuickItem& item, QJsonArray& out) {
     QMetaObject::invokeMethod(const_cast<QQuickItem*>(&item), "touchTargets", Q_RETURN_ARG(QVariant, result));
     for (const QVariant& value : qvariant_cast<QJSValue>(result).toVariant().toList()) {
         const QVariantMap target = value.toMap();
-        const QRectF rect = item.mapRectToScene(QRectF(target["x"].toReal(), target["y"].toReal(),
-                                                       target["width"].toReal(), target["height"].toReal()));
+        const QRectF rect = item.mapRectToScene(
+            QRectF(target["x"].toReal(), target["y"].toReal(), target["width"].toReal(), target["height"].toReal()));
         QJsonObject entry{
             {"name", target["name"].toString()},
             {"kind", "touch target"},
@@ -61,8 +64,8 @@ void Walk(const QQuickItem& item, const std::map<const QQuickItem*, QJsonObject>
     if (it != bound.end()) {
         out.push_back(it->second);
     } else if (!ButtonOperation(item).isEmpty()) {
-        const QString name = item.objectName().isEmpty() ? "button \"" + item.property("text").toString() + "\""
-                                                         : item.objectName();
+        const QString name =
+            item.objectName().isEmpty() ? "button \"" + item.property("text").toString() + "\"" : item.objectName();
         out.push_back(Describe(item, name, "button"));
     } else if (!item.objectName().isEmpty()) {
         out.push_back(Describe(item, item.objectName(), "item"));
@@ -89,7 +92,8 @@ QJsonArray DumpScreen(QQuickWindow& window, const QmlScreen* screen) {
     std::map<const QQuickItem*, QJsonObject> bound;
     if (screen)
         for (const auto& field : screen->BoundFields())
-            if (field.item) bound[field.item] = Describe(*field.item, QString::fromStdString(field.name), KindName(field.kind));
+            if (field.item)
+                bound[field.item] = Describe(*field.item, QString::fromStdString(field.name), KindName(field.kind));
     QJsonArray out;
     Walk(*window.contentItem(), bound, out);
     return out;

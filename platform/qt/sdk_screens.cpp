@@ -8,7 +8,9 @@ namespace seki::qt {
 void SdkScreens::Attach(standins::LocalAdsSdk* ads, standins::LocalConsentSdk* consent) {
     ads_ = ads;
     consent_ = consent;
-    const auto refresh_on_ui_thread = [this] { QMetaObject::invokeMethod(this, &SdkScreens::Refresh, Qt::QueuedConnection); };
+    const auto refresh_on_ui_thread = [this] {
+        QMetaObject::invokeMethod(this, &SdkScreens::Refresh, Qt::QueuedConnection);
+    };
     if (ads_) ads_->SetOnChange(refresh_on_ui_thread);
     if (consent_) consent_->SetOnChange(refresh_on_ui_thread);
     Refresh();
@@ -19,9 +21,9 @@ void SdkScreens::Refresh() {
     std::optional<Ad> interstitial;
     if (ads_) {
         if (const auto view = ads_->Banner()) {
-            banner = Ad{view->content ? QString::fromStdString(view->content->title) : QString(),
-                        view->content ? view->content->store_address : std::string(), view->size.width,
-                        view->size.height};
+            banner =
+                Ad{view->content ? QString::fromStdString(view->content->title) : QString(),
+                   view->content ? view->content->store_address : std::string(), view->size.width, view->size.height};
         }
         if (const auto shown = ads_->ShownInterstitial())
             interstitial = Ad{QString::fromStdString(shown->title), shown->store_address, 0, 0};

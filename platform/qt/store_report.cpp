@@ -10,13 +10,20 @@ namespace {
 QString UnsavedName(StoreOpening::Unsaved unsaved) {
     using Unsaved = StoreOpening::Unsaved;
     switch (unsaved) {
-        case Unsaved::No: return {};
-        case Unsaved::ReadOnly: return QStringLiteral("read-only");
-        case Unsaved::DiskFull: return QStringLiteral("disk-full");
-        case Unsaved::InUse: return QStringLiteral("in-use");
-        case Unsaved::PathTooLong: return QStringLiteral("path-too-long");
-        case Unsaved::Refused: return QStringLiteral("refused");
-        case Unsaved::Unusable: return QStringLiteral("unusable");
+        case Unsaved::No:
+            return {};
+        case Unsaved::ReadOnly:
+            return QStringLiteral("read-only");
+        case Unsaved::DiskFull:
+            return QStringLiteral("disk-full");
+        case Unsaved::InUse:
+            return QStringLiteral("in-use");
+        case Unsaved::PathTooLong:
+            return QStringLiteral("path-too-long");
+        case Unsaved::Refused:
+            return QStringLiteral("refused");
+        case Unsaved::Unusable:
+            return QStringLiteral("unusable");
     }
     return QStringLiteral("unusable");
 }

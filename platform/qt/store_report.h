@@ -1,8 +1,8 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "platform/store_opening.h"

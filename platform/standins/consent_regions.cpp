@@ -10,12 +10,8 @@ namespace {
 
 // EU members, then the rest of the EEA, the United Kingdom and Switzerland.
 constexpr std::array<std::string_view, 32> kConsentRegions = {
-    "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR",
-    "GR", "HR", "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL",
-    "PT", "RO", "SE", "SI", "SK",
-    "IS", "LI", "NO",
-    "GB",
-    "CH",
+    "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GR", "HR", "HU", "IE", "IT",
+    "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK", "IS", "LI", "NO", "GB", "CH",
 };
 
 std::string Upper(std::string_view text) {

@@ -24,8 +24,7 @@ bool LocalAdsSdk::Permitted(const char* what) {
 }
 
 void LocalAdsSdk::LogBannersAlive(std::size_t alive) {
-    log_.Info("Stand-in ads: " + std::to_string(alive) + (alive == 1 ? " banner view" : " banner views") +
-              " alive.");
+    log_.Info("Stand-in ads: " + std::to_string(alive) + (alive == 1 ? " banner view" : " banner views") + " alive.");
 }
 
 AdsSdk::BannerHandle LocalAdsSdk::CreateBanner(const std::string& ad_unit, BannerSize size, Position position) {
@@ -87,8 +86,8 @@ void LocalAdsSdk::LoadInterstitial(const std::string& ad_unit, const Request&, O
                 std::lock_guard lock(mutex_);
                 if (auto ad = NextHouseAdLocked()) {
                     handle = next_handle_++;
-                    interstitials_.emplace(
-                        *handle, Interstitial{ad_unit, std::move(*ad), "house-" + std::to_string(*handle)});
+                    interstitials_.emplace(*handle,
+                                           Interstitial{ad_unit, std::move(*ad), "house-" + std::to_string(*handle)});
                 }
             }
             if (handle)

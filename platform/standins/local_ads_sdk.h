@@ -61,8 +61,7 @@ public:
     BannerHandle CreateBanner(const std::string& ad_unit, BannerSize size, Position position) override;
     void LoadBanner(BannerHandle banner, const Request& request) override;
     void DestroyBanner(BannerHandle banner) override;
-    void LoadInterstitial(const std::string& ad_unit, const Request& request,
-                          OnInterstitialLoaded on_loaded) override;
+    void LoadInterstitial(const std::string& ad_unit, const Request& request, OnInterstitialLoaded on_loaded) override;
     bool InterstitialReady(InterstitialHandle interstitial) override;
     void ShowInterstitial(InterstitialHandle interstitial) override;
     void DestroyInterstitial(InterstitialHandle interstitial) override;

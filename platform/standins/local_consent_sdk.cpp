@@ -16,9 +16,12 @@ constexpr const char* kDeclineWord = "decline";
 
 bool Required(const LocalConsentOptions& options) {
     switch (options.required) {
-        case LocalConsentOptions::Required::Yes: return true;
-        case LocalConsentOptions::Required::No: return false;
-        case LocalConsentOptions::Required::ByRegion: return RegionRequiresConsent(options.region);
+        case LocalConsentOptions::Required::Yes:
+            return true;
+        case LocalConsentOptions::Required::No:
+            return false;
+        case LocalConsentOptions::Required::ByRegion:
+            return RegionRequiresConsent(options.region);
     }
     return true;
 }
@@ -31,8 +34,8 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& conte
     temporary += ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-                   ::fsync(fd) == 0;
+    bool written =
+        ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
@@ -141,8 +144,7 @@ std::optional<LocalConsentSdk::Choice> LocalConsentSdk::ReadDecision() const {
 }
 
 bool LocalConsentSdk::WriteDecision(Choice choice) const {
-    return WriteAtomically(DecisionFile(),
-                           std::string(choice == Choice::Consent ? kConsentWord : kDeclineWord) + "\n");
+    return WriteAtomically(DecisionFile(), std::string(choice == Choice::Consent ? kConsentWord : kDeclineWord) + "\n");
 }
 
 }  // namespace seki::standins

@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/consent_sdk.h"
+#include "platform/log.h"
 #include "platform/standins/callback_worker.h"
 #include "platform/standins/change_notifier.h"
 #include "platform/standins/consent_regions.h"
-#include "platform/consent_sdk.h"
-#include "platform/log.h"
 
 namespace seki::standins {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/standins/house_ads.h"
-#include "tests/ads/sdk_fakes.h"
 #include "platform/standins/local_ads_sdk.h"
+#include "tests/ads/sdk_fakes.h"
 #include "tests/support/test_app.h"
 
 namespace seki::testing {

@@ -6,8 +6,8 @@
 
 #include <atomic>
 
-#include "tests/ads/ads_rig.h"
 #include "platform/standins/local_consent_sdk.h"
+#include "tests/ads/ads_rig.h"
 
 namespace seki::testing {
 namespace {

@@ -74,10 +74,10 @@ TEST(Interstitial, LoadWhileHeldDestroysTheHeldOneFirst) {
     rig.app.Run("AdScreen", "ShowInterstitialAd");
 
     EXPECT_THAT(rig.ads.Calls(), ElementsAre("DestroyInterstitial 1", "LoadInterstitial", "ShowInterstitial 2"));
-    EXPECT_THAT(LogLines(rig.app.log()),
-                ElementsAre(kLoading, kLoaded, kLoading, kNotReady,
-                            "I Interstitial ad loaded with response : response house-2 from local-house-ads",
-                            kShowing));
+    EXPECT_THAT(
+        LogLines(rig.app.log()),
+        ElementsAre(kLoading, kLoaded, kLoading, kNotReady,
+                    "I Interstitial ad loaded with response : response house-2 from local-house-ads", kShowing));
 }
 
 TEST(Interstitial, HeldAdIsDestroyedWithItsScreen) {
@@ -117,10 +117,12 @@ TEST(Interstitial, LoadOutcomeLines) {
         std::vector<AdsSdk::InterstitialHandle> destroyed;
     } cases[] = {
         {{7, std::nullopt, AdsSdk::Delivery{"r-9", "net"}},
-         "I Interstitial ad loaded with response : response r-9 from net", {}},
+         "I Interstitial ad loaded with response : response r-9 from net",
+         {}},
         {{7, std::nullopt, std::nullopt}, "I Interstitial ad loaded with response : ", {}},
         {{std::nullopt, std::nullopt, std::nullopt}, "E interstitial ad failed to load an ad with error : ", {}},
-        {{7, SdkError{5, "Late."}, std::nullopt}, "E interstitial ad failed to load an ad with error : code 5: Late.",
+        {{7, SdkError{5, "Late."}, std::nullopt},
+         "E interstitial ad failed to load an ad with error : code 5: Late.",
          {7}},
     };
     for (const auto& c : cases) {

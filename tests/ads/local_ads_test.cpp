@@ -44,7 +44,8 @@ TEST(LocalAds, PresentsTheNewestBannerAndTheShownInterstitial) {
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(ads.InterstitialReady(*loaded));
     ads.ShowInterstitial(*loaded);
-    EXPECT_EQ(ads.ShownInterstitial(), standins::HouseAds(AppSettings{}.sibling_store_addresses)[1]) << "house ads are served in turn";
+    EXPECT_EQ(ads.ShownInterstitial(), standins::HouseAds(AppSettings{}.sibling_store_addresses)[1])
+        << "house ads are served in turn";
     EXPECT_FALSE(ads.InterstitialReady(*loaded));
     ads.CloseInterstitial();
     EXPECT_FALSE(ads.ShownInterstitial());
@@ -59,10 +60,9 @@ TEST(LocalAds, LogsTheBannerViewsAliveAfterEachCreationAndDestruction) {
     ads.DestroyBanner(first);
     ads.DestroyBanner(first);  // gone already: nothing changes, nothing is logged
     ads.DestroyBanner(second);
-    EXPECT_THAT(LogLines(log), ::testing::ElementsAre("I Stand-in ads: 1 banner view alive.",
-                                                      "I Stand-in ads: 2 banner views alive.",
-                                                      "I Stand-in ads: 1 banner view alive.",
-                                                      "I Stand-in ads: 0 banner views alive."));
+    EXPECT_THAT(LogLines(log), ::testing::ElementsAre(
+                                   "I Stand-in ads: 1 banner view alive.", "I Stand-in ads: 2 banner views alive.",
+                                   "I Stand-in ads: 1 banner view alive.", "I Stand-in ads: 0 banner views alive."));
 }
 
 // A real ads SDK reads the user's decision; so does the stand-in, so that a

@@ -8,17 +8,17 @@
 #include <thread>
 
 #include "platform/memory/in_memory_engine.h"
-#include "tests/ads/sdk_fakes.h"
 #include "platform/standins/consent_regions.h"
 #include "platform/standins/local_consent_sdk.h"
+#include "tests/ads/sdk_fakes.h"
 
 namespace seki::testing {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using standins::LocalConsentOptions;
 using standins::LocalConsentSdk;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Choice = LocalConsentSdk::Choice;
 
 class LocalConsent : public ::testing::Test {
@@ -126,7 +126,8 @@ TEST_F(LocalConsent, OnlyASmallRegularFileIsRead) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
-        {"200 MB file", [&] {
+        {"200 MB file",
+         [&] {
              std::ofstream(file) << "consent\n";
              std::filesystem::resize_file(file, 200'000'000);
          }},
@@ -143,7 +144,8 @@ TEST_F(LocalConsent, OnlyASmallRegularFileIsRead) {
 }
 
 TEST_F(LocalConsent, ALineEndOfAnotherSystemStillHoldsTheDecision) {
-    for (const auto& [content, choice] : {std::pair{"consent\r\n", Choice::Consent}, std::pair{"decline\r\n", Choice::Decline}}) {
+    for (const auto& [content, choice] :
+         {std::pair{"consent\r\n", Choice::Consent}, std::pair{"decline\r\n", Choice::Decline}}) {
         WriteFile(content);
         EXPECT_EQ(Make()->Decision(), choice) << content;
     }
@@ -209,9 +211,8 @@ TEST(ConsentRegions, WhereConsentIsRequired) {
         const char* region;
         bool required;
     } cases[] = {
-        {"DE", true}, {"fr", true}, {"GR", true}, {"IS", true}, {"LI", true}, {"NO", true},
-        {"GB", true}, {"CH", true}, {"US", false}, {"JP", false}, {"EL", false}, {"UK", false},
-        {"TR", false}, {"", false},
+        {"DE", true}, {"fr", true},  {"GR", true},  {"IS", true},  {"LI", true},  {"NO", true},  {"GB", true},
+        {"CH", true}, {"US", false}, {"JP", false}, {"EL", false}, {"UK", false}, {"TR", false}, {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(standins::RegionRequiresConsent(c.region), c.required) << c.region;
 }

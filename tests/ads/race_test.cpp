@@ -6,8 +6,8 @@
 #include <set>
 
 #include "Assets/Script/ads/ump_message.h"
-#include "tests/ads/ads_rig.h"
 #include "platform/standins/local_consent_sdk.h"
+#include "tests/ads/ads_rig.h"
 
 // Many interleavings of the SDKs' worker threads with calls on the UI thread,
 // screens replaced while callbacks are on their way. Also built under
@@ -27,10 +27,8 @@ TEST_P(Races, ScreensReplacedWhileAdCallbacksAreInFlight) {
         rig.app.DefineScreen("Ads", {"UMPMessage", "Ad2", "AdScreen"});
         rig.app.DefineScreen("Plain", {});
         const std::pair<const char*, const char*> operations[] = {
-            {"AdScreen", "ShowInterstitialAd"},
-            {"Ad2", "LoadAd"},
-            {"AdScreen", "LoadInterstitialAd"},
-            {"Ad2", "CreateBannerView"},
+            {"AdScreen", "ShowInterstitialAd"}, {"Ad2", "LoadAd"},
+            {"AdScreen", "LoadInterstitialAd"}, {"Ad2", "CreateBannerView"},
             {"Ad2", "DestroyBannerView"},
         };
         for (int round = 0; round < kRounds; ++round) {
@@ -79,8 +77,7 @@ TEST_P(Races, ShowRacesTheLoadCallback) {
     EXPECT_EQ(rig.ads.LiveInterstitials().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, Races,
-                         ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(1)));
+INSTANTIATE_TEST_SUITE_P(Delays, Races, ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(1)));
 
 // The user answers the form on the UI thread while the chain's screen goes.
 TEST(ConsentRace, FormAnsweredAfterItsScreenWent) {
@@ -89,8 +86,7 @@ TEST(ConsentRace, FormAnsweredAfterItsScreenWent) {
     for (int round = 0; round < kRounds; ++round) {
         std::filesystem::remove_all(dir);
         standins::LocalConsentSdk consent(
-            {.required = standins::LocalConsentOptions::Required::Yes, .region = "", .data_dir = dir},
-            rig.app.log());
+            {.required = standins::LocalConsentOptions::Required::Yes, .region = "", .data_dir = dir}, rig.app.log());
         std::mutex mutex;
         std::condition_variable changed;
         consent.SetOnChange([&] {

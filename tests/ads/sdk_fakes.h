@@ -29,8 +29,7 @@ public:
     BannerHandle CreateBanner(const std::string& ad_unit, BannerSize size, Position position) override;
     void LoadBanner(BannerHandle banner, const Request& request) override;
     void DestroyBanner(BannerHandle banner) override;
-    void LoadInterstitial(const std::string& ad_unit, const Request& request,
-                          OnInterstitialLoaded on_loaded) override;
+    void LoadInterstitial(const std::string& ad_unit, const Request& request, OnInterstitialLoaded on_loaded) override;
     bool InterstitialReady(InterstitialHandle interstitial) override;
     void ShowInterstitial(InterstitialHandle interstitial) override;
     void DestroyInterstitial(InterstitialHandle interstitial) override;
@@ -99,8 +98,7 @@ public:
     BannerHandle CreateBanner(const std::string&, BannerSize, Position) override { return 0; }
     void LoadBanner(BannerHandle, const Request&) override {}
     void DestroyBanner(BannerHandle) override {}
-    void LoadInterstitial(const std::string& ad_unit, const Request& request,
-                          OnInterstitialLoaded on_loaded) override;
+    void LoadInterstitial(const std::string& ad_unit, const Request& request, OnInterstitialLoaded on_loaded) override;
     bool InterstitialReady(InterstitialHandle) override { return true; }
     void ShowInterstitial(InterstitialHandle) override {}
     void DestroyInterstitial(InterstitialHandle interstitial) override;
@@ -149,22 +147,23 @@ inline void RecordingAds::DestroyBanner(BannerHandle banner) {
 }
 
 inline void RecordingAds::LoadInterstitial(const std::string& ad_unit, const Request& request,
-                                    OnInterstitialLoaded on_loaded) {
+                                           OnInterstitialLoaded on_loaded) {
     Record("LoadInterstitial");
-    inner_.LoadInterstitial(
-        ad_unit, request,
-        [this, on_loaded = std::move(on_loaded)](std::optional<InterstitialHandle> interstitial,
-                                                 std::optional<SdkError> error) {
-            AwaitRelease();
-            if (interstitial) {
-                std::lock_guard lock(mutex_);
-                live_.insert(*interstitial);
-            }
-            on_loaded(interstitial, error);
-        });
+    inner_.LoadInterstitial(ad_unit, request,
+                            [this, on_loaded = std::move(on_loaded)](std::optional<InterstitialHandle> interstitial,
+                                                                     std::optional<SdkError> error) {
+                                AwaitRelease();
+                                if (interstitial) {
+                                    std::lock_guard lock(mutex_);
+                                    live_.insert(*interstitial);
+                                }
+                                on_loaded(interstitial, error);
+                            });
 }
 
-inline bool RecordingAds::InterstitialReady(InterstitialHandle interstitial) { return inner_.InterstitialReady(interstitial); }
+inline bool RecordingAds::InterstitialReady(InterstitialHandle interstitial) {
+    return inner_.InterstitialReady(interstitial);
+}
 
 inline void RecordingAds::ShowInterstitial(InterstitialHandle interstitial) {
     Record("ShowInterstitial " + std::to_string(interstitial));
@@ -241,7 +240,7 @@ inline void ScriptedInterstitials::Initialise(OnStarted on_complete) {
 }
 
 inline void ScriptedInterstitials::LoadInterstitial(const std::string&, const Request&,
-                                             OnInterstitialLoaded on_loaded) {
+                                                    OnInterstitialLoaded on_loaded) {
     worker_.Post([this, on_loaded = std::move(on_loaded)] { on_loaded(outcome_.interstitial, outcome_.error); });
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "tests/ads/ads_rig.h"
 #include "platform/standins/local_consent_sdk.h"
+#include "tests/ads/ads_rig.h"
 
 namespace seki::testing {
 namespace {
@@ -27,8 +27,7 @@ public:
         return {.required = required, .region = "", .data_dir = dir};
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("seki-consent-" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("seki-consent-" + std::to_string(::getpid()));
     AdsRig rig;
     standins::LocalConsentSdk consent;
 };
@@ -114,9 +113,13 @@ TEST(Consent, ChainStopsAtTheFirstRefusal) {
         int initializations;
         std::vector<std::string> log;
     } cases[] = {
-        {{SdkError{7, "Offline."}, std::nullopt, true}, 0, 0,
+        {{SdkError{7, "Offline."}, std::nullopt, true},
+         0,
+         0,
          {"E Consent information update failed with error : code 7: Offline."}},
-        {{std::nullopt, SdkError{8, "Form unavailable."}, true}, 1, 0,
+        {{std::nullopt, SdkError{8, "Form unavailable."}, true},
+         1,
+         0,
          {"E Consent form failed with error : code 8: Form unavailable."}},
         {{std::nullopt, std::nullopt, false}, 1, 0, {}},
         {{std::nullopt, std::nullopt, true}, 1, 1, {}},

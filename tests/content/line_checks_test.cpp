@@ -46,13 +46,20 @@ struct Fault {
 };
 
 const Fault kFaults[] = {
-    {"line-not-refuting/GAA.sgf", "GAA: wrong-line-refutes: the wrong line B[cb]: after White's reply W[aa] Black can still reach the goal"},
-    {"line-not-reached/GAA.sgf", "GAA: right-line-reaches-goal: the proving line ;B[ed];W[de];B[aa] ends with the goal not reached"},
+    {"line-not-refuting/GAA.sgf",
+     "GAA: wrong-line-refutes: the wrong line B[cb]: after White's reply W[aa] Black can still reach the goal"},
+    {"line-not-reached/GAA.sgf",
+     "GAA: right-line-reaches-goal: the proving line ;B[ed];W[de];B[aa] ends with the goal not reached"},
     {"line-illegal/GAA.sgf", "GAA: line-legal: the proving line ;B[ed];W[fe];B[de]: move 2 is not legal"},
-    {"line-caption/GAA.sgf", "GAA: line-caption: the wrong line B[cb]: the reason \"white extends\" is not one sentence ending in a full stop"},
-    {"line-at-answer/GAA.sgf", "GAA: wrong-line-point: the wrong line B[ed] starts at the answer, outside the shown area or where Black may not play"},
-    {"line-ends-with-black/GAA.sgf", "GAA: wrong-line-fails: the wrong line B[cb] ends with Black's move, not White's reply"},
-    {"line-in-touch-chapter/QAA.sgf", "QAA: lines-in-chapter: this problem's chapter keeps its own feedback: no WRONG children, no proving line"},
+    {"line-caption/GAA.sgf",
+     "GAA: line-caption: the wrong line B[cb]: the reason \"white extends\" is not one sentence ending in a full stop"},
+    {"line-at-answer/GAA.sgf",
+     "GAA: wrong-line-point: the wrong line B[ed] starts at the answer, outside the shown area or where Black may not "
+     "play"},
+    {"line-ends-with-black/GAA.sgf",
+     "GAA: wrong-line-fails: the wrong line B[cb] ends with Black's move, not White's reply"},
+    {"line-in-touch-chapter/QAA.sgf",
+     "QAA: lines-in-chapter: this problem's chapter keeps its own feedback: no WRONG children, no proving line"},
 };
 
 TEST_F(LineChecks, NameEachBrokenLine) {

@@ -61,36 +61,46 @@ const Fault kFaults[] = {
     {"extra/ZZZ.sgf", "ZZZ: has-catalogue-row: the file ZZZ.sgf has no catalogue row"},
     {"shared-point/AAF.sgf", "AAF: setup-legal: the point de holds two setup stones"},
     {"no-liberty/AAE.sgf", "AAE: setup-legal: the white string at aa has no liberty"},
-    {"wrong-captures/AAB.sgf", "AAB: captures-match-hidden: the answer captures 1 stone but the problem hides 2 (WS, WS2)"},
+    {"wrong-captures/AAB.sgf",
+     "AAB: captures-match-hidden: the answer captures 1 stone but the problem hides 2 (WS, WS2)"},
     {"illegal-answer/AAC.sgf", "AAC: answer-legal: Black may not play the answer aa (suicide)"},
-    {"move-for-touch/IAB.sgf", "IAB: answer-form: the problem needs 1 answer child ;C[RIGHT]TR[..], the file holds "
-                               ";B[..]C[RIGHT]"},
+    {"move-for-touch/IAB.sgf",
+     "IAB: answer-form: the problem needs 1 answer child ;C[RIGHT]TR[..], the file holds "
+     ";B[..]C[RIGHT]"},
     {"outside-view/AAH.sgf", "AAH: inside-shown-area: stones or marks outside the shown area: ii"},
-    {"x-wrong-points/XAA.sgf", "XAA: captures-match-hidden: the last point captures 0 stones but the problem hides 1 (WS)"},
+    {"x-wrong-points/XAA.sgf",
+     "XAA: captures-match-hidden: the last point captures 0 stones but the problem hides 1 (WS)"},
     {"s-wrong-points/SAA.sgf",
      "SAA: points-are-liberties: the points aa, bb, cb are not the liberties of the marked stone (aa, bb)"},
     {"mismatched-count/OAA.sgf",
-     "OAA: counts-match-expected: the marked strings have 2 (black) and 4 (white) liberties, the catalogue expects 2 and 2"},
+     "OAA: counts-match-expected: the marked strings have 2 (black) and 4 (white) liberties, the catalogue expects 2 "
+     "and 2"},
     {"territory-mismatch/TAB.sgf", "TAB: counts-match-expected: Black's territory is 10 points"},
     {"second-answer/AAJ.sgf", "AAJ: unique-answer: other moves also capture white stones: B[ab]"},
-    {"second-reading/GAA.sgf", "GAA: unique-answer: GNU Go: other moves also leave the marked white string without "
-                               "defence (defend fails): B[ba]"},
+    {"second-reading/GAA.sgf",
+     "GAA: unique-answer: GNU Go: other moves also leave the marked white string without "
+     "defence (defend fails): B[ba]"},
     {"no-ko/JAA.sgf", "JAA: answer-reaches-goal: the answer B[ef] takes no ko: White may retake at once"},
     {"no-double-atari/FAA.sgf", "FAA: answer-reaches-goal: the answer B[dd] does not put two white strings in atari"},
-    {"wrong-winner/PAA.sgf", "PAA: answer-reaches-goal: the touch targets cd, ce, cf are not the stones of the winner, "
-                             "the black string (bd, be, bf)"},
+    {"wrong-winner/PAA.sgf",
+     "PAA: answer-reaches-goal: the touch targets cd, ce, cf are not the stones of the winner, "
+     "the black string (bd, be, bf)"},
     {"second-forbidden-point/QAB.sgf", "QAB: unique-answer: Black may not play at other points either: B[ii]"},
     {"second-atari/IAA.sgf", "IAA: unique-answer: the shown area holds 2 white strings in atari, not one (at aa, ee)"},
-    {"no-danger/BAA.sgf", "BAA: marks-match-goal: GNU Go: White to play cannot capture the marked black string: it is "
-                          "in no danger"},
+    {"no-danger/BAA.sgf",
+     "BAA: marks-match-goal: GNU Go: White to play cannot capture the marked black string: it is "
+     "in no danger"},
     {"second-ko/JAA.sgf", "JAA: unique-answer: other moves also take a ko: B[di]"},
-    {"reply-refutes/EAC.sgf", "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
-                              "strings (disconnect fails)"},
+    {"reply-refutes/EAC.sgf",
+     "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
+     "strings (disconnect fails)"},
     {"readings-disagree/HAE.sgf", "HAE: readings-agree: after B[dd] and W[ee], Black to play: attack 0, owl_attack 1"},
-    {"race-loser/PAB.sgf", "PAB: race-winner-reads: the touched side, White, does not win with Black to play: "
-                           "defend on the black string at cb succeeds"},
-    {"saves-without-capture/CAA.sgf", "CAA: only-capture-saves: GNU Go: moves that capture nothing save the marked "
-                                      "black stones as well: B[ef]"},
+    {"race-loser/PAB.sgf",
+     "PAB: race-winner-reads: the touched side, White, does not win with Black to play: "
+     "defend on the black string at cb succeeds"},
+    {"saves-without-capture/CAA.sgf",
+     "CAA: only-capture-saves: GNU Go: moves that capture nothing save the marked "
+     "black stones as well: B[ef]"},
 };
 
 TEST_F(Validator, CatchesEachKindOfFault) {
@@ -115,7 +125,8 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
     Referee referee(*gtp_);
     CheckAgreement(subject, referee, findings);
     ASSERT_FALSE(findings.Items().empty());
-    EXPECT_EQ(findings.Items()[0].Line(), "AAA: referee-agrees: white stones in the setup: GNU Go has ee, our rules have none");
+    EXPECT_EQ(findings.Items()[0].Line(),
+              "AAA: referee-agrees: white stones in the setup: GNU Go has ee, our rules have none");
 }
 
 TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {
@@ -135,7 +146,8 @@ TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {
 
 TEST(Goals, EveryCatalogueRowNamesAGoalTheValidatorKnows) {
     for (const auto& chapter : Chapters())
-        for (const auto& problem : chapter.problems) EXPECT_TRUE(GoalOf(problem)) << problem.name << ": " << problem.goal;
+        for (const auto& problem : chapter.problems)
+            EXPECT_TRUE(GoalOf(problem)) << problem.name << ": " << problem.goal;
     Problem unknown = *FindProblem("AAA");
     unknown.goal = "capture-all";
     EXPECT_FALSE(GoalOf(unknown));
@@ -162,8 +174,9 @@ TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
     };
     const auto repeats = CheckNoShapeTwice(paths("shape-twice"));
     ASSERT_EQ(repeats.size(), 1u);
-    EXPECT_EQ(repeats[0].Line(), "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
-                                 "(turned, mirrored or with colours swapped)");
+    EXPECT_EQ(repeats[0].Line(),
+              "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
+              "(turned, mirrored or with colours swapped)");
     EXPECT_TRUE(CheckNoShapeTwice(paths("valid")).empty());
 }
 

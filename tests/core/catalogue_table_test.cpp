@@ -46,8 +46,9 @@ TEST(CatalogueTable, DerivesKeysStonesOperationsAndSizes) {
 
     std::ostringstream source;
     WriteCatalogueSource(table.chapters, source);
-    EXPECT_NE(source.str().find(R"({"AAC", "aac", ProblemKind::Counting, {}, {}, {}, {2.0f, 3.5f}, 'A', "capture-hidden"})"),
-              std::string::npos);
+    EXPECT_NE(
+        source.str().find(R"({"AAC", "aac", ProblemKind::Counting, {}, {}, {}, {2.0f, 3.5f}, 'A', "capture-hidden"})"),
+        std::string::npos);
     EXPECT_NE(source.str().find(R"("Fill the \"liberties\"")"), std::string::npos);
 }
 

@@ -38,9 +38,12 @@ TableCount CountTable() {
         std::istringstream cells(line);
         std::string first;
         if (!(cells >> first) || first[0] == '#') continue;
-        if (first[0] == '[') section = first;
-        else if (section == "[chapters]") count.letters += first;
-        else if (section == "[problems]") count.names[first[0]].push_back(first), ++count.problems;
+        if (first[0] == '[')
+            section = first;
+        else if (section == "[chapters]")
+            count.letters += first;
+        else if (section == "[problems]")
+            count.names[first[0]].push_back(first), ++count.problems;
     }
     return count;
 }
@@ -71,7 +74,8 @@ TEST(Catalogue, HoldsEveryChapterAndProblemOfTheTableOnceInOrder) {
             const std::string name = {chapter.letter, 'A', static_cast<char>('A' + i)};
             EXPECT_EQ(problem.name, name);
             EXPECT_EQ(rows[i], name);
-            const std::string key = {static_cast<char>(name[0] - 'A' + 'a'), 'a', static_cast<char>(name[2] - 'A' + 'a')};
+            const std::string key = {static_cast<char>(name[0] - 'A' + 'a'), 'a',
+                                     static_cast<char>(name[2] - 'A' + 'a')};
             EXPECT_EQ(problem.key, key);
             EXPECT_EQ(problem.chapter, chapter.letter);
             EXPECT_FALSE(problem.goal.empty()) << name;
@@ -150,8 +154,10 @@ TEST(CatalogueListing, KeepsEveryStoredRowUnchangedAndInOrder) {
     std::size_t next = 0;
     for (const std::string& line : Listing()) {
         const std::string name = name_of(line);
-        if (next < stored.size() && name == name_of(stored[next])) EXPECT_EQ(line, stored[next++]);
-        else EXPECT_EQ(stored_names.count(name), 0u) << "moved: " << line;
+        if (next < stored.size() && name == name_of(stored[next]))
+            EXPECT_EQ(line, stored[next++]);
+        else
+            EXPECT_EQ(stored_names.count(name), 0u) << "moved: " << line;
     }
     EXPECT_EQ(next, stored.size()) << "missing or moved: " << (next < stored.size() ? stored[next] : "");
 }

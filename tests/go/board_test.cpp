@@ -62,22 +62,34 @@ TEST_P(Moves, ReportLegalityAndCapturedStones) {
     played.captured.ForEach([&](Point p) { EXPECT_EQ(board.At(p), Colour::Empty); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Moves, testing::Values(
-    MoveCase{"CornerCapture", 9, {"OX", "."}, Colour::Black, "ab", Legality::Legal, "aa"},
-    MoveCase{"FarCornerCapture", 9, {"", "", "", "", "", "", "", "", ".......XO"}, Colour::Black, "ih",
-             Legality::Legal, "ii"},
-    MoveCase{"FarEdgeCapture", 9, {"", "", "", "", "", "", "", "", "...XOX"}, Colour::Black, "eh",
-             Legality::Legal, "ei"},
-    MoveCase{"EdgeCaptureOfTwo", 9, {".OOX", ".XX"}, Colour::Black, "aa", Legality::Legal, "ba ca"},
-    MoveCase{"TwoChainsAtOnce", 9, {"XO.OX", ".XXX"}, Colour::Black, "ca", Legality::Legal, "ba da"},
-    MoveCase{"CaptureMakesSuicideLegal", 9, {".OX", "OX", "X"}, Colour::Black, "aa", Legality::Legal, "ab ba"},
-    MoveCase{"Suicide", 9, {".O", "O"}, Colour::Black, "aa", Legality::Suicide, ""},
-    MoveCase{"SuicideOfAChain", 9, {"X.O", "OOO"}, Colour::Black, "ba", Legality::Suicide, ""},
-    MoveCase{"WhiteCapturesToo", 9, {"X", "O"}, Colour::White, "ba", Legality::Legal, "aa"},
-    MoveCase{"EyeIsSuicideForTheOther", 9, {".X", "X"}, Colour::White, "aa", Legality::Suicide, ""},
-    MoveCase{"Occupied", 9, {"X"}, Colour::White, "aa", Legality::Occupied, ""},
-    MoveCase{"OffBoard", 9, {}, Colour::Black, "jj", Legality::OffBoard, ""},
-    MoveCase{"LargeBoardFarCorner", 19, {}, Colour::Black, "ss", Legality::Legal, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Moves,
+    testing::Values(
+        MoveCase{"CornerCapture", 9, {"OX", "."}, Colour::Black, "ab", Legality::Legal, "aa"},
+        MoveCase{"FarCornerCapture",
+                 9,
+                 {"", "", "", "", "", "", "", "", ".......XO"},
+                 Colour::Black,
+                 "ih",
+                 Legality::Legal,
+                 "ii"},
+        MoveCase{"FarEdgeCapture",
+                 9,
+                 {"", "", "", "", "", "", "", "", "...XOX"},
+                 Colour::Black,
+                 "eh",
+                 Legality::Legal,
+                 "ei"},
+        MoveCase{"EdgeCaptureOfTwo", 9, {".OOX", ".XX"}, Colour::Black, "aa", Legality::Legal, "ba ca"},
+        MoveCase{"TwoChainsAtOnce", 9, {"XO.OX", ".XXX"}, Colour::Black, "ca", Legality::Legal, "ba da"},
+        MoveCase{"CaptureMakesSuicideLegal", 9, {".OX", "OX", "X"}, Colour::Black, "aa", Legality::Legal, "ab ba"},
+        MoveCase{"Suicide", 9, {".O", "O"}, Colour::Black, "aa", Legality::Suicide, ""},
+        MoveCase{"SuicideOfAChain", 9, {"X.O", "OOO"}, Colour::Black, "ba", Legality::Suicide, ""},
+        MoveCase{"WhiteCapturesToo", 9, {"X", "O"}, Colour::White, "ba", Legality::Legal, "aa"},
+        MoveCase{"EyeIsSuicideForTheOther", 9, {".X", "X"}, Colour::White, "aa", Legality::Suicide, ""},
+        MoveCase{"Occupied", 9, {"X"}, Colour::White, "aa", Legality::Occupied, ""},
+        MoveCase{"OffBoard", 9, {}, Colour::Black, "jj", Legality::OffBoard, ""},
+        MoveCase{"LargeBoardFarCorner", 19, {}, Colour::Black, "ss", Legality::Legal, ""}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST(Board, ChainsAndLiberties) {
@@ -124,11 +136,13 @@ TEST_P(Territories, CountEmptyRegionsReachedByOneColourOnly) {
     EXPECT_EQ(board.Territory(Colour::White).Count(), c.white);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Territories, testing::Values(
-    TerritoryCase{"EmptyBoardIsNobodys", {}, 0, 0},
-    TerritoryCase{"CornerWalls", {"..X.O", "..X.O", "XXX.O", "....O", "OOOOO"}, 4, 56},
-    TerritoryCase{"StoneInsideSpoilsTheRegion", {".OX", "..X", "XXX"}, 72, 0},
-    TerritoryCase{"DameIsNobodys", {"X.O", "X.O", "X.O", "X.O", "X.O", "X.O", "X.O", "X.O", "X.O"}, 0, 54}),
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Territories,
+    testing::Values(TerritoryCase{"EmptyBoardIsNobodys", {}, 0, 0},
+                    TerritoryCase{"CornerWalls", {"..X.O", "..X.O", "XXX.O", "....O", "OOOOO"}, 4, 56},
+                    TerritoryCase{"StoneInsideSpoilsTheRegion", {".OX", "..X", "XXX"}, 72, 0},
+                    TerritoryCase{
+                        "DameIsNobodys", {"X.O", "X.O", "X.O", "X.O", "X.O", "X.O", "X.O", "X.O", "X.O"}, 0, 54}),
     [](const testing::TestParamInfo<TerritoryCase>& info) { return std::string(info.param.name); });
 
 TEST(Territory, IsTheEnclosedCorner) {

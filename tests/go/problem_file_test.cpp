@@ -72,7 +72,7 @@ TEST(ProblemFile, ReadsTheWrongMovesRefutationsAndTheProvingLine) {
 }
 
 struct BadProblem {
-    const char* root;      // the root's properties after FF, GM, CA, SZ, GN
+    const char* root;  // the root's properties after FF, GM, CA, SZ, GN
     const char* children;
     const char* error;
 };
@@ -82,34 +82,43 @@ void PrintTo(const BadProblem& c, std::ostream* out) { *out << c.error; }
 class BrokenConvention : public testing::TestWithParam<BadProblem> {};
 
 TEST_P(BrokenConvention, IsAnErrorNamingTheLine) {
-    const std::string text = std::string("(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[AAA]\n") + GetParam().root + "\n" +
-                             GetParam().children + ")";
+    const std::string text =
+        std::string("(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[AAA]\n") + GetParam().root + "\n" + GetParam().children + ")";
     const auto r = ParseProblemFile(text, "AAA.sgf");
     ASSERT_FALSE(r.problem);
     EXPECT_EQ(r.error->Describe(), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProblemFile, BrokenConvention, testing::Values(
-    BadProblem{"PL[W]C[q]", "", "AAA.sgf:2: PL[W] must be PL[B]"},
-    BadProblem{"PL[B]", "", "AAA.sgf:1: C missing"},
-    BadProblem{"PL[B]C[]", "", "AAA.sgf:2: C[] is empty: the question is missing"},
-    BadProblem{"PL[B]C[q]AB[zz]", "", "AAA.sgf:2: AB[zz]: not a point of the 9x9 board"},
-    BadProblem{"PL[B]C[q]AB[cc:aa]", "", "AAA.sgf:2: AB[cc:aa]: a rectangle runs from its upper left to its lower right"},
-    BadProblem{"PL[B]C[q]B[aa]", "", "AAA.sgf:2: B in the root: the setup uses AB and AW only"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONGLY])", "AAA.sgf:3: a root child's comment is C[RIGHT] or starts with WRONG:, not C[WRONGLY]"},
-    BadProblem{"PL[B]C[q]", "(;TR[aa]C[WRONG: no])", "AAA.sgf:3: a WRONG child plays the wrong move: B missing"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG: a])\n(;B[aa]C[WRONG: b])", "AAA.sgf:4: a second WRONG child for B[aa]"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG: a]\n;B[bb])", "AAA.sgf:4: the line alternates, White first: W expected here"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[bb]\n;W[cc])", "AAA.sgf:4: the line alternates, White first: B expected here"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[bb]\n;B[cc]W[dd])", "AAA.sgf:4: the line alternates, White first: B expected here"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[zz])", "AAA.sgf:3: W[zz] is not a point of the board"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT](;W[bb])\n(;W[cc]))", "AAA.sgf:4: a line is one chain of moves: no variations"},
-    BadProblem{"PL[B]C[q]", "(;W[aa]C[RIGHT])", "AAA.sgf:3: an answer is Black's: W is not allowed"},
-    BadProblem{"PL[B]C[q]", "(;TR[aa]C[RIGHT]\n;W[bb])", "AAA.sgf:4: only a move answer has a line: nothing follows a TR or MA answer"},
-    BadProblem{"PL[B]C[q]", "(;B[aa]TR[bb]C[RIGHT])", "AAA.sgf:3: an answer holds exactly one of B, TR and MA"},
-    BadProblem{"PL[B]C[q]", "(;B[]C[RIGHT])", "AAA.sgf:3: B[] is not a point of the board"},
-    BadProblem{"PL[B]C[q]", "(;MA[aa][bb]C[RIGHT])", "AAA.sgf:3: an MA answer marks one point"},
-    BadProblem{"PL[B]C[q])(;FF[4]", "", "AAA.sgf:2: holds 2 game trees, not one"}));
+INSTANTIATE_TEST_SUITE_P(
+    ProblemFile, BrokenConvention,
+    testing::Values(
+        BadProblem{"PL[W]C[q]", "", "AAA.sgf:2: PL[W] must be PL[B]"}, BadProblem{"PL[B]", "", "AAA.sgf:1: C missing"},
+        BadProblem{"PL[B]C[]", "", "AAA.sgf:2: C[] is empty: the question is missing"},
+        BadProblem{"PL[B]C[q]AB[zz]", "", "AAA.sgf:2: AB[zz]: not a point of the 9x9 board"},
+        BadProblem{"PL[B]C[q]AB[cc:aa]", "",
+                   "AAA.sgf:2: AB[cc:aa]: a rectangle runs from its upper left to its lower right"},
+        BadProblem{"PL[B]C[q]B[aa]", "", "AAA.sgf:2: B in the root: the setup uses AB and AW only"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONGLY])",
+                   "AAA.sgf:3: a root child's comment is C[RIGHT] or starts with WRONG:, not C[WRONGLY]"},
+        BadProblem{"PL[B]C[q]", "(;TR[aa]C[WRONG: no])", "AAA.sgf:3: a WRONG child plays the wrong move: B missing"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG: a])\n(;B[aa]C[WRONG: b])",
+                   "AAA.sgf:4: a second WRONG child for B[aa]"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[WRONG: a]\n;B[bb])",
+                   "AAA.sgf:4: the line alternates, White first: W expected here"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[bb]\n;W[cc])",
+                   "AAA.sgf:4: the line alternates, White first: B expected here"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[bb]\n;B[cc]W[dd])",
+                   "AAA.sgf:4: the line alternates, White first: B expected here"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT];W[zz])", "AAA.sgf:3: W[zz] is not a point of the board"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]C[RIGHT](;W[bb])\n(;W[cc]))",
+                   "AAA.sgf:4: a line is one chain of moves: no variations"},
+        BadProblem{"PL[B]C[q]", "(;W[aa]C[RIGHT])", "AAA.sgf:3: an answer is Black's: W is not allowed"},
+        BadProblem{"PL[B]C[q]", "(;TR[aa]C[RIGHT]\n;W[bb])",
+                   "AAA.sgf:4: only a move answer has a line: nothing follows a TR or MA answer"},
+        BadProblem{"PL[B]C[q]", "(;B[aa]TR[bb]C[RIGHT])", "AAA.sgf:3: an answer holds exactly one of B, TR and MA"},
+        BadProblem{"PL[B]C[q]", "(;B[]C[RIGHT])", "AAA.sgf:3: B[] is not a point of the board"},
+        BadProblem{"PL[B]C[q]", "(;MA[aa][bb]C[RIGHT])", "AAA.sgf:3: an MA answer marks one point"},
+        BadProblem{"PL[B]C[q])(;FF[4]", "", "AAA.sgf:2: holds 2 game trees, not one"}));
 
 TEST(ProblemFile, RejectsOtherBoardSizesAndCharsets) {
     EXPECT_EQ(ParseProblemFile("(;FF[4]GM[1]CA[UTF-8]SZ[10]GN[A]PL[B]C[q])", "x.sgf").error->what,

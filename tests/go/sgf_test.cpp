@@ -14,7 +14,9 @@
 namespace seki::go {
 namespace {
 
-const SgfNode& Root(const SgfReadResult& r) { return r.collection.nodes.at(static_cast<std::size_t>(r.collection.roots.at(0))); }
+const SgfNode& Root(const SgfReadResult& r) {
+    return r.collection.nodes.at(static_cast<std::size_t>(r.collection.roots.at(0)));
+}
 
 TEST(Sgf, DecodesEscapesSoftBreaksAndWhiteSpace) {
     const auto r = ReadSgf("(;C[a \\] b \\\\ c\\\nd\\\r\ne\tf\ng]GN[x\\:y])", "t.sgf");
@@ -67,22 +69,20 @@ TEST_P(Malformed, NamesFileLineAndCause) {
     EXPECT_TRUE(r.collection.nodes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sgf, Malformed, testing::Values(
-    BadInput{"", 1, "no game tree"},
-    BadInput{"(;FF[4]\nC[open", 2, "value of C not closed (']' missing)"},
-    BadInput{"(;FF[4]\n\n", 3, "game tree not closed (')' missing at the end)"},
-    BadInput{"(;B[aa]))", 1, "')' without a matching '('"},
-    BadInput{"()", 1, "empty game tree"},
-    BadInput{"((;B[aa]))", 1, "a game tree must start with a node (';' missing)"},
-    BadInput{"(;B[aa](;W[bb]);B[cc])", 1, "node after the variations of its sequence"},
-    BadInput{"(;\nAddBlack[aa])", 2, "property name AddBlack must be upper-case letters"},
-    BadInput{"(;B[aa]B[bb])", 1, "property B twice in one node"},
-    BadInput{"(;B )", 1, "property B has no value ('[' missing)"},
-    BadInput{"(;C[\xff])", 1, "value of C is not valid UTF-8"},
-    BadInput{"(;C[\xc3])", 1, "value of C is not valid UTF-8"},
-    BadInput{"(;B[aa]}", 1, "unexpected '}'"},
-    BadInput{";B[aa]", 1, "node outside a game tree ('(' missing)"},
-    BadInput{"([aa])", 1, "unexpected '['"}));
+INSTANTIATE_TEST_SUITE_P(
+    Sgf, Malformed,
+    testing::Values(
+        BadInput{"", 1, "no game tree"}, BadInput{"(;FF[4]\nC[open", 2, "value of C not closed (']' missing)"},
+        BadInput{"(;FF[4]\n\n", 3, "game tree not closed (')' missing at the end)"},
+        BadInput{"(;B[aa]))", 1, "')' without a matching '('"}, BadInput{"()", 1, "empty game tree"},
+        BadInput{"((;B[aa]))", 1, "a game tree must start with a node (';' missing)"},
+        BadInput{"(;B[aa](;W[bb]);B[cc])", 1, "node after the variations of its sequence"},
+        BadInput{"(;\nAddBlack[aa])", 2, "property name AddBlack must be upper-case letters"},
+        BadInput{"(;B[aa]B[bb])", 1, "property B twice in one node"},
+        BadInput{"(;B )", 1, "property B has no value ('[' missing)"},
+        BadInput{"(;C[\xff])", 1, "value of C is not valid UTF-8"},
+        BadInput{"(;C[\xc3])", 1, "value of C is not valid UTF-8"}, BadInput{"(;B[aa]}", 1, "unexpected '}'"},
+        BadInput{";B[aa]", 1, "node outside a game tree ('(' missing)"}, BadInput{"([aa])", 1, "unexpected '['"}));
 
 TEST(Sgf, AcceptsValidUtf8AndCrLfLines) {
     const auto r = ReadSgf("(;C[Kō \xe2\x80\x99 \xf0\x9f\x98\x80]\r\nGN[x])", "t.sgf");
@@ -99,7 +99,8 @@ TEST(Sgf, MissingFileIsAnError) {
 // What may lie at a problem file's path instead: each is refused at once and
 // in bounded memory.
 TEST(Sgf, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("seki-sgf-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("seki-sgf-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto pipe = folder / "pipe.sgf";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -145,9 +146,15 @@ TEST(SgfFuzz, NeverCrashesOnRandomOrMutatedInput) {
             for (int e = 0; e < edits && !text.empty(); ++e) {
                 const std::size_t at = random() % text.size();
                 switch (random() % 3) {
-                    case 0: text[at] = alphabet[random() % alphabet.size()]; break;
-                    case 1: text.erase(at, 1 + random() % 8); break;
-                    default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+                    case 0:
+                        text[at] = alphabet[random() % alphabet.size()];
+                        break;
+                    case 1:
+                        text.erase(at, 1 + random() % 8);
+                        break;
+                    default:
+                        text.insert(at, 1, alphabet[random() % alphabet.size()]);
+                        break;
                 }
             }
         }

@@ -1,6 +1,5 @@
 // Starts of the real app on one data folder, as a user starts it again while
 // it runs: one app keeps the folder and its store, a later start hands over.
-#include <QLockFile>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QLockFile>
 
 #include <chrono>
 #include <filesystem>
@@ -67,8 +67,8 @@ public:
     AppRun(const Folder& folder, const std::string& name, std::vector<std::string> options = {},
            const std::string& data = "data")
         : out_(folder / (name + ".out")), err_(folder / (name + ".err")) {
-        std::vector<std::string> arguments = {SEKI_APP, "--data-dir", (folder / data).string(),
-                                              "--consent", "not-required", "--ad-fill", "no-fill"};
+        std::vector<std::string> arguments = {
+            SEKI_APP, "--data-dir", (folder / data).string(), "--consent", "not-required", "--ad-fill", "no-fill"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         pid_ = ::fork();
         if (pid_ != 0) return;

@@ -21,23 +21,13 @@ TEST(Languages, FollowTheFirstSystemLanguageTheAppSpeaks) {
         const char* code;
     };
     const Case cases[] = {
-        {{"ja-JP"}, "ja"},
-        {{"ko-KR"}, "ko"},
-        {{"zh-Hans-CN"}, "zh-CN"},
-        {{"zh-SG"}, "zh-CN"},
-        {{"zh"}, "zh-CN"},
-        {{"zh-Hant-TW"}, "zh-TW"},
-        {{"zh-TW"}, "zh-TW"},
-        {{"zh-HK"}, "zh-TW"},
-        {{"de-AT"}, "de"},
-        {{"fr-CA"}, "fr"},
-        {{"es-MX"}, "es"},
-        {{"ru-RU"}, "ru"},
+        {{"ja-JP"}, "ja"},          {{"ko-KR"}, "ko"},    {{"zh-Hans-CN"}, "zh-CN"},
+        {{"zh-SG"}, "zh-CN"},       {{"zh"}, "zh-CN"},    {{"zh-Hant-TW"}, "zh-TW"},
+        {{"zh-TW"}, "zh-TW"},       {{"zh-HK"}, "zh-TW"}, {{"de-AT"}, "de"},
+        {{"fr-CA"}, "fr"},          {{"es-MX"}, "es"},    {{"ru-RU"}, "ru"},
         {{"pt-BR", "de-DE"}, "de"},  // one the app does not speak is passed over
         {{"en-GB", "ja-JP"}, "en"},  // English wanted first stays English
-        {{"pt-BR"}, "en"},
-        {{"C"}, "en"},
-        {{}, "en"},
+        {{"pt-BR"}, "en"},          {{"C"}, "en"},        {{}, "en"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageFor(c.ui_languages).toStdString(), c.code) << c.ui_languages.join(",").toStdString();
@@ -244,12 +234,11 @@ TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace seki::qt::testing

@@ -39,14 +39,9 @@ TEST_F(CountingProblemTest, CheckComparesBothNumbers) {
         bool right;
     };
     const std::vector<Case> cases = {
-        {"2", "2", true},
-        {" 2.0 ", "+2", true},
-        {"2e0", "02", true},
-        {"2", "3", false},
-        {"2", std::nullopt, false},
-        {"2.0000001", "2", true},  // the nearest float is 2
-        {"2.0000003", "2", false},
-        {"nan", "2", false},
+        {"2", "2", true},          {" 2.0 ", "+2", true},      {"2e0", "02", true},
+        {"2", "3", false},         {"2", std::nullopt, false}, {"2.0000001", "2", true},  // the nearest float is 2
+        {"2.0000003", "2", false}, {"nan", "2", false},
     };
     for (const auto& [black, white, right] : cases) {
         SCOPED_TRACE(black + " / " + white.value_or("(none)"));
@@ -145,8 +140,8 @@ TEST_F(CountingProblemTest, OneNumberProblem) {
         std::string typed;
         bool right;
     };
-    for (const auto& [typed, right] : std::vector<Case>{{"8", true}, {"8.0", true}, {"9", false},
-                                                       {"NaN", false}, {"inf", false}}) {
+    for (const auto& [typed, right] :
+         std::vector<Case>{{"8", true}, {"8.0", true}, {"9", false}, {"NaN", false}, {"inf", false}}) {
         SCOPED_TRACE(typed);
         Open("TAF");
         Enter("Black", typed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -61,25 +61,66 @@ TEST(LocaleNumberParser, CLocale) {
     EXPECT_EQ(c_format->group_separator, "");
     const LocaleNumberParser parser(*c_format);
     ExpectCases(parser, {
-        {"2", 2.0f}, {"+2", 2.0f}, {"02", 2.0f}, {"2.0", 2.0f}, {"2.000", 2.0f}, {"2e0", 2.0f},
-        {"  2 ", 2.0f}, {"\t2.0\r\n", 2.0f}, {"-2", -2.0f}, {"-0", -0.0f}, {"1E+3", 1000.0f},
-        {"25e-1", 2.5f}, {".5", 0.5f}, {"5.", 5.0f}, {"0.1", 0.1f}, {"16777217", 16777216.0f},
-        {"3.4028235e38", kMax}, {"340282356779733661637539395458142568447", kMax},
-        {"1e-40", 1e-40f}, {"1e-50", 0.0f}, {"-1e-50", -0.0f}, {"0e999999999999", 0.0f},
-        {"0.000000000000000000000000000000000000000000000000001e-10", 0.0f},
-        {"0.000000000000000000000000000000000000000000000000001e10", 1e-41f},
-        {"inf", kInf}, {" INF ", kInf}, {"Infinity", kInf}, {"+inf", kInf}, {"-inf", -kInf},
-        {"-Infinity", -kInf}, {"nan", std::numeric_limits<float>::quiet_NaN()}, {"NaN", std::numeric_limits<float>::quiet_NaN()},
-        {"", std::nullopt}, {" \t ", std::nullopt}, {".", std::nullopt}, {"+", std::nullopt},
-        {"-", std::nullopt}, {"+-2", std::nullopt}, {"--2", std::nullopt}, {"- 2", std::nullopt},
-        {"2 2", std::nullopt}, {"2e", std::nullopt}, {"2e+", std::nullopt}, {"e5", std::nullopt},
-        {".e5", std::nullopt}, {"2.0.0", std::nullopt}, {"1e39", std::nullopt},
-        {"340282356779733661637539395458142568448", std::nullopt}, {"-1e39", std::nullopt},
-        {"1e999999999999999999999", std::nullopt}, {"0x10", std::nullopt}, {"1,000", std::nullopt},
-        {"infinit", std::nullopt}, {"nan(1)", std::nullopt}, {"-nan", std::nullopt}, {"- inf", std::nullopt},
-        {"\xEF\xBC\x92", std::nullopt}, {std::string("2") + kNoBreakSpace, std::nullopt},
-        {std::string("2\0", 2), std::nullopt},
-    });
+                            {"2", 2.0f},
+                            {"+2", 2.0f},
+                            {"02", 2.0f},
+                            {"2.0", 2.0f},
+                            {"2.000", 2.0f},
+                            {"2e0", 2.0f},
+                            {"  2 ", 2.0f},
+                            {"\t2.0\r\n", 2.0f},
+                            {"-2", -2.0f},
+                            {"-0", -0.0f},
+                            {"1E+3", 1000.0f},
+                            {"25e-1", 2.5f},
+                            {".5", 0.5f},
+                            {"5.", 5.0f},
+                            {"0.1", 0.1f},
+                            {"16777217", 16777216.0f},
+                            {"3.4028235e38", kMax},
+                            {"340282356779733661637539395458142568447", kMax},
+                            {"1e-40", 1e-40f},
+                            {"1e-50", 0.0f},
+                            {"-1e-50", -0.0f},
+                            {"0e999999999999", 0.0f},
+                            {"0.000000000000000000000000000000000000000000000000001e-10", 0.0f},
+                            {"0.000000000000000000000000000000000000000000000000001e10", 1e-41f},
+                            {"inf", kInf},
+                            {" INF ", kInf},
+                            {"Infinity", kInf},
+                            {"+inf", kInf},
+                            {"-inf", -kInf},
+                            {"-Infinity", -kInf},
+                            {"nan", std::numeric_limits<float>::quiet_NaN()},
+                            {"NaN", std::numeric_limits<float>::quiet_NaN()},
+                            {"", std::nullopt},
+                            {" \t ", std::nullopt},
+                            {".", std::nullopt},
+                            {"+", std::nullopt},
+                            {"-", std::nullopt},
+                            {"+-2", std::nullopt},
+                            {"--2", std::nullopt},
+                            {"- 2", std::nullopt},
+                            {"2 2", std::nullopt},
+                            {"2e", std::nullopt},
+                            {"2e+", std::nullopt},
+                            {"e5", std::nullopt},
+                            {".e5", std::nullopt},
+                            {"2.0.0", std::nullopt},
+                            {"1e39", std::nullopt},
+                            {"340282356779733661637539395458142568448", std::nullopt},
+                            {"-1e39", std::nullopt},
+                            {"1e999999999999999999999", std::nullopt},
+                            {"0x10", std::nullopt},
+                            {"1,000", std::nullopt},
+                            {"infinit", std::nullopt},
+                            {"nan(1)", std::nullopt},
+                            {"-nan", std::nullopt},
+                            {"- inf", std::nullopt},
+                            {"\xEF\xBC\x92", std::nullopt},
+                            {std::string("2") + kNoBreakSpace, std::nullopt},
+                            {std::string("2\0", 2), std::nullopt},
+                        });
 }
 
 TEST(LocaleNumberParser, CommaDecimalAndDotGroups) {
@@ -88,12 +129,27 @@ TEST(LocaleNumberParser, CommaDecimalAndDotGroups) {
     EXPECT_EQ(parser->format().decimal_separator, ",");
     EXPECT_EQ(parser->format().group_separator, ".");
     ExpectCases(*parser, {
-        {"2", 2.0f}, {"2,0", 2.0f}, {"2,5", 2.5f}, {" -2,5e1 ", -25.0f}, {",5", 0.5f}, {"5,", 5.0f},
-        {"1.000", 1000.0f}, {"1.000,5", 1000.5f}, {"12.34.5", 12345.0f}, {"1..000", 1000.0f},
-        {"1.", 1.0f}, {"1.,5", 1.5f}, {"2.0", 20.0f},
-        {".5", std::nullopt}, {"-.5", std::nullopt}, {"2,5.0", std::nullopt}, {"1,000,5", std::nullopt},
-        {"1e1.0", std::nullopt}, {",", std::nullopt}, {"inf", kInf},
-    });
+                             {"2", 2.0f},
+                             {"2,0", 2.0f},
+                             {"2,5", 2.5f},
+                             {" -2,5e1 ", -25.0f},
+                             {",5", 0.5f},
+                             {"5,", 5.0f},
+                             {"1.000", 1000.0f},
+                             {"1.000,5", 1000.5f},
+                             {"12.34.5", 12345.0f},
+                             {"1..000", 1000.0f},
+                             {"1.", 1.0f},
+                             {"1.,5", 1.5f},
+                             {"2.0", 20.0f},
+                             {".5", std::nullopt},
+                             {"-.5", std::nullopt},
+                             {"2,5.0", std::nullopt},
+                             {"1,000,5", std::nullopt},
+                             {"1e1.0", std::nullopt},
+                             {",", std::nullopt},
+                             {"inf", kInf},
+                         });
 }
 
 TEST(LocaleNumberParser, CommaDecimalAndNoBreakSpaceGroups) {
@@ -103,10 +159,16 @@ TEST(LocaleNumberParser, CommaDecimalAndNoBreakSpaceGroups) {
     EXPECT_TRUE(group == kNarrowNoBreakSpace || group == kNoBreakSpace) << group;
     EXPECT_EQ(parser->format().decimal_separator, ",");
     ExpectCases(*parser, {
-        {"1" + group + "000", 1000.0f}, {" 1" + group + "000,25 ", 1000.25f}, {"2" + group, 2.0f},
-        {"2,0", 2.0f}, {"2.0", std::nullopt}, {"1 000", std::nullopt}, {group + "1", std::nullopt},
-        {"1,0" + group + "0", std::nullopt}, {std::string("1") + "\xE2\x80", std::nullopt},
-    });
+                             {"1" + group + "000", 1000.0f},
+                             {" 1" + group + "000,25 ", 1000.25f},
+                             {"2" + group, 2.0f},
+                             {"2,0", 2.0f},
+                             {"2.0", std::nullopt},
+                             {"1 000", std::nullopt},
+                             {group + "1", std::nullopt},
+                             {"1,0" + group + "0", std::nullopt},
+                             {std::string("1") + "\xE2\x80", std::nullopt},
+                         });
 }
 
 TEST(LocaleNumberParser, CurrentLocaleIsTheProcesssOwn) {
@@ -152,15 +214,37 @@ public:
     }
 
     std::string Mutate(std::string text) {
-        static const std::string pieces[] = {"0", "9", ".", ",", "+", "-", "e", "E", " ", "\t", "\xE2\x80\xAF",
-                                             "\xC2\xA0", "\xE2", "\x80", "\xFF", std::string(1, '\0'), "inf", "nan"};
+        static const std::string pieces[] = {"0",
+                                             "9",
+                                             ".",
+                                             ",",
+                                             "+",
+                                             "-",
+                                             "e",
+                                             "E",
+                                             " ",
+                                             "\t",
+                                             "\xE2\x80\xAF",
+                                             "\xC2\xA0",
+                                             "\xE2",
+                                             "\x80",
+                                             "\xFF",
+                                             std::string(1, '\0'),
+                                             "inf",
+                                             "nan"};
         const int edits = 1 + static_cast<int>(random_() % 3);
         for (int i = 0; i < edits; ++i) {
             const std::size_t at = text.empty() ? 0 : random_() % (text.size() + 1);
             switch (random_() % 3) {
-                case 0: text.insert(at, pieces[random_() % std::size(pieces)]); break;
-                case 1: if (at < text.size()) text.erase(at, 1); break;
-                default: if (at < text.size()) text[at] = static_cast<char>(random_()); break;
+                case 0:
+                    text.insert(at, pieces[random_() % std::size(pieces)]);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1);
+                    break;
+                default:
+                    if (at < text.size()) text[at] = static_cast<char>(random_());
+                    break;
             }
         }
         return text;
@@ -169,15 +253,16 @@ public:
     std::string Bytes() {
         static const std::string alphabet = "0123456789.,+-eE \t\n\x80\xAF\xE2\xC2\xA0";
         std::string text(random_() % 24, '\0');
-        for (char& c : text)
-            c = Chance(8) ? static_cast<char>(random_()) : alphabet[random_() % alphabet.size()];
+        for (char& c : text) c = Chance(8) ? static_cast<char>(random_()) : alphabet[random_() % alphabet.size()];
         return text;
     }
 
 private:
     bool Chance(unsigned one_in) { return random_() % one_in == 0; }
     template <typename T>
-    T Pick(std::initializer_list<T> options) { return options.begin()[random_() % options.size()]; }
+    T Pick(std::initializer_list<T> options) {
+        return options.begin()[random_() % options.size()];
+    }
     std::string Spaces() { return Chance(3) ? std::string(1 + random_() % 3, Pick({' ', '\t', '\n'})) : ""; }
     float RandomFloat() {
         for (;;) {
@@ -233,8 +318,12 @@ TEST(LocaleNumberParser, SurvivesAMillionRandomTexts) {
                 ++round_trips;
                 continue;
             }
-            case 1: text = typist.Mutate(typist.Number().first); break;
-            default: text = typist.Bytes(); break;
+            case 1:
+                text = typist.Mutate(typist.Number().first);
+                break;
+            default:
+                text = typist.Bytes();
+                break;
         }
         const auto parsed = parser.Parse(text);
         if (which == 0) {

@@ -15,8 +15,8 @@ TEST_F(MultiPointProblemTest, LastPointFoundRunsTheCompletion) {
     Run("Action2True");
     EXPECT_EQ(Timeline(), (std::vector<std::string>{Show("BS1"), Hide("SoundEffect")}));
     Run("Action1True");
-    EXPECT_EQ(Timeline(), (std::vector<std::string>{Show("BS"), Write(1), Hide("Description"), Show("Good"),
-                                                    Show("Ok"), Hide("WS"), Hide("SoundEffect")}));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{Show("BS"), Write(1), Hide("Description"), Show("Good"), Show("Ok"),
+                                                    Hide("WS"), Hide("SoundEffect")}));
 }
 
 TEST_F(MultiPointProblemTest, OnePointTouchedOverAndOverNeverSolves) {
@@ -53,8 +53,8 @@ TEST_F(MultiPointProblemTest, WrongTouchAfterCompletionThenAnyPointCompletesAgai
     for (const char* field : {"Description", "Good", "Ok"}) EXPECT_TRUE(Shown(field)) << field;
     Timeline();
     Run("Action1True");
-    EXPECT_EQ(Timeline(), (std::vector<std::string>{Show("BS"), Write(1), Hide("Description"), Show("Good"),
-                                                    Show("Ok"), Hide("WS"), Hide("SoundEffect")}));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{Show("BS"), Write(1), Hide("Description"), Show("Good"), Show("Ok"),
+                                                    Hide("WS"), Hide("SoundEffect")}));
 }
 
 TEST_F(MultiPointProblemTest, SolvedOnOpeningYetNoPointCountsAsFound) {
@@ -65,7 +65,8 @@ TEST_F(MultiPointProblemTest, SolvedOnOpeningYetNoPointCountsAsFound) {
                                   Hide("WS"), Hide("WS1"), Hide("SoundEffect")}}));
     Run("Action1True");
     Run("Action2True");
-    EXPECT_EQ(Timeline(), (std::vector<std::string>{Show("BS"), Hide("SoundEffect"), Show("BS1"), Hide("SoundEffect")}));
+    EXPECT_EQ(Timeline(),
+              (std::vector<std::string>{Show("BS"), Hide("SoundEffect"), Show("BS1"), Hide("SoundEffect")}));
     Run("Action");
     EXPECT_EQ(Stored("xai"), 0);
     EXPECT_TRUE(Shown("Good"));
@@ -78,10 +79,10 @@ TEST_F(MultiPointProblemTest, ResetHidesEveryPointAndForgetsThem) {
     Open("XAE");
     Timeline();
     Run("Reset");
-    EXPECT_EQ(Timeline(), (std::vector<std::string>{Write(0), Hide("Description"), Hide("Good"), Hide("Ok"),
-                                                    Hide("BS"), Hide("BS1"), Hide("BS2"), Hide("BS3"), Hide("BS4"),
-                                                    Hide("BS5"), Hide("BS6"), Hide("BS7"), Show("WS"), Show("WS1"),
-                                                    Show("WS2"), Show("WS3")}));
+    EXPECT_EQ(Timeline(),
+              (std::vector<std::string>{Write(0), Hide("Description"), Hide("Good"), Hide("Ok"), Hide("BS"),
+                                        Hide("BS1"), Hide("BS2"), Hide("BS3"), Hide("BS4"), Hide("BS5"), Hide("BS6"),
+                                        Hide("BS7"), Show("WS"), Show("WS1"), Show("WS2"), Show("WS3")}));
     for (int point = 1; point <= 7; ++point) Run("Action" + std::to_string(point) + "True");
     Run("Action8True");
     EXPECT_EQ(Stored("xae"), 1);

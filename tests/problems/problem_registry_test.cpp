@@ -11,10 +11,9 @@ namespace {
 using Kind = Behaviour::FieldKind;
 
 std::vector<Behaviour::Field> ExpectedFields(const Problem& problem) {
-    std::vector<Behaviour::Field> fields = {{"SoundEffect", Kind::Object}, {"Description", Kind::Label},
-                                            {"Good", Kind::Label},         {"Main", Kind::Label},
-                                            {"Next", Kind::Label},         {"Again", Kind::Label},
-                                            {"Back", Kind::Label},         {"Ok", Kind::Object}};
+    std::vector<Behaviour::Field> fields = {
+        {"SoundEffect", Kind::Object}, {"Description", Kind::Label}, {"Good", Kind::Label}, {"Main", Kind::Label},
+        {"Next", Kind::Label},         {"Again", Kind::Label},       {"Back", Kind::Label}, {"Ok", Kind::Object}};
     for (const auto& stone : problem.shown) fields.push_back({stone, Kind::Object});
     for (const auto& stone : problem.hidden) fields.push_back({stone, Kind::Object});
     if (problem.kind == ProblemKind::Counting) {
@@ -27,7 +26,8 @@ std::vector<Behaviour::Field> ExpectedFields(const Problem& problem) {
 
 std::vector<std::string> ExpectedOperations(const Problem& problem) {
     switch (problem.kind) {
-        case ProblemKind::SinglePoint: return {"Action", "ActionTrue", "Reset"};
+        case ProblemKind::SinglePoint:
+            return {"Action", "ActionTrue", "Reset"};
         case ProblemKind::MultiPoint: {
             auto operations = problem.point_operations;
             operations.insert(operations.end(), {"Action", "Reset"});

@@ -74,8 +74,8 @@ TEST_F(SinglePointProblemTest, ProblemWithoutStonesSwitchesNone) {
     Open("IAA");
     Timeline();
     Run("ActionTrue");
-    EXPECT_EQ(Timeline(), (std::vector<std::string>{Write(1), Hide("Description"), Show("Good"), Show("Ok"),
-                                                    Hide("SoundEffect")}));
+    EXPECT_EQ(Timeline(),
+              (std::vector<std::string>{Write(1), Hide("Description"), Show("Good"), Show("Ok"), Hide("SoundEffect")}));
     Run("Reset");
     EXPECT_EQ(Timeline(), (std::vector<std::string>{Write(0), Hide("Description"), Hide("Good"), Hide("Ok")}));
 }
@@ -85,10 +85,8 @@ TEST_F(SinglePointProblemTest, SoundRuleRunsAtStartAndAfterTheCorrectAnswerOnly)
         int sound;
         std::vector<std::string> rule;  // what the rule does to SoundEffect
     };
-    for (const auto& [sound, rule] : std::vector<Case>{{0, {"hide AAA.SoundEffect"}},
-                                                       {1, {"show AAA.SoundEffect"}},
-                                                       {2, {}},
-                                                       {-1, {}}}) {
+    for (const auto& [sound, rule] :
+         std::vector<Case>{{0, {"hide AAA.SoundEffect"}}, {1, {"show AAA.SoundEffect"}}, {2, {}}, {-1, {}}}) {
         SCOPED_TRACE(sound);
         Set(kSoundKey, sound);
         Open("AAA");

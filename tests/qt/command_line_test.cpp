@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -6,7 +7,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -49,9 +49,9 @@ TEST(CommandLine, HelpNamesEveryOption) {
 }
 
 TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
-    for (const QStringList& arguments : {QStringList{"--no-such-option"}, QStringList{"--screen", "Nowhere"},
-                                         QStringList{"--ad-fill", "sometimes"}, QStringList{"--ad-latency", "-5"},
-                                         QStringList{"--data-dir", ""}, QStringList{"--language", "xx"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--no-such-option"}, QStringList{"--screen", "Nowhere"}, QStringList{"--ad-fill", "sometimes"},
+          QStringList{"--ad-latency", "-5"}, QStringList{"--data-dir", ""}, QStringList{"--language", "xx"}}) {
         const Outcome run = Seki(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
@@ -135,7 +135,8 @@ TEST(CommandLine, MainTellsWhereAProgressFileThatCouldNotBeReadWasKept) {
     EXPECT_TRUE(objects["Store notice"]["visible"].toBool());
     const QStringList kept = QDir(folder.path()).entryList({"progress.sqlite.corrupt-*"});
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_TRUE(objects["Store notice"]["text"].toString().contains(kept[0])) << objects["Store notice"]["text"].toString().toStdString();
+    EXPECT_TRUE(objects["Store notice"]["text"].toString().contains(kept[0]))
+        << objects["Store notice"]["text"].toString().toStdString();
 
     objects = DumpedObjects(Seki({"--data-dir", folder.path(), "--dump-screen"}));
     EXPECT_FALSE(objects["Store notice"]["visible"].toBool()) << "the next start finds a sound store";
@@ -155,7 +156,9 @@ TEST(CommandLine, MainTellsThatProgressCannotBeSavedInAFolderTooDeepForTheStore)
 }
 
 // The title a chapter menu shows, from its dump.
-std::string MenuTitle(const Outcome& run) { return DumpedObjects(run)["Chapter title"]["text"].toString().toStdString(); }
+std::string MenuTitle(const Outcome& run) {
+    return DumpedObjects(run)["Chapter title"]["text"].toString().toStdString();
+}
 
 TEST(CommandLine, SpeaksTheSystemsLanguageUnlessTheOptionNamesOne) {
     const QStringList menu = {"--screen", "Menu A", "--dump-screen"};

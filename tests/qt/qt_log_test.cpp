@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QString>
 #include <QtGlobal>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 #include <vector>

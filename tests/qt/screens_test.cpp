@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QDesktopServices>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "tests/qt_support/window_app.h"
 #include "tests/support/chapter_facts.h"
@@ -20,9 +20,9 @@ std::map<std::string, std::int32_t> ChapterSolved(const std::string& prefix, cha
 TEST(MainScreen, CountsEachChapterAndAllClearForAFinishedOne) {
     WindowApp app(WindowApp::Setup().Storing(ChapterSolved("ta", 'f')));
     app.Start("Main");
-    EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/" + SizeOf('A'));   // chapter A, empty
-    EXPECT_EQ(app.Text("ClearText1.CountSub"), "0/" + SizeOf('X'));   // chapter X
-    EXPECT_EQ(app.Text("ClearText21.CountSub"), "All clear");  // chapter T, all six solved
+    EXPECT_EQ(app.Text("ClearText2.CountSub"), "0/" + SizeOf('A'));  // chapter A, empty
+    EXPECT_EQ(app.Text("ClearText1.CountSub"), "0/" + SizeOf('X'));  // chapter X
+    EXPECT_EQ(app.Text("ClearText21.CountSub"), "All clear");        // chapter T, all six solved
 }
 
 TEST(ChapterMenu, OpensFromMainResetsOnlyAfterConfirmingAndReturns) {

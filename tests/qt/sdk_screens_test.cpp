@@ -40,9 +40,9 @@ TEST(SdkScreens, WhereConsentIsNotRequiredTheBannerAppearsAtOnceInItsOwnSpace) {
     EXPECT_EQ(banner->height(), 50);
     const QPointF at = banner->mapToScene({0, 0});
     const double window_width = app.engine().window()->width();
-    EXPECT_NEAR(at.x(), (window_width - 320) / 2, 1);                         // centred, on whole pixels
-    EXPECT_DOUBLE_EQ(at.y() + 50, app.engine().window()->height());            // on the bottom edge
-    EXPECT_LE(screen->mapToScene({0, screen->height()}).y(), at.y());          // the screen ends above it
+    EXPECT_NEAR(at.x(), (window_width - 320) / 2, 1);                  // centred, on whole pixels
+    EXPECT_DOUBLE_EQ(at.y() + 50, app.engine().window()->height());    // on the bottom edge
+    EXPECT_LE(screen->mapToScene({0, screen->height()}).y(), at.y());  // the screen ends above it
 }
 
 TEST(SdkScreens, LeavingAMenuShowsTheInterstitialAndLeavesOnceItIsClosed) {

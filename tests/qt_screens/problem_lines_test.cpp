@@ -92,16 +92,22 @@ TEST_P(TouchOnTheBoard, ShowsTheRefutationAndPlaysOutTheAnswer) {
     EXPECT_EQ(app.Visible("Replay"), std::string(c.right_shows) != "");
 }
 
-INSTANTIATE_TEST_SUITE_P(ProblemLines, TouchOnTheBoard, ::testing::Values(
-    // A refutation that captures; the right answer's line.
-    TouchCase{"BAA", "dd", "White takes the stone.", {"dd", "ef", "ff", "df"}, "dd:B ef:W", "ff:W df:B"},
-    // A wrong point with a caption and no line; a ladder run to its capture.
-    TouchCase{"GAA", "de", "White extends and has three liberties.", {"de", "ed", "ce", "dd", "ab", "ad", "ae"},
-              "de:B ed:W", "ce:B ab:B ae:B"},
-    // A wrong point the file does not answer: Black's stone, no caption.
-    TouchCase{"AAA", "ge", "", {"ge", "fe"}, "ge:B", ""},
-    // A touch problem: the point is marked, nothing is played.
-    TouchCase{"IAA", "aa", "", {"aa"}, "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    ProblemLines, TouchOnTheBoard,
+    ::testing::Values(
+        // A refutation that captures; the right answer's line.
+        TouchCase{"BAA", "dd", "White takes the stone.", {"dd", "ef", "ff", "df"}, "dd:B ef:W", "ff:W df:B"},
+        // A wrong point with a caption and no line; a ladder run to its capture.
+        TouchCase{"GAA",
+                  "de",
+                  "White extends and has three liberties.",
+                  {"de", "ed", "ce", "dd", "ab", "ad", "ae"},
+                  "de:B ed:W",
+                  "ce:B ab:B ae:B"},
+        // A wrong point the file does not answer: Black's stone, no caption.
+        TouchCase{"AAA", "ge", "", {"ge", "fe"}, "ge:B", ""},
+        // A touch problem: the point is marked, nothing is played.
+        TouchCase{"IAA", "aa", "", {"aa"}, "", ""}));
 
 // The bundled files: in each chapter, the first problem whose file refutes a
 // wrong move is played on the window, wrong and then right.

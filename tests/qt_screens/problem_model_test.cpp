@@ -4,8 +4,8 @@
 
 #include <QVariantMap>
 
-#include "tests/qt_screens/problem_files.h"
 #include "platform/problem_screens/qt/problem_screen_model.h"
+#include "tests/qt_screens/problem_files.h"
 
 namespace seki::qt::testing {
 namespace {
@@ -17,7 +17,8 @@ TEST(ProblemModel, DrawsOnlyTheViewAndTiesEachTriangleToItsStone) {
         model.setProblem(QString::fromStdString(name));
         const Problem& row = *FindProblem(name);
         EXPECT_EQ(model.stoneFields().size(), static_cast<qsizetype>(row.shown.size() + row.hidden.size()));
-        EXPECT_EQ(model.entries().size(), static_cast<qsizetype>(row.kind == ProblemKind::Counting ? row.expected.size() : 0));
+        EXPECT_EQ(model.entries().size(),
+                  static_cast<qsizetype>(row.kind == ProblemKind::Counting ? row.expected.size() : 0));
         ASSERT_TRUE(model.error().isEmpty()) << model.error().toStdString();
 
         const auto inside = [&](const QVariantMap& entry) {
@@ -56,7 +57,8 @@ TEST(ProblemModel, PlaysEveryLineOfEveryFileToItsEnd) {
         for (const auto& field : row.hidden) solved.push_back(QString::fromStdString(field));
         for (const auto& wrong : layout.wrong) {
             model.showWrong(wrong.point.x, wrong.point.y, unsolved);
-            EXPECT_EQ(model.lineSteps(), static_cast<int>(1 + wrong.refutation.size())) << go::SgfPointText(wrong.point);
+            EXPECT_EQ(model.lineSteps(), static_cast<int>(1 + wrong.refutation.size()))
+                << go::SgfPointText(wrong.point);
             EXPECT_EQ(model.lineCaption().toStdString(), wrong.caption);
             ++lines;
         }

@@ -53,7 +53,8 @@ TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
             // Touch answers (no object): the first marked point of the answer.
             if (layout.answers.empty()) {
                 layout.shown.ForEach([&](go::Point p) {
-                    if (app.Stored(row.key) == 0 && layout.OperationAt(p) == screens::kCorrectOperation) app.TouchPoint(p);
+                    if (app.Stored(row.key) == 0 && layout.OperationAt(p) == screens::kCorrectOperation)
+                        app.TouchPoint(p);
                 });
             }
             for (const auto& answer : layout.answers) EXPECT_TRUE(app.Visible(name + "." + answer.field));
@@ -138,9 +139,12 @@ TEST(ProblemScreen, ButtonsOpenTheNeighboursAndTheMenuAtTheEnds) {
         std::string to;
     };
     const Step steps[] = {
-        {"AAC", "AAC.Back", "AAB"},   {"AAB", "AAB.Next", "AAC"},
-        {LastOf('A'), LastOf('A') + ".Next", "Menu A"}, {"XAA", "XAA.Back", "Menu X"},
-        {LastOf('T'), LastOf('T') + ".Next", "Menu T"}, {"SAB", "SAB.Main", "Main"},
+        {"AAC", "AAC.Back", "AAB"},
+        {"AAB", "AAB.Next", "AAC"},
+        {LastOf('A'), LastOf('A') + ".Next", "Menu A"},
+        {"XAA", "XAA.Back", "Menu X"},
+        {LastOf('T'), LastOf('T') + ".Next", "Menu T"},
+        {"SAB", "SAB.Main", "Main"},
     };
     app.Start("Main");
     for (const auto& step : steps) {
@@ -206,7 +210,8 @@ TEST(CountingScreen, TakesTypedNumbersWithBlanksAndASign) {
             app.Type(field, typing.texts[i]);
         }
         app.Touch("Check");
-        EXPECT_EQ(app.Stored(FindProblem(typing.problem)->key), typing.stored) << typing.problem << " " << typing.texts[0];
+        EXPECT_EQ(app.Stored(FindProblem(typing.problem)->key), typing.stored)
+            << typing.problem << " " << typing.texts[0];
         EXPECT_FALSE(app.Visible("Count hint"));
     }
 }
@@ -253,7 +258,8 @@ TEST(ProblemScreenLayout, KeepsItsPartsApartFromTheSmallestWindowToALargeOne) {
     // A wide view, a tall one, a counting screen with two entries, a touch problem.
     for (const char* name : {"XAE", "KAB", "OAA", "IAA"}) {
         for (QSize size : {QSize(320, 480), QSize(405, 720), QSize(800, 1280)}) {
-            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
             app.Open(name);
             app.Resize(size.width(), size.height());
             const std::string n = name;

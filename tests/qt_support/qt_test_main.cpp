@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 // The tests need a GUI application; without a display they run offscreen.
 int main(int argc, char** argv) {

@@ -1,13 +1,13 @@
 #include "tests/qt_support/window_app.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/locale_number_parser.h"
 #include "platform/qt/app_parts.h"
 #include "platform/qt/desktop_url_opener.h"
-#include "platform/locale_number_parser.h"
 #include "platform/qt/qml_screen.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/standins/local_ads_sdk.h"
@@ -79,8 +79,8 @@ WindowApp::~WindowApp() {
 }
 
 void WindowApp::Start(const std::string& screen) {
-    const Services services{*progress_, log_,        *numbers_,      engine_->navigator(), engine_->platform(),
-                            *urls_,     ads_.get(), consent_.get(), settings_, language_->texts()};
+    const Services services{*progress_, log_,           *numbers_, engine_->navigator(), engine_->platform(), *urls_,
+                            ads_.get(), consent_.get(), settings_, language_->texts()};
     if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Script/progress_store.h"
 #include "go/board.h"
+#include "platform/memory/in_memory_engine.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/engine.h"
 #include "platform/qt/languages.h"
-#include "platform/memory/in_memory_engine.h"
-#include "Assets/Script/progress_store.h"
 #include "platform/qt/sdk_screens.h"
 
 namespace seki::qt::testing {
@@ -52,10 +52,22 @@ public:
         // The language the app speaks (a code of LanguageCodes()); none: English, whatever the system's.
         std::optional<std::string> language;
 
-        Setup& WithStandIns(StandInOptions options) { stand_ins = std::move(options); return *this; }
-        Setup& AsAndroid() { android = true; return *this; }
-        Setup& Storing(std::map<std::string, std::int32_t> values) { stored = std::move(values); return *this; }
-        Setup& Speaking(std::string code) { language = std::move(code); return *this; }
+        Setup& WithStandIns(StandInOptions options) {
+            stand_ins = std::move(options);
+            return *this;
+        }
+        Setup& AsAndroid() {
+            android = true;
+            return *this;
+        }
+        Setup& Storing(std::map<std::string, std::int32_t> values) {
+            stored = std::move(values);
+            return *this;
+        }
+        Setup& Speaking(std::string code) {
+            language = std::move(code);
+            return *this;
+        }
     };
     explicit WindowApp(Setup setup);
     WindowApp() : WindowApp(Setup{}) {}

@@ -4,6 +4,7 @@
 // consent form, a count typed over, and what the screen shows while waiting.
 // Either the shipped binary runs as a child process and is watched through
 // its log, or the app runs in this process on its own X window.
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -35,14 +35,15 @@ bool XDo(const QStringList& arguments, QString* output = nullptr) {
 
 QStringList PressBack(const QString& window) {
     return {"windowfocus", "--sync", window, "keydown", "Escape", "sleep", QString::number(kPressMs / 1000.0),
-            "keyup", "Escape"};
+            "keyup",       "Escape"};
 }
 
 // The shipped binary on the virtual display, its log read as it comes.
 class AppProcess {
 public:
     AppProcess(const DataFolder& folder, QStringList arguments) {
-        arguments << "--data-dir" << QString::fromStdString(folder.path().string()) << "--ad-latency" << "0";
+        arguments << "--data-dir" << QString::fromStdString(folder.path().string()) << "--ad-latency"
+                  << "0";
         process_.start(QStringLiteral(SEKI_APP), arguments);
     }
     ~AppProcess() {
@@ -287,8 +288,7 @@ TEST(RealWindow, WhileWaitingTheStripIsPlainAndNoMessageCoversTheBoard) {
     const double scale = waiting.devicePixelRatio();
     const QColor strip = waiting.pixelColor(QPoint(5, window.height() - 5) * scale);
     for (int at = 0; at < window.width(); at += 7) {
-        EXPECT_EQ(waiting.pixelColor(QPoint(at, window.height() - 25) * scale), strip)
-            << "no empty ad box at x " << at;
+        EXPECT_EQ(waiting.pixelColor(QPoint(at, window.height() - 25) * scale), strip) << "no empty ad box at x " << at;
     }
     EXPECT_LE(screen.bottom(), window.height() - 50);
 

@@ -79,7 +79,8 @@ protected:
     Position OnScreen() {
         Position position;
         for (const auto& stone : layout_.setup)
-            if (stone.field.empty() || Shown(stone.field)) position.insert({stone.point.x, stone.point.y, stone.colour});
+            if (stone.field.empty() || Shown(stone.field))
+                position.insert({stone.point.x, stone.point.y, stone.colour});
         for (const auto& answer : layout_.answers)
             if (!answer.mark && Shown(answer.field))
                 position.insert({answer.point.x, answer.point.y, go::Colour::Black});

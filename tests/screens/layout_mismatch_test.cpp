@@ -26,8 +26,7 @@ const Mismatch kMismatches[] = {
     {"an illegal answer", "BAA", "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[BAA]PL[B]C[Q]AB[cc]AW[cc](;B[cc]C[RIGHT]))",
      "BAA: Black may not play [cc]"},
     {"an answer outside the shown area", "BAA",
-     "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[BAA]PL[B]C[Q]AB[cc]VW[aa:dd](;B[ee]C[RIGHT]))",
-     "BAA: the answer [ee] is not shown"},
+     "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[BAA]PL[B]C[Q]AB[cc]VW[aa:dd](;B[ee]C[RIGHT]))", "BAA: the answer [ee] is not shown"},
     {"fewer points than the row", "XAH", "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[XAH]PL[B]C[Q]AB[cc](;B[ee]C[RIGHT]))",
      "XAH: the file has 1 answers, the row 2"},
     {"a touch answer where the row shows a stone", "BAA",
@@ -49,8 +48,9 @@ TEST(LayoutMismatch, IsRefusedWithItsReason) {
 
 TEST(Layout, MatchesHiddenStonesInPointOrderAndBoundsTheShownArea) {
     // Black at [eb] takes [ea] and [ec]; [ea] comes first in point order, whatever the file's order.
-    const char* sgf = "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[AAB]PL[B]C[Q]AB[da][fa][dc][fc][ed]AW[ec][ea]"
-                      "VW[da:fd](;B[eb]C[RIGHT]))";
+    const char* sgf =
+        "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[AAB]PL[B]C[Q]AB[da][fa][dc][fc][ed]AW[ec][ea]"
+        "VW[da:fd](;B[eb]C[RIGHT]))";
     auto result = BuildProblemLayout(*FindProblem("AAB"), sgf, "test.sgf");
     ASSERT_TRUE(result.layout) << result.error;
     const ProblemLayout& layout = *result.layout;

@@ -23,15 +23,15 @@ struct BackKeyCase {
 TEST(BackKey, HeldOnAndroidAsksInEveryFrameAndNothingElsewhere) {
     const std::vector<BackKeyCase> cases = {
         {"EscapeMain", true, "load Main"}, {"AMain", true, "load Main"}, {"XA", true, "load Main"},
-        {"MainButton", true, "quit"},      {"EscapeMain", false, ""},     {"AMain", false, ""},
+        {"MainButton", true, "quit"},      {"EscapeMain", false, ""},    {"AMain", false, ""},
         {"MainButton", false, ""},         {"GotoPageName", true, ""},
     };
     for (const auto& c : cases) {
         ShellApp shell;
         RecordingNavigator navigator;
         const Services& app = shell.app.services();
-        const Services services{app.store,    app.log,  app.numbers,  navigator,   app.platform,
-                                app.urls,     app.ads,  app.consent,  app.settings};
+        const Services services{app.store, app.log, app.numbers, navigator,   app.platform,
+                                app.urls,  app.ads, app.consent, app.settings};
         shell.app.platform().SetAndroid(c.android);
         memory::EventRecord record;
         memory::ScreenTable screens([&](const std::string& name) { return CreateBehaviour(name, services); }, record);
@@ -92,8 +92,7 @@ TEST(BackKey, APressDownAtTheStartOfAScreenCountsOnlyOnceReleased) {
         shell.app.Frame();
         shell.app.platform().Hold(Key::Back);
         shell.app.Frame();
-        EXPECT_TRUE(shell.app.director().CurrentName() == "Main" || shell.app.director().QuitRequested())
-            << behaviour;
+        EXPECT_TRUE(shell.app.director().CurrentName() == "Main" || shell.app.director().QuitRequested()) << behaviour;
     }
 }
 
@@ -137,7 +136,8 @@ TEST(ScreenDirector, AppliesALoadOnlyAfterEveryBehaviourOfTheFrameHasRun) {
     shell.app.ClearEvents();
     shell.app.platform().Hold(Key::Back);
     shell.app.Frame();
-    EXPECT_EQ(shell.app.Events(), (std::vector<std::string>{"show SoundSensing.SoundEffect", "show ADPage.SoundEffect"}));
+    EXPECT_EQ(shell.app.Events(),
+              (std::vector<std::string>{"show SoundSensing.SoundEffect", "show ADPage.SoundEffect"}));
     EXPECT_EQ(shell.app.director().CurrentName(), "Main");
 }
 
@@ -151,7 +151,8 @@ TEST(ScreenDirector, ALaterRequestInTheSameFrameReplacesAnEarlierOne) {
     shell.app.Run("GotoPageName", "MANU_ACTION_GotoPage", "Second");
     shell.app.Frame();
     EXPECT_EQ(shell.app.director().CurrentName(), "Second");
-    EXPECT_EQ(shell.app.Events(), std::vector<std::string>{"text ClearText2.CountSub=0/" + SizeOf('A')}) << "First is never built";
+    EXPECT_EQ(shell.app.Events(), std::vector<std::string>{"text ClearText2.CountSub=0/" + SizeOf('A')})
+        << "First is never built";
 }
 
 TEST(ScreenDirector, AnUnknownNameIsLoggedAsAnErrorAndTheScreenStays) {

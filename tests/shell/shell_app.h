@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/store/store_fixtures.h"
 #include "Assets/Script/catalogue/catalogue.h"
 #include "platform/memory/in_memory_engine.h"
 #include "platform/sqlite_preference_store.h"
+#include "tests/store/store_fixtures.h"
 #include "tests/support/test_app.h"
 
 namespace seki::testing {

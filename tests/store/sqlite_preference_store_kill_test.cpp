@@ -124,7 +124,10 @@ TEST(SqlitePreferenceStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
 TEST(SqlitePreferenceStoreKill, AChapterResetKilledAtAnyMomentIsAllOrNothing) {
     TempFolder temp;
     const Chapter& chapter = Chapters().front();
-    { ExitOnErrorLog log; SqlitePreferenceStore create(temp.path(), log); }
+    {
+        ExitOnErrorLog log;
+        SqlitePreferenceStore create(temp.path(), log);
+    }
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);

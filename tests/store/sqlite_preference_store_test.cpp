@@ -5,20 +5,20 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <regex>
-#include <cstring>
 #include <sstream>
 #include <thread>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "platform/memory/in_memory_engine.h"
 #include "Assets/Script/progress_store.h"
+#include "platform/memory/in_memory_engine.h"
 #include "tests/store/store_fixtures.h"
 #include "tests/support/test_app.h"
 
@@ -42,9 +42,7 @@ std::string Contents(const fs::path& file) {
     return out.str();
 }
 
-void WriteFile(const fs::path& file, const std::string& contents) {
-    std::ofstream(file, std::ios::binary) << contents;
-}
+void WriteFile(const fs::path& file, const std::string& contents) { std::ofstream(file, std::ios::binary) << contents; }
 
 // Files in the folder whose names show they were moved aside.
 std::vector<fs::path> MovedAside(const fs::path& folder) {
@@ -145,8 +143,9 @@ TEST(SqlitePreferenceStore, SkipsStoredValuesThatAreNoInt32WithOneErrorLine) {
     memory::RecordingLog log;
     { SqlitePreferenceStore create(temp.path(), log); }
     RawDatabase(temp.file())
-        .Exec("INSERT INTO prefs VALUES ('text', 'abc'), ('real', 2.5), ('big', 2147483648), "
-              "('small', -2147483649), ('blob', x'01'), ('aaa', 1)");
+        .Exec(
+            "INSERT INTO prefs VALUES ('text', 'abc'), ('real', 2.5), ('big', 2147483648), "
+            "('small', -2147483649), ('blob', x'01'), ('aaa', 1)");
 
     SqlitePreferenceStore store(temp.path(), log);
     EXPECT_THAT(log.Errors(), SizeIs(1));
@@ -203,8 +202,7 @@ TEST_P(DamagedFile, IsMovedAsideOnceLoggedAndTheStoreStartsEmpty) {
     }
     const std::vector<fs::path> moved = MovedAside(temp.path());
     ASSERT_THAT(moved, SizeIs(1));
-    EXPECT_TRUE(std::regex_match(moved[0].filename().string(),
-                                 std::regex(R"(progress\.sqlite\.corrupt-\d{8}T\d{6}Z)")))
+    EXPECT_TRUE(std::regex_match(moved[0].filename().string(), std::regex(R"(progress\.sqlite\.corrupt-\d{8}T\d{6}Z)")))
         << moved[0];
     EXPECT_EQ(Contents(moved[0]), damaged);
     EXPECT_EQ(opening.kept_as, fs::absolute(moved[0]).string());
@@ -435,10 +433,14 @@ TEST(SqlitePreferenceStore, AStoreOfAnotherShapeKeepsWhatReadsAndTakesWrites) {
          "INSERT INTO prefs VALUES ('aaa', 1.0), ('aab', 2.5), ('aac', 1e12)",
          {{"aaa", 1}, {"aab", 0}, {"aac", 0}},
          false},
-        {"no key column", "CREATE TABLE prefs(name TEXT, solved INTEGER); INSERT INTO prefs VALUES ('aaa', 1)", {},
+        {"no key column",
+         "CREATE TABLE prefs(name TEXT, solved INTEGER); INSERT INTO prefs VALUES ('aaa', 1)",
+         {},
          true},
         {"no value that is an integer",
-         "CREATE TABLE prefs(key TEXT, value BLOB); INSERT INTO prefs VALUES ('aaa', x'01')", {}, true},
+         "CREATE TABLE prefs(key TEXT, value BLOB); INSERT INTO prefs VALUES ('aaa', x'01')",
+         {},
+         true},
         {"no table, other tables", "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('keep')", {}, false},
     };
     for (const Shape& shape : shapes) {
@@ -514,9 +516,8 @@ struct NoWrites {
 
 TEST(SqlitePreferenceStore, AFileThatTakesNoWriteIsToldAtOpenAndStillReads) {
     const NoWrites cases[] = {
-        {"trigger that aborts",
-         "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END", Unsaved::Refused,
-         "it takes no write: read only"},
+        {"trigger that aborts", "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END",
+         Unsaved::Refused, "it takes no write: read only"},
         {"trigger that ignores", "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
          Unsaved::Refused, "it takes no write: a trigger swallows every new row"},
     };
@@ -552,7 +553,8 @@ TEST(SqlitePreferenceStore, AReadOnlyFileIsToldAtOpenAndStillReads) {
         TempFolder temp;
         memory::RecordingLog log;
         if (other_shape)
-            RawDatabase(temp.file()).Exec("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES ('aaa', '1')");
+            RawDatabase(temp.file())
+                .Exec("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES ('aaa', '1')");
         else
             SqlitePreferenceStore(temp.path(), log).Write("aaa", 1);
         fs::permissions(temp.file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

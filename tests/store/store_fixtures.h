@@ -54,17 +54,23 @@ public:
     // The first column of the first row, as text.
     void Query(const std::string& sql, std::string& first) {
         first.clear();
-        sqlite3_exec(db_, sql.c_str(), [](void* out, int, char** values, char**) {
-            if (static_cast<std::string*>(out)->empty() && values[0]) *static_cast<std::string*>(out) = values[0];
-            return 0;
-        }, &first, nullptr);
+        sqlite3_exec(
+            db_, sql.c_str(),
+            [](void* out, int, char** values, char**) {
+                if (static_cast<std::string*>(out)->empty() && values[0]) *static_cast<std::string*>(out) = values[0];
+                return 0;
+            },
+            &first, nullptr);
     }
     std::string IntegrityCheck() {
         std::string result;
-        sqlite3_exec(db_, "PRAGMA integrity_check", [](void* out, int, char** values, char**) {
-            *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
-            return 0;
-        }, &result, nullptr);
+        sqlite3_exec(
+            db_, "PRAGMA integrity_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
+                return 0;
+            },
+            &result, nullptr);
         return result;
     }
     std::map<std::string, long long> Rows() {

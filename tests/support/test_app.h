@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory/in_memory_engine.h"
-#include "platform/locale_number_parser.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/registry.h"
-#include "platform/screen_director.h"
 #include "Assets/Script/services.h"
 #include "Assets/Script/settings.h"
+#include "platform/locale_number_parser.h"
+#include "platform/memory/in_memory_engine.h"
+#include "platform/screen_director.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 

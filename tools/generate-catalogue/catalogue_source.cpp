@@ -37,9 +37,12 @@ std::string Floats(const std::vector<float>& values) {
 
 const char* KindName(ProblemKind kind) {
     switch (kind) {
-        case ProblemKind::SinglePoint: return "ProblemKind::SinglePoint";
-        case ProblemKind::MultiPoint: return "ProblemKind::MultiPoint";
-        case ProblemKind::Counting: return "ProblemKind::Counting";
+        case ProblemKind::SinglePoint:
+            return "ProblemKind::SinglePoint";
+        case ProblemKind::MultiPoint:
+            return "ProblemKind::MultiPoint";
+        case ProblemKind::Counting:
+            return "ProblemKind::Counting";
     }
     return "";
 }

@@ -88,7 +88,8 @@ public:
         if (table_.chapters.empty()) Error("the table holds no [chapters] rows");
         for (std::size_t i = 0; i < table_.chapters.size(); ++i) {
             line_ = rules_[i].line;
-            if (table_.chapters[i].problems.empty()) Error(std::string("chapter ") + table_.chapters[i].letter + " has no problems");
+            if (table_.chapters[i].problems.empty())
+                Error(std::string("chapter ") + table_.chapters[i].letter + " has no problems");
         }
         for (Chapter& chapter : table_.chapters) chapter.denominator = "/" + std::to_string(chapter.problems.size());
         return std::move(table_);
@@ -100,9 +101,12 @@ private:
         if (first == std::string::npos || line[first] == '#') return;
         if (line[first] == '[') return ReadSection(Cells(line));
         switch (section_) {
-            case Section::None: return Error("a row before the first [chapters] or [problems] line");
-            case Section::Chapters: return ReadChapter(Cells(line, 6));
-            case Section::Problems: return ReadProblem(Cells(line));
+            case Section::None:
+                return Error("a row before the first [chapters] or [problems] line");
+            case Section::Chapters:
+                return ReadChapter(Cells(line, 6));
+            case Section::Problems:
+                return ReadProblem(Cells(line));
         }
     }
 
@@ -116,13 +120,16 @@ private:
     }
 
     void ReadChapter(const std::vector<std::string>& cells) {
-        if (cells.size() != 7) return Error("a chapter row has 7 cells: letter menu counter second-hidden "
-                                            "first-point goal title");
+        if (cells.size() != 7)
+            return Error(
+                "a chapter row has 7 cells: letter menu counter second-hidden "
+                "first-point goal title");
         const std::string& letter = cells[0];
         if (!Matches(letter, "[A-Z]")) return Error("chapter " + letter + ": the letter is one capital, A to Z");
         if (FindChapter(letter[0])) return Error("chapter " + letter + " appears twice");
         for (int i : {1, 2}) {
-            if (!Matches(cells[i], kNamePattern)) return Error("chapter " + letter + ": " + cells[i] + " is no class name");
+            if (!Matches(cells[i], kNamePattern))
+                return Error("chapter " + letter + ": " + cells[i] + " is no class name");
             if (!class_names_.insert(cells[i]).second)
                 return Error("chapter " + letter + ": another menu or counter is named " + cells[i] + " already");
         }
@@ -132,7 +139,8 @@ private:
         if (!first_point)
             return Error("chapter " + letter + ": first-point is ActionTrue or Action1True to Action9True, not " +
                          cells[4]);
-        if (!Matches(cells[5], kGoalPattern)) return Error("chapter " + letter + ": the goal " + cells[5] + " is not kebab-case");
+        if (!Matches(cells[5], kGoalPattern))
+            return Error("chapter " + letter + ": the goal " + cells[5] + " is not kebab-case");
         table_.chapters.push_back({letter[0], cells[1], cells[2], cells[6], "", {}});
         rules_.push_back({*second_hidden, *first_point, cells[5], line_});
     }
@@ -176,7 +184,8 @@ private:
         if (problem.kind != ProblemKind::Counting && expected != "-")
             return Error(name + ": only counting problems have expected numbers");
         for (int i = 0; i < *shown; ++i) problem.shown.push_back(Numbered("BS", i));
-        for (int i = 0; i < *hidden; ++i) problem.hidden.push_back(Numbered("WS", i == 0 ? 0 : rules.second_hidden + i - 1));
+        for (int i = 0; i < *hidden; ++i)
+            problem.hidden.push_back(Numbered("WS", i == 0 ? 0 : rules.second_hidden + i - 1));
         chapter->problems.push_back(std::move(problem));
     }
 

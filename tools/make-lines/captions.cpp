@@ -69,11 +69,13 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
             return "White protects the cutting point.";
         case Goal::LiveOrKill:
             if (!g.black.empty())
-                return captured > 0 ? "White captures and the group dies." : "White takes the vital point and the group dies.";
+                return captured > 0 ? "White captures and the group dies."
+                                    : "White takes the vital point and the group dies.";
             return captured > 0 ? "White captures and lives." : "White lives with two eyes.";
         case Goal::DoubleAtari:
             return connects ? "White connects." : "White takes the point of the double atari.";
-        default: break;
+        default:
+            break;
     }
     // The chapters where White's stones must be captured: what became of the string in danger.
     Point target = g.white[0];
@@ -83,7 +85,8 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
         PointSet others(s.setup.Size());
         for (int x = 0; x < s.setup.Size(); ++x)
             for (int y = 0; y < s.setup.Size(); ++y)
-                if (s.setup.At({x, y}) == Colour::White && !s.setup.Chain(target).Contains({x, y})) others.Insert({x, y});
+                if (s.setup.At({x, y}) == Colour::White && !s.setup.Chain(target).Contains({x, y}))
+                    others.Insert({x, y});
         bool met = false;
         end.Chain(target).ForEach([&](Point p) { met = met || others.Contains(p); });
         if (met) return line.size() >= 6 ? "The ladder meets White’s stone." : "White runs to its other stones.";
@@ -94,7 +97,8 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
         for (Point b : g.black) black |= after.Chain(b);
         if (captured == 0 && Touches(after, reply, black)) return "White takes a liberty and wins the race.";
     }
-    if (captured > 0) return captured == 1 ? "White captures a stone." : "White captures " + Number(captured) + " stones.";
+    if (captured > 0)
+        return captured == 1 ? "White captures a stone." : "White captures " + Number(captured) + " stones.";
     if (connects) return "White connects.";
     if (after.At(target) == Colour::White && after.Chain(target).Contains(reply))
         return "White extends and has " + Liberties(after.LibertyCount(target)) + ".";

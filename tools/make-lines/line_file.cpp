@@ -8,7 +8,8 @@ namespace {
 std::string MovesText(const validate::Line& moves, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < moves.size(); ++i)
-        text += std::string(";") + (moves[i].colour == go::Colour::Black ? "B[" : "W[") + go::SgfPointText(moves[i].point) + "]";
+        text += std::string(";") + (moves[i].colour == go::Colour::Black ? "B[" : "W[") +
+                go::SgfPointText(moves[i].point) + "]";
     return text;
 }
 
@@ -30,13 +31,17 @@ std::optional<std::string_view> RootText(std::string_view text) {
     for (std::size_t i = open + 1; i < text.size(); ++i) {
         const char c = text[i];
         if (in_value) {
-            if (c == '\\') ++i;
-            else if (c == ']') in_value = false;
+            if (c == '\\')
+                ++i;
+            else if (c == ']')
+                in_value = false;
         } else if (c == '[') {
             in_value = true;
         } else if (c == '(' || c == ')') {
             std::size_t end = i;
-            while (end > open && (text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\t' || text[end - 1] == '\r')) --end;
+            while (end > open &&
+                   (text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\t' || text[end - 1] == '\r'))
+                --end;
             return text.substr(0, end);
         }
     }

@@ -35,10 +35,14 @@ struct Wish {
 // The reading that gives White's saving move, and the one that gives Black's winning move.
 std::vector<Query> WhiteQueries(const LineGoal& g) {
     switch (g.goal) {
-        case Goal::Escape: return {{"attack", {g.black[0]}, Colour::Black}};
-        case Goal::Connect: return {{"disconnect", {g.black[0], g.black[1]}, Colour::Black}};
-        case Goal::Cut: return {{"connect", {g.white[0], g.white[1]}, Colour::White}};
-        case Goal::WinRace: return {{"defend", {g.white[0]}, Colour::White}, {"owl_defend", {g.white[0]}, Colour::White}};
+        case Goal::Escape:
+            return {{"attack", {g.black[0]}, Colour::Black}};
+        case Goal::Connect:
+            return {{"disconnect", {g.black[0], g.black[1]}, Colour::Black}};
+        case Goal::Cut:
+            return {{"connect", {g.white[0], g.white[1]}, Colour::White}};
+        case Goal::WinRace:
+            return {{"defend", {g.white[0]}, Colour::White}, {"owl_defend", {g.white[0]}, Colour::White}};
         case Goal::LiveOrKill: {
             std::vector<Query> queries;
             for (Point b : g.black) queries.push_back({"owl_attack", {b}, Colour::Black});
@@ -52,16 +56,21 @@ std::vector<Query> WhiteQueries(const LineGoal& g) {
             for (Point w : g.white) queries.push_back({"defend", {w}, Colour::White});
             return queries;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
 std::vector<Query> BlackQueries(const LineGoal& g) {
     switch (g.goal) {
-        case Goal::Escape: return {{"defend", {g.black[0]}, Colour::Black}};
-        case Goal::Connect: return {{"connect", {g.black[0], g.black[1]}, Colour::Black}};
-        case Goal::Cut: return {{"disconnect", {g.white[0], g.white[1]}, Colour::White}};
-        case Goal::WinRace: return {{"attack", {g.white[0]}, Colour::White}, {"owl_attack", {g.white[0]}, Colour::White}};
+        case Goal::Escape:
+            return {{"defend", {g.black[0]}, Colour::Black}};
+        case Goal::Connect:
+            return {{"connect", {g.black[0], g.black[1]}, Colour::Black}};
+        case Goal::Cut:
+            return {{"disconnect", {g.white[0], g.white[1]}, Colour::White}};
+        case Goal::WinRace:
+            return {{"attack", {g.white[0]}, Colour::White}, {"owl_attack", {g.white[0]}, Colour::White}};
         case Goal::LiveOrKill: {
             std::vector<Query> queries;
             for (Point b : g.black) queries.push_back({"owl_defend", {b}, Colour::Black});
@@ -75,7 +84,8 @@ std::vector<Query> BlackQueries(const LineGoal& g) {
             for (Point w : g.white) queries.push_back({"attack", {w}, Colour::White});
             return queries;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -180,13 +190,16 @@ private:
     }
 
     std::optional<bool> Failed() { return validate::GoalFailed(s_, g_, board_, referee_); }
-    std::optional<bool> Reached(Point last) { return validate::GoalReached(s_, g_, history_.back(), last, board_, referee_); }
+    std::optional<bool> Reached(Point last) {
+        return validate::GoalReached(s_, g_, history_.back(), last, board_, referee_);
+    }
 
     // The white string the goal is about with the fewest liberties, if any stands.
     std::optional<Point> Target() const {
         std::optional<Point> best;
         for (Point w : g_.white)
-            if (board_.At(w) == Colour::White && (!best || board_.LibertyCount(w) < board_.LibertyCount(*best))) best = w;
+            if (board_.At(w) == Colour::White && (!best || board_.LibertyCount(w) < board_.LibertyCount(*best)))
+                best = w;
         return best;
     }
 
@@ -285,8 +298,10 @@ private:
             bool kept = false;
             if (reply && reply->outcome == Outcome::Move && Play(line, Colour::White, reply->move)) {
                 const auto failed = Failed();
-                if (failed && *failed) kept = true;
-                else Undo(line);
+                if (failed && *failed)
+                    kept = true;
+                else
+                    Undo(line);
             }
             if (!kept) {
                 Undo(line);
@@ -327,28 +342,36 @@ private:
     // The proving line is plain when the rules show the goal (GoalReached reads the rest).
     bool Plain() const {
         switch (g_.goal) {
-            case Goal::Escape: return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
-            case Goal::Connect: return board_.Chain(g_.black[0]).Contains(g_.black[1]);
+            case Goal::Escape:
+                return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
+            case Goal::Connect:
+                return board_.Chain(g_.black[0]).Contains(g_.black[1]);
             case Goal::CaptureHidden:
-            case Goal::TakeKo: return true;
-            default: return !Target() && !g_.white.empty();
+            case Goal::TakeKo:
+                return true;
+            default:
+                return !Target() && !g_.white.empty();
         }
     }
 
     int MaxWhiteMoves() const {
         switch (g_.goal) {
             case Goal::Connect:
-            case Goal::Cut: return 2;
+            case Goal::Cut:
+                return 2;
             case Goal::LiveOrKill:
-            case Goal::DoubleAtari: return 1;
-            default: return (validate::kMaxRightLine - 1) / 2;
+            case Goal::DoubleAtari:
+                return 1;
+            default:
+                return (validate::kMaxRightLine - 1) / 2;
         }
     }
 
     std::optional<Line> RightLine(Point answer) {
         Line line;
         if (!Play(line, Colour::Black, answer)) return failed_ ? std::nullopt : std::optional<Line>(line);
-        if (g_.goal == Goal::DoubleAtari) DoubleAtariLine(line);
+        if (g_.goal == Goal::DoubleAtari)
+            DoubleAtariLine(line);
         else
             for (int round = 0; round < MaxWhiteMoves() && !Plain() && !failed_; ++round)
                 if (!ResistOnce(line)) break;

@@ -103,14 +103,16 @@ int main(int argc, char** argv) {
     std::string folder = "layouts/problems";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--dir" && i + 1 < argc) folder = argv[++i];
+        if (arg == "--dir" && i + 1 < argc)
+            folder = argv[++i];
         else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
         } else if (arg.starts_with("-")) {
             std::cerr << "make-lines: unknown option " << arg << "\n" << kUsage;
             return 2;
-        } else files.push_back(arg);
+        } else
+            files.push_back(arg);
     }
     if (files.empty())
         for (const auto& chapter : Chapters())

@@ -22,8 +22,9 @@ bool SameStones(const go::Board& board, Referee& referee, const std::string& whe
         if (!theirs) return false;
         const PointSet ours = StonesOf(board, colour);
         if (*theirs != ours)
-            findings.Add("referee-agrees", std::string(colour == Colour::Black ? "black" : "white") + " stones " + when +
-                                ": GNU Go has " + PointsText(*theirs) + ", our rules have " + PointsText(ours));
+            findings.Add("referee-agrees", std::string(colour == Colour::Black ? "black" : "white") + " stones " +
+                                               when + ": GNU Go has " + PointsText(*theirs) + ", our rules have " +
+                                               PointsText(ours));
     }
     return true;
 }
@@ -38,8 +39,9 @@ bool SameLiberties(const Subject& s, const go::Board& board, Referee& referee, c
         if (!theirs) return false;
         const int ours = board.LibertyCount(p);
         if (*theirs != ours)
-            findings.Add("referee-agrees", "the marked string at " + PointText(p) + " " + when + " has " + std::to_string(*theirs) +
-                                " liberties by GNU Go, " + std::to_string(ours) + " by our rules");
+            findings.Add("referee-agrees", "the marked string at " + PointText(p) + " " + when + " has " +
+                                               std::to_string(*theirs) + " liberties by GNU Go, " +
+                                               std::to_string(ours) + " by our rules");
     }
     return true;
 }
@@ -56,11 +58,10 @@ bool Compare(const Subject& s, Referee& referee, Findings& findings) {
             const auto legal = referee.IsLegal(p);
             if (!legal) return false;
             const go::MoveResult ours = board.Try(Colour::Black, p);
-            const std::string move =
-                "B[" + PointText(p) + "]" + (played.Empty() ? "" : " after " + PointsText(played));
+            const std::string move = "B[" + PointText(p) + "]" + (played.Empty() ? "" : " after " + PointsText(played));
             if (*legal != ours.Legal()) {
                 findings.Add("referee-agrees", move + " is " + (*legal ? "legal" : "illegal") + " by GNU Go but " +
-                                    go::LegalityName(ours.legality) + " by our rules");
+                                                   go::LegalityName(ours.legality) + " by our rules");
                 return true;
             }
             if (answer.kind != go::AnswerKind::Move || !ours.Legal()) continue;

@@ -19,8 +19,8 @@ PointSet WeakStringsAround(const go::Board& board, const PointSet& strings) {
     strings.ForEach([&](Point p) {
         const Point next[] = {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}};
         for (Point n : next)
-            if (board.OnBoard(n) && board.At(n) != Colour::Empty && board.At(n) != board.At(p) &&
-                !around.Contains(n) && board.LibertyCount(n) <= 2)
+            if (board.OnBoard(n) && board.At(n) != Colour::Empty && board.At(n) != board.At(p) && !around.Contains(n) &&
+                board.LibertyCount(n) <= 2)
                 around |= board.Chain(n);
     });
     return around;
@@ -84,8 +84,9 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
             if (chapter[i].plausible >= 2) ++choosing;
             if (i > 0 && Difficulty(chapter[i].plausible) < Difficulty(chapter[i - 1].plausible))
                 violations.push_back({chapter[i].name, kOrder,
-                                      "offers " + PointsCount(chapter[i].plausible) + ", fewer than " + chapter[i - 1].name +
-                                          " before it (" + std::to_string(chapter[i - 1].plausible) + ")"});
+                                      "offers " + PointsCount(chapter[i].plausible) + ", fewer than " +
+                                          chapter[i - 1].name + " before it (" +
+                                          std::to_string(chapter[i - 1].plausible) + ")"});
         }
         if (2 * choosing <= static_cast<int>(chapter.size()))
             violations.push_back({chapter.front().name.substr(0, 1), kChoice,

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "go/board.h"
 #include "Assets/Script/catalogue/catalogue.h"
-#include "tools/validate-problems/goals.h"
+#include "go/board.h"
 #include "go/problem_file.h"
+#include "tools/validate-problems/goals.h"
 
 namespace seki::validate {
 
@@ -41,7 +41,7 @@ struct Subject {
 // Helpers shared by the checks.
 std::string PointText(go::Point p);
 std::string PointsText(const go::PointSet& points);  // "aa, bb" in SGF point order
-std::string StonesText(int count);                    // "1 stone", "2 stones"
+std::string StonesText(int count);                   // "1 stone", "2 stones"
 // One point of every distinct string of the colour under the given marks, in mark order.
 std::vector<go::Point> MarkedStrings(const go::Board& board, const std::vector<go::Point>& marks, go::Colour colour);
 // Every empty point of the shown area where colour may play now, in SGF point order.
@@ -52,9 +52,9 @@ std::string MovesText(const std::vector<go::Point>& moves, go::Colour colour);
 go::PointSet AnswerPoints(const Subject& subject);
 
 // The rule-based checks; each returns false when the problem is too broken for later checks.
-bool CheckSetup(const Subject& subject, Findings& findings);           // setup-legal
-bool CheckShownPosition(const Subject& subject, Findings& findings);   // the answers and the shown area
-void CheckPoints(const Subject& subject, Findings& findings);          // the points of multi-point problems
-void CheckCounts(const Subject& subject, Findings& findings);          // counts-match-expected
+bool CheckSetup(const Subject& subject, Findings& findings);          // setup-legal
+bool CheckShownPosition(const Subject& subject, Findings& findings);  // the answers and the shown area
+void CheckPoints(const Subject& subject, Findings& findings);         // the points of multi-point problems
+void CheckCounts(const Subject& subject, Findings& findings);         // counts-match-expected
 
 }  // namespace seki::validate

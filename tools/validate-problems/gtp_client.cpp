@@ -1,10 +1,10 @@
 #include "tools/validate-problems/gtp_client.h"
 
-#include <cctype>
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cctype>
+#include <csignal>
 
 extern char** environ;
 

@@ -1,9 +1,9 @@
 #pragma once
+#include <sys/types.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "go/board.h"
 

@@ -28,7 +28,8 @@ Line LineOf(Point first, const std::vector<Point>& after) {
 
 std::string LineText(const Line& line) {
     std::string text;
-    for (const Move& m : line) text += std::string(m.colour == Colour::Black ? ";B[" : ";W[") + PointText(m.point) + "]";
+    for (const Move& m : line)
+        text += std::string(m.colour == Colour::Black ? ";B[" : ";W[") + PointText(m.point) + "]";
     return text;
 }
 
@@ -79,7 +80,8 @@ private:
         if (static_cast<int>(line.size()) > kMaxRightLine)
             findings_.Add(kLength, which + " has " + std::to_string(line.size()) + " moves, more than " +
                                        std::to_string(kMaxRightLine));
-        if (line.back().colour != Colour::Black) findings_.Add(kReaches, which + " ends with White's move, not Black's");
+        if (line.back().colour != Colour::Black)
+            findings_.Add(kReaches, which + " ends with White's move, not Black's");
         const auto board = Legal(line, which);
         if (!board) return;
         Line before_last = line;
@@ -95,12 +97,15 @@ private:
         const Line line = LineOf(wrong.point, wrong.refutation);
         const std::string which = "the wrong line B[" + PointText(wrong.point) + "]";
         if (broken_) return;
-        if (wrong.point == answer || !s_.file.shown.Contains(wrong.point) || !s_.setup.Try(Colour::Black, wrong.point).Legal()) {
-            findings_.Add(kWrongPoint, which + " starts at the answer, outside the shown area or where Black may not play");
+        if (wrong.point == answer || !s_.file.shown.Contains(wrong.point) ||
+            !s_.setup.Try(Colour::Black, wrong.point).Legal()) {
+            findings_.Add(kWrongPoint,
+                          which + " starts at the answer, outside the shown area or where Black may not play");
             return;
         }
         if (!OneSentence(wrong.caption))
-            findings_.Add(kCaption, which + ": the reason \"" + wrong.caption + "\" is not one sentence ending in a full stop");
+            findings_.Add(kCaption,
+                          which + ": the reason \"" + wrong.caption + "\" is not one sentence ending in a full stop");
         if (line.size() < 2) {
             findings_.Add(kRefutes, which + " holds no White reply");
             return;
@@ -108,19 +113,23 @@ private:
         if (static_cast<int>(line.size()) > kMaxWrongLine)
             findings_.Add(kLength, which + " has " + std::to_string(line.size()) + " moves, more than " +
                                        std::to_string(kMaxWrongLine));
-        if (line.back().colour != Colour::White) findings_.Add(kFails, which + " ends with Black's move, not White's reply");
+        if (line.back().colour != Colour::White)
+            findings_.Add(kFails, which + " ends with Black's move, not White's reply");
         const Line reply(line.begin(), line.begin() + 2);
         if (const auto board = Legal(reply, which)) {
             const auto failed = GoalFailed(s_, g_, *board, referee_);
             if (!failed) return Broken(kRefutes);
-            if (!*failed) findings_.Add(kRefutes, which + ": after White's reply W[" + PointText(line[1].point) + "] Black can still reach the goal");
+            if (!*failed)
+                findings_.Add(kRefutes, which + ": after White's reply W[" + PointText(line[1].point) +
+                                            "] Black can still reach the goal");
             if (!UndoOnReferee(referee_, reply)) return Broken(kRefutes);
         }
         if (line.size() <= 2 || line.back().colour != Colour::White) return;
         if (const auto board = Legal(line, which)) {
             const auto failed = GoalFailed(s_, g_, *board, referee_);
             if (!failed) return Broken(kFails);
-            if (!*failed) findings_.Add(kFails, which + " " + LineText(line) + " ends with the goal still within Black's reach");
+            if (!*failed)
+                findings_.Add(kFails, which + " " + LineText(line) + " ends with the goal still within Black's reach");
             if (!UndoOnReferee(referee_, line)) Broken(kFails);
         }
     }
@@ -135,11 +144,13 @@ private:
 }  // namespace
 
 void CheckLines(const Subject& s, Referee& referee, Findings& findings) {
-    const bool has_lines = !s.file.wrong.empty() ||
-                           std::any_of(s.file.answers.begin(), s.file.answers.end(),
-                                       [](const go::Answer& a) { return !a.continuation.empty(); });
+    const bool has_lines =
+        !s.file.wrong.empty() || std::any_of(s.file.answers.begin(), s.file.answers.end(),
+                                             [](const go::Answer& a) { return !a.continuation.empty(); });
     if (!HasLines(s.goal)) {
-        if (has_lines) findings.Add(kInChapter, "this problem's chapter keeps its own feedback: no WRONG children, no proving line");
+        if (has_lines)
+            findings.Add(kInChapter,
+                         "this problem's chapter keeps its own feedback: no WRONG children, no proving line");
         return;
     }
     const auto goal = LineGoalFor(s);

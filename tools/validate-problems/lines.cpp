@@ -51,8 +51,10 @@ bool HasLines(Goal goal) {
         case Goal::DoubleAtari:
         case Goal::Unsavable:
         case Goal::LiveOrKill:
-        case Goal::WinRace: return true;
-        default: return false;
+        case Goal::WinRace:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -111,7 +113,8 @@ std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Boa
             return false;
         case Goal::DoubleAtari: {
             bool any = false;
-            s.file.shown.ForEach([&](Point p) { any = any || (board.At(p) == Colour::Empty && IsDoubleAtari(board, p)); });
+            s.file.shown.ForEach(
+                [&](Point p) { any = any || (board.At(p) == Colour::Empty && IsDoubleAtari(board, p)); });
             return !any;
         }
         case Goal::Escape:
@@ -122,21 +125,24 @@ std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Boa
         case Goal::Cut:
             if (board.Chain(goal.white[0]).Contains(goal.white[1])) return true;
             break;
-        default: break;
+        default:
+            break;
     }
     const auto verdict = goal.reading->still_holds(referee, false);
     if (!verdict) return std::nullopt;
     return !verdict->holds;
 }
 
-std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Board& before, Point last, const Board& board,
-                                Referee& referee) {
+std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Board& before, Point last,
+                                const Board& board, Referee& referee) {
     (void)s;
     switch (goal.goal) {
         case Goal::CaptureHidden:
-        case Goal::TakeKo: return AllGone(board, goal.white, Colour::White);
+        case Goal::TakeKo:
+            return AllGone(board, goal.white, Colour::White);
         // The double atari itself, or Black taking one of the strings in atari.
-        case Goal::DoubleAtari: return IsDoubleAtari(before, last) || !before.Try(Colour::Black, last).captured.Empty();
+        case Goal::DoubleAtari:
+            return IsDoubleAtari(before, last) || !before.Try(Colour::Black, last).captured.Empty();
         case Goal::Unsavable:
         case Goal::WinRace:
             if (AllGone(board, goal.white, Colour::White)) return true;
@@ -150,7 +156,8 @@ std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Bo
         case Goal::Cut:
             if (AnyGone(board, goal.white, Colour::White)) return true;
             break;
-        default: break;
+        default:
+            break;
     }
     const auto verdict = goal.reading->reached(referee, false);
     if (!verdict) return std::nullopt;

@@ -76,7 +76,7 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
     const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
     const auto marks_wrong = [&](const std::string& wanted) {
         findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
-                            std::to_string(white.size()) + " white strings, the goal needs " + wanted);
+                                             std::to_string(white.size()) + " white strings, the goal needs " + wanted);
         return std::nullopt;
     };
     const auto need = [&](std::size_t b, std::size_t w) { return black.size() == b && white.size() == w; };
@@ -92,43 +92,41 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
             const Point b = black[0];
             return Reading{"save the marked black string (attack fails)", "save the marked black string (defend fails)",
                            [=](Referee& r, bool compare) { return StringQuestion(r, compare, "attack", b, false); },
-                           WhilePresent(b, [=](Referee& r, bool compare) {
-                               return StringQuestion(r, compare, "defend", b, true);
-                           }),
+                           WhilePresent(b, [=](Referee& r,
+                                               bool compare) { return StringQuestion(r, compare, "defend", b, true); }),
                            [=](Referee& r, bool) { return Plain(r.Succeeds("attack", b), true); }};
         }
         case Goal::Connect: {
             if (!need(2, 0)) return marks_wrong("two black strings");
             const Point a = black[0], b = black[1];
-            return Reading{"connect the marked strings (disconnect fails)", "connect the marked strings (connect fails)",
-                           [=](Referee& r, bool) { return Plain(r.Succeeds("disconnect", a, b), false); },
-                           WhilePresent(a, WhilePresent(b, [=](Referee& r, bool) {
-                               return Plain(r.Succeeds("connect", a, b), true);
-                           }))};
+            return Reading{
+                "connect the marked strings (disconnect fails)", "connect the marked strings (connect fails)",
+                [=](Referee& r, bool) { return Plain(r.Succeeds("disconnect", a, b), false); },
+                WhilePresent(
+                    a, WhilePresent(b, [=](Referee& r, bool) { return Plain(r.Succeeds("connect", a, b), true); }))};
         }
         case Goal::Cut: {
             if (!need(0, 2)) return marks_wrong("two white strings");
             const Point a = white[0], b = white[1];
-            return Reading{"cut the marked strings (connect fails)", "cut the marked strings (disconnect fails)",
-                           UnlessCaptured(a, UnlessCaptured(b, [=](Referee& r, bool) {
-                               return Plain(r.Succeeds("connect", a, b), false);
-                           })),
-                           UnlessCaptured(a, UnlessCaptured(b, [=](Referee& r, bool) {
-                               return Plain(r.Succeeds("disconnect", a, b), true);
-                           }))};
+            return Reading{
+                "cut the marked strings (connect fails)", "cut the marked strings (disconnect fails)",
+                UnlessCaptured(
+                    a, UnlessCaptured(b, [=](Referee& r, bool) { return Plain(r.Succeeds("connect", a, b), false); })),
+                UnlessCaptured(a, UnlessCaptured(b, [=](Referee& r, bool) {
+                                   return Plain(r.Succeeds("disconnect", a, b), true);
+                               }))};
         }
         case Goal::Unsavable: {
             // Here and in races a black string may be marked as well: the white one's opponent.
             if (white.size() != 1) return marks_wrong("one white string");
             const Point w = white[0];
-            return Reading{"leave the marked white string without defence (defend fails)",
-                           "capture the marked white string (attack fails)",
-                           UnlessCaptured(w, [=](Referee& r, bool compare) {
-                               return StringQuestion(r, compare, "defend", w, false);
-                           }),
-                           UnlessCaptured(w, [=](Referee& r, bool compare) {
-                               return StringQuestion(r, compare, "attack", w, true);
-                           })};
+            return Reading{
+                "leave the marked white string without defence (defend fails)",
+                "capture the marked white string (attack fails)",
+                UnlessCaptured(
+                    w, [=](Referee& r, bool compare) { return StringQuestion(r, compare, "defend", w, false); }),
+                UnlessCaptured(
+                    w, [=](Referee& r, bool compare) { return StringQuestion(r, compare, "attack", w, true); })};
         }
         case Goal::LiveOrKill: {
             // A group may be several strings: the goal holds when it holds for each of them.
@@ -138,7 +136,8 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
                                "make the marked black group live (owl_defend fails)",
                                ForEach(black, [](Point b) { return WhilePresent(b, Owl("owl_attack", b, false)); }),
                                ForEach(black, [](Point b) { return WhilePresent(b, Owl("owl_defend", b, true)); })};
-            return Reading{"kill the marked white group (owl_defend fails)", "kill the marked white group (owl_attack fails)",
+            return Reading{"kill the marked white group (owl_defend fails)",
+                           "kill the marked white group (owl_attack fails)",
                            ForEach(white, [](Point w) { return UnlessCaptured(w, Owl("owl_defend", w, false)); }),
                            ForEach(white, [](Point w) { return UnlessCaptured(w, Owl("owl_attack", w, true)); })};
         }

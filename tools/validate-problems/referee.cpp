@@ -19,8 +19,7 @@ std::optional<std::string> Referee::Ask(const std::string& command) {
 
 bool Referee::Setup(const go::ProblemFile& problem) {
     size_ = problem.size;
-    if (!Ask("boardsize " + std::to_string(size_)) || !Ask("clear_board") || !Ask("clear_cache") ||
-        !Ask("level 10"))
+    if (!Ask("boardsize " + std::to_string(size_)) || !Ask("clear_board") || !Ask("clear_cache") || !Ask("level 10"))
         return false;
     for (go::Point p : problem.black)
         if (!Ask("play black " + Vertex(p))) return false;
@@ -41,9 +40,13 @@ const char* ColourName(go::Colour colour) { return colour == go::Colour::Black ?
 
 }  // namespace
 
-std::optional<bool> Referee::Play(go::Colour colour, go::Point p) { return Send("play " + std::string(ColourName(colour)) + " " + Vertex(p)); }
+std::optional<bool> Referee::Play(go::Colour colour, go::Point p) {
+    return Send("play " + std::string(ColourName(colour)) + " " + Vertex(p));
+}
 
-std::optional<bool> Referee::Pass(go::Colour colour) { return Send(std::string("play ") + ColourName(colour) + " pass"); }
+std::optional<bool> Referee::Pass(go::Colour colour) {
+    return Send(std::string("play ") + ColourName(colour) + " pass");
+}
 
 std::optional<bool> Referee::Send(const std::string& command) {
     const auto response = gtp_.Send(command);

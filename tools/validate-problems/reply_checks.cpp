@@ -47,7 +47,8 @@ void CheckOneReplyDeeper(const Subject& s, Referee& referee, Findings& findings)
             return;
         }
         if (!danger->holds)
-            findings.Add("marks-match-goal", "GNU Go: White to play cannot capture the marked black string: it is in no danger");
+            findings.Add("marks-match-goal",
+                         "GNU Go: White to play cannot capture the marked black string: it is in no danger");
     }
     const auto played = referee.Play(answer);
     if (!played || !*played) {
@@ -141,7 +142,8 @@ void CheckOnlyCaptureSaves(const Subject& s, Referee& referee, Findings& finding
         return;
     }
     if (!*by_answer)
-        findings.Add(kCaptureSaves, "GNU Go: the answer B[" + PointText(answer) + "] leaves the marked black stones capturable");
+        findings.Add(kCaptureSaves,
+                     "GNU Go: the answer B[" + PointText(answer) + "] leaves the marked black stones capturable");
     std::vector<Point> others;
     for (Point p : LegalMoves(s.setup, s.file.shown, Colour::Black)) {
         if (p == answer || !s.setup.Try(Colour::Black, p).captured.Empty()) continue;

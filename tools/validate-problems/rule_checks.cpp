@@ -62,9 +62,12 @@ std::string Joined(const std::vector<std::string>& names) {
 
 const char* KindText(go::AnswerKind kind) {
     switch (kind) {
-        case go::AnswerKind::Move: return ";B[..]C[RIGHT]";
-        case go::AnswerKind::Touch: return ";C[RIGHT]TR[..]";
-        case go::AnswerKind::Mark: return ";C[RIGHT]MA[..]";
+        case go::AnswerKind::Move:
+            return ";B[..]C[RIGHT]";
+        case go::AnswerKind::Touch:
+            return ";C[RIGHT]TR[..]";
+        case go::AnswerKind::Mark:
+            return ";C[RIGHT]MA[..]";
     }
     return "";
 }
@@ -96,9 +99,9 @@ bool AnswersHaveTheirForm(const Subject& s, Findings& findings) {
         std::vector<std::string> found;
         for (const auto& answer : answers) found.push_back(KindText(answer.kind));
         findings.Add("answer-form", "the problem needs " + std::to_string(expected.count) + " answer " +
-                            (expected.count == 1 ? "child " : "children ") +
-                            (expected.count ? KindText(expected.kind) : "") + ", the file holds " +
-                            (found.empty() ? "none" : Joined(found)));
+                                        (expected.count == 1 ? "child " : "children ") +
+                                        (expected.count ? KindText(expected.kind) : "") + ", the file holds " +
+                                        (found.empty() ? "none" : Joined(found)));
         return false;
     }
     PointSet seen(s.file.size);
@@ -131,14 +134,15 @@ bool SingleMoveMatchesHiddenStones(const Subject& s, Findings& findings) {
     const go::MoveResult result = s.setup.Try(Colour::Black, move);
     if (!result.Legal()) {
         findings.Add("answer-legal", std::string("Black may not play the answer ") + PointText(move) + " (" +
-                            go::LegalityName(result.legality) + ")");
+                                         go::LegalityName(result.legality) + ")");
         return false;
     }
     const int captured = result.captured.Count();
     const int hidden = static_cast<int>(s.row.hidden.size());
     if (captured != hidden) {
-        findings.Add("captures-match-hidden", "the answer captures " + StonesText(captured) + " but the problem hides " +
-                            (hidden ? std::to_string(hidden) + " (" + Joined(s.row.hidden) + ")" : "none"));
+        findings.Add("captures-match-hidden",
+                     "the answer captures " + StonesText(captured) + " but the problem hides " +
+                         (hidden ? std::to_string(hidden) + " (" + Joined(s.row.hidden) + ")" : "none"));
         return false;
     }
     return true;
@@ -166,7 +170,7 @@ bool CheckSetup(const Subject& s, Findings& findings) {
         checked |= s.setup.Chain(p);
         if (s.setup.LibertyCount(p) == 0) {
             findings.Add("setup-legal", std::string("the ") + (s.setup.At(p) == Colour::Black ? "black" : "white") +
-                                " string at " + PointText(p) + " has no liberty");
+                                            " string at " + PointText(p) + " has no liberty");
             ok = false;
         }
     });
@@ -197,13 +201,14 @@ void CheckPoints(const Subject& s, Findings& findings) {
         const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
         if (strings.size() + white.size() != 1) {
             findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(strings.size() + white.size()) +
-                                " strings, the problem asks about one");
+                                                 " strings, the problem asks about one");
             return;
         }
         const PointSet liberties = s.setup.Liberties(strings.empty() ? white[0] : strings[0]);
         if (liberties != points)
-            findings.Add("points-are-liberties", "the points " + PointsText(points) + " are not the liberties of the marked stone (" +
-                                PointsText(liberties) + ")");
+            findings.Add("points-are-liberties", "the points " + PointsText(points) +
+                                                     " are not the liberties of the marked stone (" +
+                                                     PointsText(liberties) + ")");
         return;
     }
 
@@ -231,16 +236,19 @@ void CheckPoints(const Subject& s, Findings& findings) {
             const std::string step = PointText(p) + (before.Empty() ? " first" : " after " + PointsText(before));
             const bool last = (mask | (1u << i)) == full;
             if (!result.Legal()) {
-                findings.Add("points-play-in-any-order", "playing " + step + " is " + go::LegalityName(result.legality));
+                findings.Add("points-play-in-any-order",
+                             "playing " + step + " is " + go::LegalityName(result.legality));
                 return;
             }
             if (!last && !result.captured.Empty()) {
-                findings.Add("points-play-in-any-order", "playing " + step + " captures " + PointsText(result.captured) + " before the last point");
+                findings.Add("points-play-in-any-order",
+                             "playing " + step + " captures " + PointsText(result.captured) + " before the last point");
                 return;
             }
             if (last && result.captured.Count() != hidden) {
                 findings.Add("captures-match-hidden", "the last point captures " + StonesText(result.captured.Count()) +
-                                    " but the problem hides " + std::to_string(hidden) + " (" + Joined(s.row.hidden) + ")");
+                                                          " but the problem hides " + std::to_string(hidden) + " (" +
+                                                          Joined(s.row.hidden) + ")");
                 return;
             }
         }
@@ -251,8 +259,9 @@ void CheckPoints(const Subject& s, Findings& findings) {
     PointSet liberties(s.file.size);
     captured.ForEach([&](Point q) { liberties |= s.setup.Liberties(q); });
     if (liberties != points)
-        findings.Add("points-are-liberties", "the points " + PointsText(points) + " are not the liberties of the captured stones (" +
-                            PointsText(liberties) + ")");
+        findings.Add("points-are-liberties", "the points " + PointsText(points) +
+                                                 " are not the liberties of the captured stones (" +
+                                                 PointsText(liberties) + ")");
 }
 
 void CheckCounts(const Subject& s, Findings& findings) {
@@ -261,20 +270,24 @@ void CheckCounts(const Subject& s, Findings& findings) {
         const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
         if (black.size() != 1 || white.size() != 1) {
             findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
-                                std::to_string(white.size()) + " white strings, the problem counts one of each");
+                                                 std::to_string(white.size()) +
+                                                 " white strings, the problem counts one of each");
             return;
         }
         const int b = s.setup.LibertyCount(black[0]);
         const int w = s.setup.LibertyCount(white[0]);
         if (b != ExpectedNumber(s, 0) || w != ExpectedNumber(s, 1))
-            findings.Add("counts-match-expected", "the marked strings have " + std::to_string(b) + " (black) and " + std::to_string(w) +
-                                " (white) liberties, the catalogue expects " + std::to_string(ExpectedNumber(s, 0)) +
-                                " and " + std::to_string(ExpectedNumber(s, 1)));
+            findings.Add("counts-match-expected", "the marked strings have " + std::to_string(b) + " (black) and " +
+                                                      std::to_string(w) + " (white) liberties, the catalogue expects " +
+                                                      std::to_string(ExpectedNumber(s, 0)) + " and " +
+                                                      std::to_string(ExpectedNumber(s, 1)));
     } else if (s.goal == Goal::Territory) {
         const PointSet territory = s.setup.Territory(Colour::Black);
         if (territory.Count() != ExpectedNumber(s, 0))
-            findings.Add("counts-match-expected", "Black's territory is " + std::to_string(territory.Count()) + " points (" +
-                                PointsText(territory) + "), the catalogue expects " + std::to_string(ExpectedNumber(s, 0)));
+            findings.Add("counts-match-expected", "Black's territory is " + std::to_string(territory.Count()) +
+                                                      " points (" + PointsText(territory) +
+                                                      "), the catalogue expects " +
+                                                      std::to_string(ExpectedNumber(s, 0)));
         PointSet outside = territory;
         PointSet hidden_area(s.file.size);
         for (int x = 0; x < s.file.size; ++x)
@@ -282,7 +295,8 @@ void CheckCounts(const Subject& s, Findings& findings) {
                 if (!s.file.shown.Contains(Point{x, y})) hidden_area.Insert(Point{x, y});
         outside &= hidden_area;
         if (!outside.Empty())
-            findings.Add("inside-shown-area", "Black's territory reaches outside the shown area: " + PointsText(outside));
+            findings.Add("inside-shown-area",
+                         "Black's territory reaches outside the shown area: " + PointsText(outside));
     }
 }
 

@@ -65,8 +65,10 @@ std::string Canonical(const Cells& cells) {
                 if (symmetry & 2) y = -y;
                 if (symmetry & 4) std::swap(x, y);
                 char c = cell;
-                if (swap && c == kBlack) c = kWhite;
-                else if (swap && c == kWhite) c = kBlack;
+                if (swap && c == kBlack)
+                    c = kWhite;
+                else if (swap && c == kWhite)
+                    c = kBlack;
                 moved.emplace_back(x, y, c);
             }
             int min_x = 0, min_y = 0;

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "tools/validate-problems/reading.h"
 #include "tools/validate-problems/lines.h"
+#include "tools/validate-problems/reading.h"
 #include "tools/validate-problems/referee_checks.h"
 
 // unique-answer: no point of the shown area but the answer achieves the problem's goal.
@@ -25,7 +25,8 @@ std::string MovesText(const std::vector<Point>& moves) { return validate::MovesT
 void CompareMoves(const Subject& s, Findings& findings, const std::string& goal,
                   const std::function<bool(Point)>& achieves) {
     const Point answer = s.file.answers[0].points[0];
-    if (!achieves(answer)) findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] does not " + goal);
+    if (!achieves(answer))
+        findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] does not " + goal);
     std::vector<Point> others;
     for (Point p : OtherMoves(s, answer))
         if (achieves(p)) others.push_back(p);
@@ -47,7 +48,8 @@ void CheckTakesTheKo(const Subject& s, Findings& findings) {
     };
     const Point answer = s.file.answers[0].points[0];
     if (s.setup.Try(Colour::Black, answer).Legal() && !takes_ko(answer))
-        findings.Add("answer-reaches-goal", "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
+        findings.Add("answer-reaches-goal",
+                     "the answer B[" + PointText(answer) + "] takes no ko: White may retake at once");
     std::vector<Point> others;
     for (Point p : OtherMoves(s, answer))
         if (takes_ko(p)) others.push_back(p);
@@ -60,8 +62,8 @@ void CheckTouchesString(const Subject& s, Findings& findings, Point string, cons
     for (Point p : s.file.answers[0].points) touched.Insert(p);
     const PointSet stones = s.setup.Chain(string);
     if (touched != stones)
-        findings.Add("answer-reaches-goal", "the touch targets " + PointsText(touched) + " are not the stones of " + which + " (" +
-                            PointsText(stones) + ")");
+        findings.Add("answer-reaches-goal", "the touch targets " + PointsText(touched) + " are not the stones of " +
+                                                which + " (" + PointsText(stones) + ")");
 }
 
 void CheckTouchAtari(const Subject& s, Findings& findings) {
@@ -76,7 +78,8 @@ void CheckTouchAtari(const Subject& s, Findings& findings) {
         PointSet first(s.file.size);
         for (Point p : strings) first.Insert(p);
         findings.Add("unique-answer", "the shown area holds " + std::to_string(strings.size()) +
-                            " white strings in atari, not one" + (strings.empty() ? "" : " (at " + PointsText(first) + ")"));
+                                          " white strings in atari, not one" +
+                                          (strings.empty() ? "" : " (at " + PointsText(first) + ")"));
         return;
     }
     CheckTouchesString(s, findings, strings[0], "the white string in atari");
@@ -87,7 +90,8 @@ void CheckTouchRaceWinner(const Subject& s, Findings& findings) {
     const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
     if (black.size() != 1 || white.size() != 1) {
         findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black and " +
-                            std::to_string(white.size()) + " white strings, the race needs one of each");
+                                             std::to_string(white.size()) +
+                                             " white strings, the race needs one of each");
         return;
     }
     PointSet shared = s.setup.Liberties(black[0]);
@@ -110,20 +114,22 @@ void CheckTouchSuicide(const Subject& s, Findings& findings) {
     const Point target = touched[0];
     const go::Legality legality = s.setup.Try(Colour::Black, target).legality;
     if (legality != go::Legality::Suicide)
-        findings.Add("answer-reaches-goal", "the touched point " + PointText(target) + " is " + go::LegalityName(legality) +
-                            " for Black, not suicide");
+        findings.Add("answer-reaches-goal", "the touched point " + PointText(target) + " is " +
+                                                go::LegalityName(legality) + " for Black, not suicide");
     std::vector<Point> forbidden;
     s.file.shown.ForEach([&](Point p) {
         if (p != target && s.setup.At(p) == Colour::Empty && !s.setup.Try(Colour::Black, p).Legal())
             forbidden.push_back(p);
     });
-    if (!forbidden.empty()) findings.Add("unique-answer", "Black may not play at other points either: " + MovesText(forbidden));
+    if (!forbidden.empty())
+        findings.Add("unique-answer", "Black may not play at other points either: " + MovesText(forbidden));
 }
 
 void CheckMostLiberties(const Subject& s, Findings& findings) {
     const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
     if (black.size() != 1) {
-        findings.Add("marks-match-goal", "the root's TR marks " + std::to_string(black.size()) + " black strings, not one");
+        findings.Add("marks-match-goal",
+                     "the root's TR marks " + std::to_string(black.size()) + " black strings, not one");
         return;
     }
     const auto liberties_after = [&](Point p) {
@@ -138,7 +144,7 @@ void CheckMostLiberties(const Subject& s, Findings& findings) {
         if (liberties_after(p) >= best) others.push_back(p);
     if (!others.empty())
         findings.Add("unique-answer", "other moves give the marked string " + std::to_string(best) +
-                            " liberties or more as well: " + MovesText(others));
+                                          " liberties or more as well: " + MovesText(others));
 }
 
 // Reading: GNU Go answers, after each Black move, whether the goal is reached.
@@ -161,7 +167,9 @@ void CheckByReading(const Subject& s, Referee& referee, Findings& findings) {
         findings.Add("answer-reaches-goal", referee.Error());
         return;
     }
-    if (!*by_answer) findings.Add("answer-reaches-goal", "GNU Go: the answer B[" + PointText(answer) + "] does not " + reading->goal);
+    if (!*by_answer)
+        findings.Add("answer-reaches-goal",
+                     "GNU Go: the answer B[" + PointText(answer) + "] does not " + reading->goal);
     std::vector<Point> others;
     for (Point p : OtherMoves(s, answer)) {
         const auto achieved = AchievedAfter(referee, p, *reading);
@@ -171,33 +179,49 @@ void CheckByReading(const Subject& s, Referee& referee, Findings& findings) {
         }
         if (*achieved) others.push_back(p);
     }
-    if (!others.empty()) findings.Add("unique-answer", "GNU Go: other moves also " + reading->goal + ": " + MovesText(others));
+    if (!others.empty())
+        findings.Add("unique-answer", "GNU Go: other moves also " + reading->goal + ": " + MovesText(others));
 }
 
 }  // namespace
 
 void CheckOneAnswer(const Subject& s, Referee& referee, Findings& findings) {
     switch (s.goal) {
-        case Goal::CaptureHidden: CheckOnlyTheAnswerCaptures(s, findings); return;
-        case Goal::TakeKo: CheckTakesTheKo(s, findings); return;
+        case Goal::CaptureHidden:
+            CheckOnlyTheAnswerCaptures(s, findings);
+            return;
+        case Goal::TakeKo:
+            CheckTakesTheKo(s, findings);
+            return;
         case Goal::DoubleAtari:
             CompareMoves(s, findings, "put two white strings in atari at once, with two liberties left",
                          [&](Point p) { return IsDoubleAtari(s.setup, p); });
             return;
-        case Goal::TouchAtari: CheckTouchAtari(s, findings); return;
-        case Goal::TouchRaceWinner: CheckTouchRaceWinner(s, findings); return;
-        case Goal::TouchSuicide: CheckTouchSuicide(s, findings); return;
-        case Goal::MostLiberties: CheckMostLiberties(s, findings); return;
+        case Goal::TouchAtari:
+            CheckTouchAtari(s, findings);
+            return;
+        case Goal::TouchRaceWinner:
+            CheckTouchRaceWinner(s, findings);
+            return;
+        case Goal::TouchSuicide:
+            CheckTouchSuicide(s, findings);
+            return;
+        case Goal::MostLiberties:
+            CheckMostLiberties(s, findings);
+            return;
         case Goal::Escape:
         case Goal::Connect:
         case Goal::Cut:
         case Goal::Unsavable:
         case Goal::LiveOrKill:
-        case Goal::WinRace: CheckByReading(s, referee, findings); return;
+        case Goal::WinRace:
+            CheckByReading(s, referee, findings);
+            return;
         case Goal::CountLiberties:
         case Goal::Liberties:
         case Goal::Territory:
-        case Goal::FillLiberties: return;  // the points and counts checks decide these
+        case Goal::FillLiberties:
+            return;  // the points and counts checks decide these
     }
 }
 

@@ -31,11 +31,13 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
         return findings.Take();
     }
     const go::ProblemFile& file = *read.problem;
-    if (file.name != name) findings.Add("name-matches-file", "GN[" + file.name + "] names another problem than the file");
+    if (file.name != name)
+        findings.Add("name-matches-file", "GN[" + file.name + "] names another problem than the file");
 
     const std::optional<Goal> goal = GoalOf(*row);
     if (!goal) {
-        findings.Add("known-goal", "the catalogue names the goal \"" + row->goal + "\", which the validator does not know");
+        findings.Add("known-goal",
+                     "the catalogue names the goal \"" + row->goal + "\", which the validator does not know");
         return findings.Take();
     }
     const Subject subject{file, *row, *goal, SetupBoard(file)};
@@ -46,8 +48,10 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
         CheckCounts(subject, findings);
         if (subject.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
         CheckOneAnswer(subject, referee, findings);
-        if (subject.goal == Goal::TouchRaceWinner) CheckRaceWinnerReads(subject, referee, findings);
-        else CheckOneReplyDeeper(subject, referee, findings);
+        if (subject.goal == Goal::TouchRaceWinner)
+            CheckRaceWinnerReads(subject, referee, findings);
+        else
+            CheckOneReplyDeeper(subject, referee, findings);
         CheckOnlyCaptureSaves(subject, referee, findings);
         CheckLines(subject, referee, findings);
     }
@@ -60,8 +64,10 @@ FolderListing ListFolder(const std::string& folder) {
     for (const auto& chapter : Chapters())
         for (const auto& problem : chapter.problems) {
             const fs::path path = fs::path(folder) / (problem.name + ".sgf");
-            if (fs::exists(path)) listing.files.push_back(path.string());
-            else listing.missing.push_back({problem.name, "row-has-file", "no file " + path.string()});
+            if (fs::exists(path))
+                listing.files.push_back(path.string());
+            else
+                listing.missing.push_back({problem.name, "row-has-file", "no file " + path.string()});
         }
     std::error_code error;
     std::vector<std::string> extra;
@@ -72,7 +78,8 @@ FolderListing ListFolder(const std::string& folder) {
         if (!row || row->name != stem) extra.push_back(stem);
     }
     std::sort(extra.begin(), extra.end());
-    for (const auto& stem : extra) listing.extra.push_back({stem, "has-catalogue-row", "the file " + stem + ".sgf has no catalogue row"});
+    for (const auto& stem : extra)
+        listing.extra.push_back({stem, "has-catalogue-row", "the file " + stem + ".sgf has no catalogue row"});
     return listing;
 }
 

@@ -16,9 +16,9 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee);
 
 // A problem folder measured against the catalogue (row-has-file, has-catalogue-row).
 struct FolderListing {
-    std::vector<std::string> files;    // paths of the rows' files that exist, in catalogue order
-    std::vector<Violation> missing;    // rows without a file
-    std::vector<Violation> extra;      // .sgf files without a row
+    std::vector<std::string> files;  // paths of the rows' files that exist, in catalogue order
+    std::vector<Violation> missing;  // rows without a file
+    std::vector<Violation> extra;    // .sgf files without a row
 };
 FolderListing ListFolder(const std::string& folder);
 

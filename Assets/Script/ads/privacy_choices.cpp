@@ -8,7 +8,8 @@ PrivacyChoices::PrivacyChoices(ConsentSdk& consent, AdsSdk& ads, Log& log) : cha
 }
 
 void PrivacyChoices::OpenConsentForm() {
-    chain_.consent.ShowFormAgain([chain = chain_](const std::optional<SdkError>& error) { chain.OnConsentFormDismissed(error); });
+    chain_.consent.ShowFormAgain(
+        [chain = chain_](const std::optional<SdkError>& error) { chain.OnConsentFormDismissed(error); });
 }
 
 void PrivacyChoices::ShowEntryWhereConsentApplies() {

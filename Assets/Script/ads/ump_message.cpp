@@ -12,7 +12,8 @@ void UMPMessage::OnConsentInfoUpdated(const ConsentChain& chain, const std::opti
         chain.log.Error("Consent information update failed with error : " + consentError->ToString());
         return;
     }
-    chain.consent.ShowFormIfRequired([chain](const std::optional<SdkError>& error) { chain.OnConsentFormDismissed(error); });
+    chain.consent.ShowFormIfRequired(
+        [chain](const std::optional<SdkError>& error) { chain.OnConsentFormDismissed(error); });
 }
 
 void ConsentChain::OnConsentFormDismissed(const std::optional<SdkError>& formError) const {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/behaviour.h"
 #include "Assets/Script/services.h"
+#include "platform/behaviour.h"
 
 namespace seki {
 

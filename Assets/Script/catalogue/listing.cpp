@@ -15,18 +15,24 @@ std::string Joined(const std::vector<std::string>& items) {
 
 const char* KindName(ProblemKind kind) {
     switch (kind) {
-        case ProblemKind::SinglePoint: return "single-point";
-        case ProblemKind::MultiPoint: return "multi-point";
-        case ProblemKind::Counting: return "counting";
+        case ProblemKind::SinglePoint:
+            return "single-point";
+        case ProblemKind::MultiPoint:
+            return "multi-point";
+        case ProblemKind::Counting:
+            return "counting";
     }
     return "";
 }
 
 std::string Points(const Problem& problem) {
     switch (problem.kind) {
-        case ProblemKind::SinglePoint: return "1";
-        case ProblemKind::MultiPoint: return std::to_string(problem.shown.size());
-        case ProblemKind::Counting: return "-";
+        case ProblemKind::SinglePoint:
+            return "1";
+        case ProblemKind::MultiPoint:
+            return std::to_string(problem.shown.size());
+        case ProblemKind::Counting:
+            return "-";
     }
     return "-";
 }
@@ -45,8 +51,8 @@ void WriteCatalogueListing(std::ostream& out) {
     out << "name\tkey\tkind\tpoints\tshown\thidden\texpected\n";
     for (const auto& chapter : Chapters())
         for (const auto& p : chapter.problems)
-            out << p.name << '\t' << p.key << '\t' << KindName(p.kind) << '\t' << Points(p) << '\t'
-                << Joined(p.shown) << '\t' << Joined(p.hidden) << '\t' << Expected(p) << '\n';
+            out << p.name << '\t' << p.key << '\t' << KindName(p.kind) << '\t' << Points(p) << '\t' << Joined(p.shown)
+                << '\t' << Joined(p.hidden) << '\t' << Expected(p) << '\n';
 }
 
 }  // namespace seki

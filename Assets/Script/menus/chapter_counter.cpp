@@ -14,7 +14,8 @@ void ChapterCounter::Start() {
     const float total = counters_.Total();
     count_sub_->SetText(CountText(total) + chapter_.denominator);
     // A full chapter reads "All clear", set in the same step so the full count never shows.
-    if (total == static_cast<float>(chapter_.problems.size())) count_sub_->SetText(texts_.Translate(SEKI_TEXT("Behaviours", "All clear")));
+    if (total == static_cast<float>(chapter_.problems.size()))
+        count_sub_->SetText(texts_.Translate(SEKI_TEXT("Behaviours", "All clear")));
 }
 
 }  // namespace seki

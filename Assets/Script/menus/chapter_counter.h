@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/behaviour.h"
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/menus/problem_counters.h"
 #include "Assets/Script/services.h"
+#include "platform/behaviour.h"
 
 namespace seki {
 

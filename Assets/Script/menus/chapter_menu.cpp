@@ -37,12 +37,18 @@ void ChapterMenu::Reset() {
 void ChapterMenu::Refresh() {
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         switch (counters_.Count(i, chapter_.problems[i], store_)) {
-            case StoredFlag::Zero: marks_[i]->Hide(); break;
-            case StoredFlag::One: marks_[i]->Show(); break;
-            case StoredFlag::Neither: break;
+            case StoredFlag::Zero:
+                marks_[i]->Hide();
+                break;
+            case StoredFlag::One:
+                marks_[i]->Show();
+                break;
+            case StoredFlag::Neither:
+                break;
         }
     }
-    count_sub_->SetText(texts_.Translate(SEKI_TEXT("Behaviours", "Complete : ")) + CountText(counters_.Total()) + chapter_.denominator);
+    count_sub_->SetText(texts_.Translate(SEKI_TEXT("Behaviours", "Complete : ")) + CountText(counters_.Total()) +
+                        chapter_.denominator);
 }
 
 }  // namespace seki

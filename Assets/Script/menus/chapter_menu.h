@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/menus/problem_counters.h"
 #include "Assets/Script/navigation/back_key.h"
 #include "Assets/Script/navigation/goto_page.h"
-#include "Assets/Script/menus/problem_counters.h"
 #include "Assets/Script/services.h"
 
 namespace seki {

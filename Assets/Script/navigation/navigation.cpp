@@ -2,8 +2,7 @@
 
 namespace seki {
 
-MainButton::MainButton(const Services& services)
-    : GotoPageBehaviour(services.navigator), back_(services.platform) {}
+MainButton::MainButton(const Services& services) : GotoPageBehaviour(services.navigator), back_(services.platform) {}
 
 void MainButton::Update() {
     if (back_.Held()) navigator().Quit();

@@ -10,7 +10,8 @@ CountingProblem::CountingProblem(const Problem& problem, const Services& service
                           [this](const std::string& name, Label*& slot) { DeclareLabel(name, slot); });
     const std::size_t count = problem.expected.size();
     for (std::size_t i = 0; i < count; ++i) DeclareTextField(std::string(kCountingEntries[i].field), entries_[i].field);
-    for (std::size_t i = 0; i < count; ++i) DeclareOperation(std::string(kCountingEntries[i].operation), [this, i] { Parse(i); });
+    for (std::size_t i = 0; i < count; ++i)
+        DeclareOperation(std::string(kCountingEntries[i].operation), [this, i] { Parse(i); });
     DeclareObject("Hint", hint_);
     DeclareOperation("Action", [this] { Check(); });
     DeclareOperation("Reset", [this] { screen_.Reset(); });

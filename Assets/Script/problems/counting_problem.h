@@ -2,10 +2,10 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/behaviour.h"
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/problems/problem_screen.h"
 #include "Assets/Script/services.h"
+#include "platform/behaviour.h"
 
 namespace seki {
 

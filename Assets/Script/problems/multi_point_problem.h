@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/behaviour.h"
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/problems/problem_screen.h"
 #include "Assets/Script/services.h"
+#include "platform/behaviour.h"
 
 namespace seki {
 

@@ -44,9 +44,14 @@ void ProblemScreen::DeclareFields(const DeclareObject& object, const DeclareLabe
 void ProblemScreen::Open() {
     for (std::size_t i = 0; i < kLabelTexts.size(); ++i) labels_[i]->SetText(texts_.Translate(kLabelTexts[i].text));
     switch (store_.ReadFlag(problem_.key)) {
-        case StoredFlag::Zero: ShowLook(false); break;
-        case StoredFlag::One: ShowLook(true); break;
-        case StoredFlag::Neither: break;
+        case StoredFlag::Zero:
+            ShowLook(false);
+            break;
+        case StoredFlag::One:
+            ShowLook(true);
+            break;
+        case StoredFlag::Neither:
+            break;
     }
     ApplySound();
 }

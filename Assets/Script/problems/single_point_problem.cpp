@@ -2,8 +2,7 @@
 
 namespace seki {
 
-SinglePointProblem::SinglePointProblem(const Problem& problem, const Services& services)
-    : screen_(problem, services) {
+SinglePointProblem::SinglePointProblem(const Problem& problem, const Services& services) : screen_(problem, services) {
     screen_.DeclareFields([this](const std::string& name, ScreenObject*& slot) { DeclareObject(name, slot); },
                           [this](const std::string& name, Label*& slot) { DeclareLabel(name, slot); });
     DeclareOperation("Action", [this] { screen_.AnswerWrong(); });

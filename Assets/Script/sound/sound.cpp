@@ -30,7 +30,8 @@ void SoundOnOff::Update() {
             audio_off_->Show();
             audio_on_->Hide();
             break;
-        case StoredFlag::Neither: break;
+        case StoredFlag::Neither:
+            break;
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
