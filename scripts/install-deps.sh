@@ -14,7 +14,7 @@ packages=(
   qml6-module-qtmultimedia qml6-module-qttest libqt6opengl6-dev
   gnugo sox xvfb xauth locales fonts-dejavu-core
   xdotool
-  clang-tidy
+  clang-tidy clang-format
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon xdotool imagemagick
   # The .deb: its icons, dependency lookup and checks, and the CJK font it depends on.
   librsvg2-bin

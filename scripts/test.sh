@@ -25,4 +25,6 @@ bash scripts/ci/random-touches.sh build/app-asan/platform/qt/seki
 
 bash scripts/ci/clang-tidy.sh build/asan
 bash scripts/ci/qmllint.sh build/app
+bash scripts/ci/translations.sh build/app
 bash scripts/ci/package.sh build/app
+bash scripts/ci/clang-format.sh
