@@ -1,4 +1,4 @@
-#include "reading.h"
+#include "tools/validate-problems/reading.h"
 
 namespace seki::validate {
 namespace {

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "reading.h"
-#include "reply_checks.h"
+#include "tools/validate-problems/reading.h"
+#include "tools/validate-problems/reply_checks.h"
 
 namespace seki::validate {
 namespace {

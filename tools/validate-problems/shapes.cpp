@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "reply_checks.h"
+#include "tools/validate-problems/reply_checks.h"
 
 // no-shape-twice: each problem's neighbourhood of its answer, in a form that is the same
 // for every rotation, reflection and colour swap of it.
