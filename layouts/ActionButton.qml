@@ -59,6 +59,7 @@ Rectangle {
     border.width: Math.max(1, Theme.u)
 
     activeFocusOnTab: true
+    onActiveFocusChanged: KeyboardFocus.mark(button, activeFocus)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName !== "" ? accessibleName : KeyPress.spoken(text)
     Accessible.focusable: true
@@ -91,5 +92,4 @@ Rectangle {
         anchors.fill: parent
         onClicked: button.press()
     }
-    FocusRing { cornerRadius: button.radius }
 }

@@ -51,4 +51,6 @@ Window {
         source: "ConsentForm.qml"
         z: 30
     }
+
+    FocusRing {}
 }

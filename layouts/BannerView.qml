@@ -16,6 +16,7 @@ Rectangle {
     border.width: 1
 
     activeFocusOnTab: SdkScreens.bannerTitle !== ""
+    onActiveFocusChanged: KeyboardFocus.mark(banner, activeFocus)
     Accessible.role: Accessible.Link
     Accessible.name: SdkScreens.bannerTitle !== "" ? qsTr("Ad: %1, get it on the store").arg(SdkScreens.bannerTitle) : qsTr("Ad")
     Accessible.focusable: SdkScreens.bannerTitle !== ""
@@ -47,5 +48,4 @@ Rectangle {
         anchors.fill: parent
         onClicked: SdkScreens.openBannerAd()
     }
-    FocusRing { cornerRadius: 0 }
 }

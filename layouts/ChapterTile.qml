@@ -33,6 +33,7 @@ Rectangle {
     border.width: Math.max(1, Theme.u)
 
     activeFocusOnTab: true
+    onActiveFocusChanged: KeyboardFocus.mark(tile, activeFocus)
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Chapter %1, %2, %3").arg(letter).arg(title).arg(spokenCount(count.text))
     Accessible.focusable: true
@@ -89,5 +90,4 @@ Rectangle {
         anchors.fill: parent
         onClicked: tile.open()
     }
-    FocusRing { cornerRadius: tile.radius }
 }

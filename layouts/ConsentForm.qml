@@ -80,6 +80,7 @@ Rectangle {
                         }
                         objectName: "Consent form " + modelData.name
                         activeFocusOnTab: true
+                        onActiveFocusChanged: KeyboardFocus.mark(choice, activeFocus)
                         Keys.onTabPressed: choices.itemAt((choice.index + 1) % choices.count).forceActiveFocus()
                         Keys.onBacktabPressed: choices.itemAt((choice.index + choices.count - 1) % choices.count).forceActiveFocus()
                         Accessible.role: Accessible.Button
@@ -104,7 +105,6 @@ Rectangle {
                             anchors.fill: parent
                             onClicked: choice.choose()
                         }
-                        FocusRing { cornerRadius: choice.radius }
                     }
                 }
             }

@@ -51,6 +51,7 @@ Rectangle {
             id: ad
             objectName: "Interstitial ad"
             activeFocusOnTab: true
+            onActiveFocusChanged: KeyboardFocus.mark(ad, activeFocus)
             KeyNavigation.tab: closeButton
             KeyNavigation.backtab: closeButton
             Accessible.role: Accessible.Link
@@ -72,7 +73,6 @@ Rectangle {
                 color: "#1d2733"
             }
             MouseArea { anchors.fill: parent; onClicked: SdkScreens.openInterstitialAd() }
-            FocusRing { cornerRadius: ad.radius }
         }
     }
 
@@ -80,6 +80,7 @@ Rectangle {
         id: closeButton
         objectName: "Interstitial close"
         activeFocusOnTab: true
+        onActiveFocusChanged: KeyboardFocus.mark(closeButton, activeFocus)
         KeyNavigation.tab: ad
         KeyNavigation.backtab: ad
         Accessible.role: Accessible.Button
@@ -101,6 +102,5 @@ Rectangle {
             color: "white"
         }
         MouseArea { anchors.fill: parent; onClicked: view.close() }
-        FocusRing { cornerRadius: closeButton.radius }
     }
 }

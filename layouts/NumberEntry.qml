@@ -25,13 +25,13 @@ Row {
         Accessible.ignored: true
     }
     Rectangle {
+        id: box
         width: Theme.touch * 1.5
         height: Theme.touch
         radius: Theme.radius * 0.6
         color: Theme.card
         border.color: field.activeFocus ? Theme.woodDeep : Theme.line
         border.width: Math.max(1, 2 * Theme.u)
-        FocusRing { control: field; anchors.fill: parent; cornerRadius: parent.radius }
         TextInput {
             id: field
             anchors.fill: parent
@@ -44,6 +44,7 @@ Row {
             color: Theme.ink
             clip: true
             activeFocusOnTab: true
+            onActiveFocusChanged: KeyboardFocus.mark(box, activeFocus)
             Accessible.name: label.text
             onEditingFinished: entry.finished()
             onAccepted: entry.submitted()

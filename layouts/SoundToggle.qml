@@ -26,6 +26,7 @@ Item {
     implicitHeight: Theme.touch
 
     activeFocusOnTab: true
+    onActiveFocusChanged: KeyboardFocus.mark(track, activeFocus)
     Accessible.role: Accessible.CheckBox
     Accessible.name: (on ? qsTr("%1, on") : qsTr("%1, off")).arg(label)
     Accessible.checkable: true
@@ -57,5 +58,4 @@ Item {
         anchors.fill: parent
         onClicked: toggle.flip()
     }
-    FocusRing { control: toggle; anchors.fill: track; cornerRadius: track.radius }
 }

@@ -459,12 +459,17 @@ def check_switches(data):
 
 
 def check_screenshots(data):
-    """The focus ring on Main and the board cursor on AAA (coordinates on), for a person to look at."""
+    """The focus ring on a tile, on a switch scrolled into view and on a count box, and the board cursor on AAA
+    (coordinates on), for a person to look at."""
     with App("Main", data) as app:
         tab_until(app, "Chapter A, .*")
         screenshot(app, "focus-ring.png")
         tab_until(app, "Board coordinates, off")
+        screenshot(app, "focus-ring-switch.png")
         press("space")
+    with App("OAA", data) as app:
+        tab_until(app, "Black")
+        screenshot(app, "focus-ring-entry.png")
     with App("AAA", data) as app:
         press("Tab", "Left")
         screenshot(app, "board-cursor.png")
