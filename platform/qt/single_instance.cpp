@@ -1,8 +1,16 @@
 #include "platform/qt/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
@@ -17,12 +25,32 @@ constexpr int kRetryMs = 25;
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& data_dir, Log& log)
-    : log_(log), server_name_(ServerName(data_dir)), lock_(QDir(data_dir).filePath(QStringLiteral("seki.lock"))) {
-    // A held lock is stale only when its process is gone, never by its age:
-    // the app runs for hours.
-    lock_.setStaleLockTime(0);
+    : log_(log), server_name_(ServerName(data_dir)), lock_path_(QDir(data_dir).filePath(QStringLiteral("seki.lock"))) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
+}
+
+SingleInstance::~SingleInstance() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with it; the file stays for the next start
+}
+
+// Nothing is written to the file: the lock is all it is for, and a start
+// waits for no disk.
+SingleInstance::Lock SingleInstance::TryLock() {
+    if (lock_fd_ < 0) lock_fd_ = ::open(QFile::encodeName(lock_path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_fd_ < 0) {
+        log_.Error("Cannot make the lock file " + lock_path_.toStdString() + ": " + std::strerror(errno) +
+                   "; another start on this data folder will not be noticed");
+        return Lock::Failed;
+    }
+    int result;
+    do result = ::flock(lock_fd_, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) return Lock::Taken;
+    if (errno == EWOULDBLOCK) return Lock::Held;
+    log_.Error("Cannot lock " + lock_path_.toStdString() + ": " + std::strerror(errno) +
+               "; another start on this data folder will not be noticed");
+    return Lock::Failed;
 }
 
 QString SingleInstance::ServerName(const QString& data_dir) {
@@ -34,14 +62,14 @@ QString SingleInstance::ServerName(const QString& data_dir) {
 SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience) {
     const QDeadlineTimer deadline(patience);
     for (;;) {
-        if (lock_.tryLock(0)) {
-            Listen();
-            return Claim::Owner;
-        }
-        if (lock_.error() != QLockFile::LockFailedError) {
-            log_.Error("Cannot make the lock file " + lock_.fileName().toStdString() +
-                       "; another start on this data folder will not be noticed");
-            return Claim::Unguarded;
+        switch (TryLock()) {
+            case Lock::Taken:
+                Listen();
+                return Claim::Owner;
+            case Lock::Failed:
+                return Claim::Unguarded;
+            case Lock::Held:
+                break;
         }
         if (AskToComeToFront()) return Claim::HandedOver;
         if (deadline.hasExpired()) return Claim::NoAnswer;

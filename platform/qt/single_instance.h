@@ -1,6 +1,5 @@
 #pragma once
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -10,11 +9,12 @@
 namespace seki::qt {
 
 // One running app per data folder, as desktop apps do. The first start
-// claims the folder with a lock file inside it and listens on a local socket
-// named after the folder; a later start on the same folder finds the lock
-// held, asks the running app over that socket to come to the front, and ends
-// without opening the store. A lock or socket left by a killed app is stale
-// and taken over.
+// claims the folder with a lock on a file inside it and listens on a local
+// socket named after the folder; a later start on the same folder finds the
+// lock held, asks the running app over that socket to come to the front, and
+// ends without opening the store. The lock is the kernel's (flock), so it ends
+// with its process however that ends; the socket a killed app leaves is taken
+// over.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +27,9 @@ public:
 
     // The folder must exist; make it after the Q(Gui)Application.
     SingleInstance(const QString& data_dir, Log& log);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // Claims the folder or hands over to the app holding it. An app that has
     // just claimed it may not listen yet: later starts try again for a while.
@@ -40,13 +43,16 @@ signals:
     void activationRequested();
 
 private:
+    enum class Lock { Taken, Held, Failed };
+    Lock TryLock();
     bool AskToComeToFront();
     void Listen();
     void Accept();
 
     Log& log_;
     QString server_name_;
-    QLockFile lock_;
+    QString lock_path_;
+    int lock_fd_ = -1;
     QLocalServer server_;
 };
 

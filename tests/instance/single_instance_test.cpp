@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QLockFile>
 
 #include <chrono>
 #include <filesystem>
@@ -178,13 +178,16 @@ TEST(SingleInstance, AKilledAppLeavesNothingThatStopsTheNextStart) {
 TEST(SingleInstance, AFolderHeldByAnAppThatDoesNotAnswerIsLeftAlone) {
     Folder folder;
     fs::create_directory(folder / "data");
-    QLockFile held(QString::fromStdString((folder / "data/seki.lock").string()));  // held by this live process
-    ASSERT_TRUE(held.tryLock(0));
+    // Held by this live process, which answers no socket.
+    const int held = ::open((folder / "data/seki.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     AppRun start(folder, "start");
     ASSERT_TRUE(WaitUntil([&] { return !start.Running(); }));
     EXPECT_EQ(start.ExitStatus(), 1) << start.Errors();
     EXPECT_THAT(start.Errors(), HasSubstr("does not answer"));
     EXPECT_FALSE(fs::exists(folder / "data/progress.sqlite"));
+    ::close(held);
 }
 
 TEST(SingleInstance, AnotherSpellingOfTheFolderIsTheSameFolder) {
