@@ -9,10 +9,12 @@ Rectangle {
     id: tile
     property Behaviour behaviour: null
     property string operation: "MANU_ACTION_GotoPage"
-    property string argument: ""
-    property string letter: ""
-    property string title: ""
-    property string counter: ""
+    required property string letter
+    required property string title
+    // The behaviour class that shows the chapter's count.
+    required property string counter
+    // The chapter's menu, which a touch opens.
+    required property string argument
     // What the counter shows for a full chapter, in the catalogue section of the behaviours' texts.
     readonly property string allClear: qsTranslate("Behaviours", "All clear")
 

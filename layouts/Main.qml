@@ -6,8 +6,8 @@ import Seki
 // the links, the consent request and the banner.
 Page {
     id: page
-    // Filled from the catalogue: [{ letter, title, counter, menu }] in catalogue order.
-    property var chapters: []
+    // From the catalogue: one row per chapter, in its order.
+    required property ChapterList chapters
 
     soundEffect: sound
     spokenName: qsTr("Seki, Go problems for beginners")
@@ -108,16 +108,12 @@ Page {
 
                 Repeater {
                     model: page.chapters
+                    // Each tile takes its letter, title, counter and menu from its row.
                     delegate: ChapterTile {
-                        required property var modelData
-                        objectName: "Chapter " + modelData.letter
+                        objectName: "Chapter " + letter
                         width: grid.cell
                         height: Theme.touch * 1.7
                         behaviour: mainButton
-                        argument: modelData.menu
-                        letter: modelData.letter
-                        title: modelData.title
-                        counter: modelData.counter
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "platform/qt/chapter_list_model.h"
 
 namespace seki::qt {
 namespace {
@@ -13,9 +14,6 @@ namespace {
 const QString kProblemLayout = QStringLiteral("ProblemScreen.qml");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
-QString Title(const Chapter& chapter) { return QCoreApplication::translate("Chapters", chapter.title.c_str()); }
 
 QVariantMap ProblemProperties(const Chapter& chapter, std::size_t index) {
     const auto& problems = chapter.problems;
@@ -32,31 +30,21 @@ QVariantMap MenuProperties(const Chapter& chapter) {
     for (const auto& problem : chapter.problems) problems.push_back(Q(problem.name));
     return {
         {"chapter", QString(QChar(chapter.letter))},
-        {"title", Title(chapter)},
+        {"title", ChapterTitle(chapter)},
         {"menuClass", Q(chapter.menu)},
         {"problems", problems},
     };
 }
 
-QVariantMap MainProperties() {
-    QVariantList chapters;
-    for (const auto& chapter : Chapters()) {
-        chapters.push_back(QVariantMap{
-            {"letter", QString(QChar(chapter.letter))},
-            {"title", Title(chapter)},
-            {"counter", Q(chapter.counter)},
-            {"menu", Q(MenuScreenName(chapter.letter))},
-        });
-    }
-    return {{"chapters", chapters}};
-}
-
 }  // namespace
+
+// The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
+QString ChapterTitle(const Chapter& chapter) { return QCoreApplication::translate("Chapters", chapter.title.c_str()); }
 
 std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
 
-LayoutTable::LayoutTable() {
-    entries_["Main"] = {QStringLiteral("Main.qml"), MainProperties()};
+LayoutTable::LayoutTable() : chapters_(std::make_unique<ChapterListModel>()) {
+    entries_["Main"] = {QStringLiteral("Main.qml"), {{"chapters", QVariant::fromValue(chapters_.get())}}};
     for (const auto& chapter : Chapters()) {
         entries_[MenuScreenName(chapter.letter)] = {QStringLiteral("ChapterMenu.qml"), MenuProperties(chapter)};
         for (std::size_t i = 0; i < chapter.problems.size(); ++i)
@@ -74,5 +62,7 @@ std::vector<std::string> LayoutTable::Names() const {
     for (const auto& [name, entry] : entries_) names.push_back(name);
     return names;
 }
+
+LayoutTable::~LayoutTable() = default;
 
 }  // namespace seki::qt

@@ -2,10 +2,17 @@
 #include <QString>
 #include <QVariantMap>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace seki {
+struct Chapter;
+}
+
 namespace seki::qt {
+
+class ChapterListModel;
 
 // One screen: its QML layout (a file under layouts/) and the data the layout
 // is created with, so that one template serves many screens.
@@ -19,14 +26,21 @@ struct LayoutEntry {
 class LayoutTable {
 public:
     LayoutTable();
+    ~LayoutTable();
+    LayoutTable(const LayoutTable&) = delete;
+    LayoutTable& operator=(const LayoutTable&) = delete;
     const LayoutEntry* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
 
 private:
+    std::unique_ptr<ChapterListModel> chapters_;  // Main's, which its layout holds
     std::map<std::string, LayoutEntry> entries_;
 };
 
 // The name of a chapter's menu screen.
 std::string MenuScreenName(char chapter);
+
+// A chapter's title in the app's language.
+QString ChapterTitle(const Chapter& chapter);
 
 }  // namespace seki::qt
