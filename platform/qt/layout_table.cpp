@@ -43,23 +43,33 @@ QString ChapterTitle(const Chapter& chapter) { return QCoreApplication::translat
 
 std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
 
-LayoutTable::LayoutTable() : chapters_(std::make_unique<ChapterListModel>()) {
-    entries_["Main"] = {QStringLiteral("Main.qml"), {{"chapters", QVariant::fromValue(chapters_.get())}}};
+LayoutTable::LayoutTable() {
+    sources_["Main"] = {};
     for (const auto& chapter : Chapters()) {
-        entries_[MenuScreenName(chapter.letter)] = {QStringLiteral("ChapterMenu.qml"), MenuProperties(chapter)};
-        for (std::size_t i = 0; i < chapter.problems.size(); ++i)
-            entries_[chapter.problems[i].name] = {kProblemLayout, ProblemProperties(chapter, i)};
+        sources_[MenuScreenName(chapter.letter)] = {&chapter, std::nullopt};
+        for (std::size_t i = 0; i < chapter.problems.size(); ++i) sources_[chapter.problems[i].name] = {&chapter, i};
     }
 }
 
 const LayoutEntry* LayoutTable::Find(const std::string& name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
+    if (auto built = built_.find(name); built != built_.end()) return &built->second;
+    auto source = sources_.find(name);
+    if (source == sources_.end()) return nullptr;
+    return &built_.emplace(name, Build(source->second)).first->second;
+}
+
+LayoutEntry LayoutTable::Build(const Source& source) const {
+    if (!source.chapter) {
+        if (!chapters_) chapters_ = std::make_unique<ChapterListModel>();
+        return {QStringLiteral("Main.qml"), {{"chapters", QVariant::fromValue(chapters_.get())}}};
+    }
+    if (!source.problem) return {QStringLiteral("ChapterMenu.qml"), MenuProperties(*source.chapter)};
+    return {kProblemLayout, ProblemProperties(*source.chapter, *source.problem)};
 }
 
 std::vector<std::string> LayoutTable::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : entries_) names.push_back(name);
+    for (const auto& [name, source] : sources_) names.push_back(name);
     return names;
 }
 

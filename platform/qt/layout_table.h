@@ -3,6 +3,7 @@
 #include <QVariantMap>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,18 @@ public:
     std::vector<std::string> Names() const;
 
 private:
-    std::unique_ptr<ChapterListModel> chapters_;  // Main's, which its layout holds
-    std::map<std::string, LayoutEntry> entries_;
+    // What a screen's entry is made from: nothing for Main, a chapter for its
+    // menu, a chapter and a problem's place in it for a problem.
+    struct Source {
+        const Chapter* chapter = nullptr;
+        std::optional<std::size_t> problem;
+    };
+    LayoutEntry Build(const Source& source) const;
+
+    std::map<std::string, Source> sources_;
+    // Made when first asked for, so that a start builds the first screen's only.
+    mutable std::map<std::string, LayoutEntry> built_;
+    mutable std::unique_ptr<ChapterListModel> chapters_;  // Main's, which its layout holds
 };
 
 // The name of a chapter's menu screen.

@@ -1,5 +1,6 @@
 #include "platform/qt/qml_screen_builder.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "platform/qt/qml_engine.h"
@@ -7,12 +8,21 @@
 namespace seki::qt {
 namespace {
 
+// Whether items of this type run an operation: asked once per type, since a
+// lookup by name walks every property the type has.
+bool IsButton(const QMetaObject* type, QHash<const QMetaObject*, bool>& known) {
+    auto it = known.find(type);
+    if (it == known.end()) it = known.insert(type, type->indexOfProperty("operation") >= 0);
+    return *it;
+}
+
 // Behaviours in layout order: an item's own, then those of its children.
-void CollectBehaviours(QQuickItem& item, std::vector<BehaviourItem*>& found, std::vector<QQuickItem*>& buttons) {
+void CollectBehaviours(QQuickItem& item, std::vector<BehaviourItem*>& found, std::vector<QQuickItem*>& buttons,
+                       QHash<const QMetaObject*, bool>& button_types) {
     for (QObject* child : item.children())
         if (auto* behaviour = qobject_cast<BehaviourItem*>(child)) found.push_back(behaviour);
-    if (item.property("operation").isValid()) buttons.push_back(&item);
-    for (QQuickItem* child : item.childItems()) CollectBehaviours(*child, found, buttons);
+    if (IsButton(item.metaObject(), button_types)) buttons.push_back(&item);
+    for (QQuickItem* child : item.childItems()) CollectBehaviours(*child, found, buttons, button_types);
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -61,7 +71,8 @@ std::unique_ptr<Screen> QmlScreenBuilder::Build(const std::string& name) {
     auto screen = std::make_unique<QmlScreen>(root);
     std::vector<BehaviourItem*> behaviours;
     std::vector<QQuickItem*> buttons;
-    CollectBehaviours(*root, behaviours, buttons);
+    QHash<const QMetaObject*, bool> button_types;
+    CollectBehaviours(*root, behaviours, buttons, button_types);
     for (BehaviourItem* item : behaviours) Attach(*screen, *item, name);
     for (QQuickItem* button : buttons) CheckButton(*button, name);
     return screen;
