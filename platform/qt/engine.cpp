@@ -41,6 +41,13 @@ Engine::~Engine() {
 
 Navigator& Engine::navigator() { return *navigator_; }
 
+void Engine::Preload(const std::string& screen) {
+    QStringList files = {QStringLiteral("AppWindow.qml")};
+    if (const LayoutEntry* entry = layouts_.Find(screen)) files << entry->file;
+    for (const QString& file : files)
+        preloads_.push_back(std::make_unique<QQmlComponent>(&qml_, ModuleUrl(file), QQmlComponent::Asynchronous));
+}
+
 bool Engine::Start(const std::string& screen, const Services& services) {
     services_.emplace(services);
     QQmlComponent component(&qml_, ModuleUrl(QStringLiteral("AppWindow.qml")));
@@ -61,6 +68,7 @@ bool Engine::Start(const std::string& screen, const Services& services) {
     clock_ = std::make_unique<FrameClock>(*window_);
     connect(clock_.get(), &FrameClock::tick, this, &Engine::Frame);
     window_->show();
+    preloads_.clear();
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Assets/Script/services.h"
 #include "platform/qt/frame_clock.h"
@@ -33,6 +35,10 @@ public:
     Navigator& navigator();
     const PlatformInfo& platform() const { return platform_; }
 
+    // Starts loading the window's layout and that of the named screen on the
+    // QML loader thread, so that Start finds them loaded, or nearly; the
+    // caller does other work meanwhile. Start works without it too.
+    void Preload(const std::string& screen);
     // Builds the window, opens the named screen and shows the window; false
     // when the window's own layout does not load. The behaviours are lent
     // `services` (with the engine's navigator and platform); what they refer
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<PromptNavigator> navigator_;
     std::optional<Services> services_;
     std::unique_ptr<FrameClock> clock_;
+    std::vector<std::unique_ptr<QQmlComponent>> preloads_;  // until Start has built from them
     bool in_frame_ = false;
     bool frame_soon_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <iostream>
+#include <optional>
 
 #include "Assets/Script/catalogue/listing.h"
 #include "Assets/Script/progress_store.h"
@@ -113,13 +114,16 @@ int main(int argc, char** argv) {
     }
     seki::qt::DesktopUrlOpener urls;
     const seki::AppSettings settings;
-    seki::qt::SdkScreens sdk_screens(urls);  // outlives the stand-ins, which report to it
-    seki::qt::AppParts parts(data_dir.toStdString(), options.stand_ins, settings, log);
-    sdk_screens.Attach(&parts.ads(), &parts.consent());
-    seki::ProgressStore store(parts.preferences());
-    seki::qt::ProblemScreenModel::ReadFilesFrom(options.problems_dir);
+    seki::qt::SdkScreens sdk_screens(urls);   // outlives the stand-ins, which report to it
+    std::optional<seki::qt::AppParts> parts;  // made after the engine, and ending after it too
     seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
-    engine.TellAboutStore(parts.preferences().Opening());
+    // The layouts load on the QML loader thread while the store opens.
+    engine.Preload(options.screen.toStdString());
+    parts.emplace(data_dir.toStdString(), options.stand_ins, settings, log);
+    sdk_screens.Attach(&parts->ads(), &parts->consent());
+    seki::ProgressStore store(parts->preferences());
+    seki::qt::ProblemScreenModel::ReadFilesFrom(options.problems_dir);
+    engine.TellAboutStore(parts->preferences().Opening());
     if (!engine.layouts().Find(options.screen.toStdString())) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;
@@ -135,8 +139,8 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    const seki::Services services{store, log,          parts.numbers(),  engine.navigator(), engine.platform(),
-                                  urls,  &parts.ads(), &parts.consent(), settings,           language.texts()};
+    const seki::Services services{store, log,           parts->numbers(),  engine.navigator(), engine.platform(),
+                                  urls,  &parts->ads(), &parts->consent(), settings,           language.texts()};
     if (!engine.Start(options.screen.toStdString(), services)) return 1;
     return app.exec();
 }
