@@ -1,10 +1,12 @@
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QStandardPaths>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "Assets/Script/catalogue/listing.h"
 #include "Assets/Script/progress_store.h"
@@ -112,6 +114,11 @@ int main(int argc, char** argv) {
         case seki::qt::SingleInstance::Claim::Unguarded:
             break;
     }
+    // Reading the system's fonts is the longest step of a start, and the first
+    // text waits for it: it runs on a thread of its own while the engine, the
+    // layouts and the store get ready (every function of QFontDatabase is
+    // thread-safe; the language's substitutions are set before it starts).
+    const std::jthread fonts([] { QFontDatabase::families(); });
     seki::qt::DesktopUrlOpener urls;
     const seki::AppSettings settings;
     seki::qt::SdkScreens sdk_screens(urls);   // outlives the stand-ins, which report to it
