@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,13 @@ private:
     int swaps_at_load_ = 0;
 };
 
+// Made by the first benchmark that needs it; ended by main while the
+// QGuiApplication it draws with still lives.
+std::unique_ptr<App> the_app;
+
 App& TheApp() {
-    static App app;
-    return app;
+    if (!the_app) the_app = std::make_unique<App>();
+    return *the_app;
 }
 
 // Chapter X's fifth problem stands on a 19x19 board.
@@ -165,5 +170,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    seki::bench::the_app.reset();
     return 0;
 }
