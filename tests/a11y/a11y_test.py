@@ -26,6 +26,9 @@ SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)
 HOLD = 0.08      # how long a key stays down, as a finger holds it
 SETTLE = 0.12    # after a key: the app's frame and the bus's answer
 COLUMNS = "ABCDEFGHJKLMNOPQRST"  # Go columns skip I
+# The keyboard focus ring's colour, as the theme sets it.
+FOCUS_COLOUR = re.search(r'property color focus: "(#[0-9a-fA-F]{6})"',
+                         open(os.path.join(SOURCE, "layouts", "Theme.qml"), encoding="utf-8").read()).group(1)
 
 
 # ---- the app on the bus ---------------------------------------------------
@@ -475,6 +478,37 @@ def check_screenshots(data):
         screenshot(app, "board-cursor.png")
 
 
+def check_focus_ring(data):
+    """The ring goes round the focused tile only, and moves with the focus."""
+    with App("Main", data) as app:
+        tab_until(app, "Chapter A, .*")
+        a = extents(app.focused())
+        assert ring_pixels(app, a) > a[2] + a[3], "no focus ring round Chapter A"
+        press("Tab")
+        assert re.fullmatch("Chapter B, .*", app.focused_name() or ""), app.focused_name()
+        b = extents(app.focused())
+        assert ring_pixels(app, b) > b[2] + b[3], "the focus ring did not move to Chapter B"
+        assert ring_pixels(app, a) < 10, "a focus ring stays round Chapter A"
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def ring_pixels(app, rect, margin=5):
+    """How many pixels in the focus ring's colour lie within `margin` of the rectangle."""
+    x, y, w, h = rect
+    path = os.path.join(OUT, "ring-probe.png")
+    subprocess.run(["import", "-window", app.window, path], check=True)
+    count = subprocess.run(
+        ["convert", path, "-crop", "%dx%d+%d+%d" % (w + 2 * margin, h + 2 * margin, x - margin, y - margin), "+repage",
+         "-fuzz", "12%", "-fill", "#ff00ff", "-opaque", FOCUS_COLOUR, "-fuzz", "0", "-fill", "white", "+opaque",
+         "#ff00ff", "-fill", "black", "-opaque", "#ff00ff", "-format", "%[fx:round((1-mean)*w*h)]", "info:"],
+        check=True, capture_output=True, text=True).stdout
+    return int(count)
+
+
 def screenshot(app, name):
     path = os.path.join(OUT, name)
     subprocess.run(["import", "-window", app.window, path], check=True)
@@ -500,7 +534,7 @@ def write_tree(app):
 
 CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_interstitial_by_keyboard, check_switches, check_screenshots]
+          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots]
 
 
 def main():
