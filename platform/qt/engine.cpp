@@ -5,6 +5,11 @@
 #include "Assets/Script/registry.h"
 
 namespace seki::qt {
+namespace {
+
+const QString kWindowLayout = QStringLiteral("AppWindow.qml");
+
+}  // namespace
 
 // A screen asked for between frames (by a touch) is built in a frame run at
 // once, not up to a frame interval later; one asked for during a frame still
@@ -42,7 +47,7 @@ Engine::~Engine() {
 Navigator& Engine::navigator() { return *navigator_; }
 
 void Engine::Preload(const std::string& screen) {
-    QStringList files = {QStringLiteral("AppWindow.qml")};
+    QStringList files = {kWindowLayout};
     if (const LayoutEntry* entry = layouts_.Find(screen)) files << entry->file;
     for (const QString& file : files)
         preloads_.push_back(std::make_unique<QQmlComponent>(&qml_, ModuleUrl(file), QQmlComponent::Asynchronous));
@@ -50,7 +55,7 @@ void Engine::Preload(const std::string& screen) {
 
 bool Engine::Start(const std::string& screen, const Services& services) {
     services_.emplace(services);
-    QQmlComponent component(&qml_, ModuleUrl(QStringLiteral("AppWindow.qml")));
+    QQmlComponent component(&qml_, ModuleUrl(kWindowLayout));
     window_ = qobject_cast<QQuickWindow*>(component.create());
     auto* host = window_ ? window_->findChild<QQuickItem*>(QStringLiteral("screenArea")) : nullptr;
     if (!host) {

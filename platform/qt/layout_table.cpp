@@ -60,7 +60,7 @@ const LayoutEntry* LayoutTable::Find(const std::string& name) const {
 
 LayoutEntry LayoutTable::Build(const Source& source) const {
     if (!source.chapter) {
-        if (!chapters_) chapters_ = std::make_unique<ChapterListModel>();
+        chapters_ = std::make_unique<ChapterListModel>();  // once: Find keeps what Build made
         return {QStringLiteral("Main.qml"), {{"chapters", QVariant::fromValue(chapters_.get())}}};
     }
     if (!source.problem) return {QStringLiteral("ChapterMenu.qml"), MenuProperties(*source.chapter)};

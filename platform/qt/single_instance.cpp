@@ -38,17 +38,18 @@ SingleInstance::~SingleInstance() {
 // waits for no disk.
 SingleInstance::Lock SingleInstance::TryLock() {
     if (lock_fd_ < 0) lock_fd_ = ::open(QFile::encodeName(lock_path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_fd_ < 0) {
-        log_.Error("Cannot make the lock file " + lock_path_.toStdString() + ": " + std::strerror(errno) +
-                   "; another start on this data folder will not be noticed");
-        return Lock::Failed;
-    }
+    if (lock_fd_ < 0) return Unguarded("Cannot make the lock file ", errno);
     int result;
     do result = ::flock(lock_fd_, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0) return Lock::Taken;
     if (errno == EWOULDBLOCK) return Lock::Held;
-    log_.Error("Cannot lock " + lock_path_.toStdString() + ": " + std::strerror(errno) +
+    return Unguarded("Cannot lock ", errno);
+}
+
+// `error` is taken before the message is built, which may change errno.
+SingleInstance::Lock SingleInstance::Unguarded(const char* what, int error) {
+    log_.Error(what + lock_path_.toStdString() + ": " + std::strerror(error) +
                "; another start on this data folder will not be noticed");
     return Lock::Failed;
 }

@@ -45,6 +45,7 @@ signals:
 private:
     enum class Lock { Taken, Held, Failed };
     Lock TryLock();
+    Lock Unguarded(const char* what, int error);
     bool AskToComeToFront();
     void Listen();
     void Accept();
