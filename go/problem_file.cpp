@@ -217,10 +217,4 @@ ProblemFileResult ParseProblemFile(std::string_view text, std::string_view file)
     return ProblemReader(sgf.collection, file).Read();
 }
 
-ProblemFileResult ReadProblemFile(const std::string& path) {
-    SgfReadResult sgf = ReadSgfFile(path);
-    if (sgf.error) return {std::nullopt, std::move(sgf.error)};
-    return ProblemReader(sgf.collection, path).Read();
-}
-
 }  // namespace seki::go

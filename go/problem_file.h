@@ -56,6 +56,5 @@ struct ProblemFileResult {
 };
 
 ProblemFileResult ParseProblemFile(std::string_view text, std::string_view file);
-ProblemFileResult ReadProblemFile(const std::string& path);
 
 }  // namespace seki::go

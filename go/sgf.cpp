@@ -1,7 +1,5 @@
 #include "go/sgf.h"
 
-#include "platform/small_file.h"
-
 namespace seki::go {
 namespace {
 
@@ -216,16 +214,6 @@ const SgfProperty* SgfNode::Find(std::string_view id) const {
 }
 
 SgfReadResult ReadSgf(std::string_view text, std::string_view file) { return Reader(text, file).Read(); }
-
-SgfReadResult ReadSgfFile(const std::string& path) {
-    // A problem file is a few hundred bytes; a pipe or a device at its path
-    // must neither hold the reader nor fill its memory.
-    constexpr std::size_t kMaxBytes = 1 << 20;
-    const SmallFile file = ReadSmallFile(path, kMaxBytes);
-    if (!file.text)
-        return {{}, SgfError{path, 0, file.absent ? "cannot be opened" : "cannot be read: " + file.problem}};
-    return ReadSgf(*file.text, path);
-}
 
 std::optional<Point> ParseSgfPoint(std::string_view text, int size) {
     if (text.size() != 2 || !IsLower(text[0]) || !IsLower(text[1])) return std::nullopt;

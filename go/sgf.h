@@ -48,7 +48,6 @@ struct SgfReadResult {
 
 // file names the input in errors.
 SgfReadResult ReadSgf(std::string_view text, std::string_view file);
-SgfReadResult ReadSgfFile(const std::string& path);
 
 // One SGF point ("cd") on a board of the given size; none when malformed or off the board.
 std::optional<Point> ParseSgfPoint(std::string_view text, int size);

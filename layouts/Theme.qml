@@ -28,7 +28,7 @@ QtObject {
     readonly property color shade: "#80201810"
     readonly property color focus: "#1d5fd1"    // the keyboard focus ring and the board cursor
 
-    // Without CJK characters: platform/qt/languages.cpp names the Noto CJK faces as their fallback.
+    // Without CJK characters: app/languages.cpp names the Noto CJK faces as their fallback.
     readonly property string serif: "DejaVu Serif"
     readonly property string sans: "DejaVu Sans"
 

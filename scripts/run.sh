@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEKI_BUILD_APP=ON >/dev/null
 cmake --build build/app -j "$(nproc)"
-exec ./build/app/platform/qt/seki "$@"
+exec ./build/app/app/seki "$@"

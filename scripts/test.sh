@@ -19,10 +19,11 @@ run_preset() {
 run_preset asan
 run_preset tsan
 run_preset app
-bash scripts/ci/a11y.sh build/app/platform/qt/seki
+bash scripts/ci/a11y.sh build/app/app/seki
 cmake --preset app-asan >/dev/null && cmake --build --preset app-asan -j "$jobs"
-bash scripts/ci/random-touches.sh build/app-asan/platform/qt/seki
+bash scripts/ci/random-touches.sh build/app-asan/app/seki
 
+python3 scripts/ci/layers.py .
 bash scripts/ci/clang-tidy.sh build/asan
 bash scripts/ci/qmllint.sh build/app
 bash scripts/ci/translations.sh build/app

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "app/desktop_url_opener.h"
+#include "app/engine.h"
+#include "app/sdk_screens.h"
 #include "platform/locale_number_parser.h"
 #include "platform/memory/in_memory_engine.h"
-#include "platform/qt/desktop_url_opener.h"
-#include "platform/qt/engine.h"
-#include "platform/qt/sdk_screens.h"
 
 namespace seki::bench {
 namespace {

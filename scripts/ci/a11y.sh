@@ -4,7 +4,7 @@
 # the accessible tree of Main go to the output folder.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-seki=${1:-build/app/platform/qt/seki}
+seki=${1:-build/app/app/seki}
 out=${2:-build/a11y}
 xvfb-run -a -s "-screen 0 1024x900x24" \
   dbus-run-session -- /usr/bin/python3 tests/a11y/a11y_test.py "$seki" "$out"

@@ -5,4 +5,4 @@
 # Usage: scripts/ci/random-touches.sh [SEKI] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tests/qt_fuzz/random_touches.sh "${1:-build/app-asan/platform/qt/seki}" "${2:-90}"
+bash tests/qt_fuzz/random_touches.sh "${1:-build/app-asan/app/seki}" "${2:-90}"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boards/problem_file_reading.h"
 #include "tools/validate-problems/course.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
@@ -115,7 +116,7 @@ TEST_F(Validator, CatchesEachKindOfFault) {
 }
 
 TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
-    const auto read = go::ReadProblemFile(Fixture("valid/AAA.sgf"));
+    const auto read = boards::ReadProblemFile(Fixture("valid/AAA.sgf"));
     ASSERT_TRUE(read.problem);
     const Problem& row = *FindProblem("AAA");
     go::Board wrong(9);  // as if our rules had lost the white stone

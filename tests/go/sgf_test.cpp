@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -88,40 +83,6 @@ TEST(Sgf, AcceptsValidUtf8AndCrLfLines) {
     const auto r = ReadSgf("(;C[Kō \xe2\x80\x99 \xf0\x9f\x98\x80]\r\nGN[x])", "t.sgf");
     ASSERT_FALSE(r.error) << r.error->Describe();
     EXPECT_EQ(Root(r).Find("GN")->line, 2);
-}
-
-TEST(Sgf, MissingFileIsAnError) {
-    const auto r = ReadSgfFile("/nonexistent/AAA.sgf");
-    ASSERT_TRUE(r.error);
-    EXPECT_EQ(r.error->Describe(), "/nonexistent/AAA.sgf: cannot be opened");
-}
-
-// What may lie at a problem file's path instead: each is refused at once and
-// in bounded memory.
-TEST(Sgf, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("seki-sgf-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const auto pipe = folder / "pipe.sgf";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const auto large = folder / "large.sgf";
-    std::ofstream(large) << "(;GN[AAA])";
-    std::filesystem::resize_file(large, (1 << 20) + 1);
-    const auto just_fits = folder / "AAA.sgf";
-    std::ofstream(just_fits) << "(;GN[AAA])" << std::string((1 << 20) - 10, ' ');
-    const std::pair<std::string, const char*> refused[] = {
-        {pipe.string(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-        {folder.string(), "not a regular file"},
-        {large.string(), "larger than 1048576 bytes"},
-    };
-    for (const auto& [path, why] : refused) {
-        const auto r = ReadSgfFile(path);
-        ASSERT_TRUE(r.error) << path;
-        EXPECT_EQ(r.error->Describe(), path + ": cannot be read: " + why);
-    }
-    EXPECT_FALSE(ReadSgfFile(just_fits.string()).error);
-    std::filesystem::remove_all(folder);
 }
 
 constexpr const char* kValid =

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "platform/qt/languages.h"
+#include "app/languages.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
 
@@ -106,7 +106,7 @@ void ExpectTextsApart(QQuickItem& root, double window_width) {
 
 // The wrong move of a problem whose reason is the longest in English.
 const go::WrongMove& LongestCaptionLine(const std::string& problem) {
-    static std::map<std::string, screens::ProblemLayout> layouts;
+    static std::map<std::string, boards::ProblemBoard> layouts;
     if (!layouts.count(problem)) layouts.emplace(problem, LayoutOf(problem));
     const auto& wrong = layouts.at(problem).wrong;
     return *std::max_element(wrong.begin(), wrong.end(),

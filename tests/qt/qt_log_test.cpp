@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/qt_log.h"
+#include "app/qt_log.h"
 
 namespace seki::qt {
 namespace {

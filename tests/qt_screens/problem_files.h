@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "platform/problem_screens/problem_layout.h"
+#include "boards/problem_board.h"
 
 namespace seki::qt::testing {
 
 // A problem's screen as data, read from its problem file in the source tree.
 // Every catalogue row has its file: a missing or broken one fails the test.
-inline screens::ProblemLayout LayoutOf(const std::string& name) {
+inline boards::ProblemBoard LayoutOf(const std::string& name) {
     const auto path = std::filesystem::path(SEKI_SOURCE_DIR) / "layouts" / "problems" / (name + ".sgf");
     std::ifstream in(path);
     if (!in) throw std::runtime_error("no problem file " + path.string());
     std::stringstream text;
     text << in.rdbuf();
-    auto built = screens::BuildProblemLayout(*FindProblem(name), text.str(), name + ".sgf");
+    auto built = boards::BuildProblemBoard(*FindProblem(name), text.str(), name + ".sgf");
     if (!built.layout) throw std::runtime_error(path.string() + ": " + built.error);
     return *built.layout;
 }
@@ -33,10 +33,10 @@ inline std::vector<std::string> AllProblemNames() {
 }
 
 // A point of the shown area that runs the wrong answer.
-inline std::optional<go::Point> WrongPoint(const screens::ProblemLayout& layout) {
+inline std::optional<go::Point> WrongPoint(const boards::ProblemBoard& layout) {
     std::optional<go::Point> wrong;
     layout.shown.ForEach([&](go::Point p) {
-        if (!wrong && layout.OperationAt(p) == screens::kWrongOperation) wrong = p;
+        if (!wrong && layout.OperationAt(p) == boards::kWrongOperation) wrong = p;
     });
     return wrong;
 }

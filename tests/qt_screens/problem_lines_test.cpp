@@ -76,7 +76,7 @@ TEST_P(TouchOnTheBoard, ShowsTheRefutationAndPlaysOutTheAnswer) {
         std::vector<go::Point> points;
         const auto layout = LayoutOf(name);
         layout.shown.ForEach([&](go::Point p) {
-            if (points.empty() && layout.OperationAt(p) == screens::kCorrectOperation) points.push_back(p);
+            if (points.empty() && layout.OperationAt(p) == boards::kCorrectOperation) points.push_back(p);
         });
         return points;
     }();

@@ -4,7 +4,7 @@
 
 #include <QVariantMap>
 
-#include "platform/problem_screens/qt/problem_screen_model.h"
+#include "app/problem_model.h"
 #include "tests/qt_screens/problem_files.h"
 
 namespace seki::qt::testing {
@@ -13,7 +13,7 @@ namespace {
 TEST(ProblemModel, DrawsOnlyTheViewAndTiesEachTriangleToItsStone) {
     for (const auto& name : AllProblemNames()) {
         SCOPED_TRACE(name);
-        ProblemScreenModel model;
+        ProblemModel model;
         model.setProblem(QString::fromStdString(name));
         const Problem& row = *FindProblem(name);
         EXPECT_EQ(model.stoneFields().size(), static_cast<qsizetype>(row.shown.size() + row.hidden.size()));
@@ -50,7 +50,7 @@ TEST(ProblemModel, PlaysEveryLineOfEveryFileToItsEnd) {
         SCOPED_TRACE(name);
         const auto layout = LayoutOf(name);
         const Problem& row = *FindProblem(name);
-        ProblemScreenModel model;
+        ProblemModel model;
         model.setProblem(QString::fromStdString(name));
         QStringList unsolved, solved;
         for (const auto& answer : layout.answers) unsolved.push_back(QString::fromStdString(answer.field));
@@ -72,7 +72,7 @@ TEST(ProblemModel, PlaysEveryLineOfEveryFileToItsEnd) {
 // The stone objects come from the row, so that a screen whose file cannot be
 // read still binds every field.
 TEST(ProblemModel, NamesTheRowsStoneObjectsAndNothingForAnUnknownName) {
-    ProblemScreenModel model;
+    ProblemModel model;
     model.setProblem("AAN");
     EXPECT_EQ(model.stoneFields(), QStringList({"BS", "WS", "WS2", "WS3", "WS4", "WS5", "WS6"}));
     model.setProblem("ZZZ");

@@ -53,7 +53,7 @@ TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
             // Touch answers (no object): the first marked point of the answer.
             if (layout.answers.empty()) {
                 layout.shown.ForEach([&](go::Point p) {
-                    if (app.Stored(row.key) == 0 && layout.OperationAt(p) == screens::kCorrectOperation)
+                    if (app.Stored(row.key) == 0 && layout.OperationAt(p) == boards::kCorrectOperation)
                         app.TouchPoint(p);
                 });
             }

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/app_parts.h"
+#include "app/desktop_url_opener.h"
+#include "app/qml_screen.h"
 #include "platform/locale_number_parser.h"
-#include "platform/qt/app_parts.h"
-#include "platform/qt/desktop_url_opener.h"
-#include "platform/qt/qml_screen.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Assets/Script/progress_store.h"
+#include "app/command_line.h"
+#include "app/engine.h"
+#include "app/languages.h"
+#include "app/sdk_screens.h"
 #include "go/board.h"
 #include "platform/memory/in_memory_engine.h"
-#include "platform/qt/command_line.h"
-#include "platform/qt/engine.h"
-#include "platform/qt/languages.h"
-#include "platform/qt/sdk_screens.h"
 
 namespace seki::qt::testing {
 

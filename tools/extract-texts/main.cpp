@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "go/problem_file.h"
+#include "boards/problem_file_reading.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         out += "QT_TRANSLATE_NOOP(\"Chapters\", " + Literal(chapter.title) + ")\n";
         for (const auto& problem : chapter.problems) {
             const auto path = folder / (problem.name + ".sgf");
-            const auto read = seki::go::ReadProblemFile(path.string());
+            const auto read = seki::boards::ReadProblemFile(path.string());
             if (!read.problem) {
                 std::cerr << "extract-texts: " << read.error->Describe() << "\n";
                 return 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "boards/problem_file_reading.h"
+
 namespace seki::validate {
 namespace {
 
@@ -64,7 +66,7 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
     for (const auto& path : paths) {
         const std::string name = std::filesystem::path(path).stem().string();
         const Problem* row = FindProblem(name);
-        const auto read = go::ReadProblemFile(path);
+        const auto read = boards::ReadProblemFile(path);
         if (!row || !read.problem || read.problem->answers.empty()) continue;  // the file's own checks say why
         go::Board setup(read.problem->size);
         for (Point p : read.problem->black) setup.Set(p, Colour::Black);

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "boards/problem_file_reading.h"
 #include "tools/validate-problems/reply_checks.h"
 
 // no-shape-twice: each problem's neighbourhood of its answer, in a form that is the same
@@ -92,7 +93,7 @@ std::vector<Violation> CheckNoShapeTwice(const std::vector<std::string>& paths) 
     std::map<std::string, std::string> first;  // shape -> the first problem that has it
     std::vector<Violation> violations;
     for (const auto& path : paths) {
-        const auto read = go::ReadProblemFile(path);
+        const auto read = boards::ReadProblemFile(path);
         if (!read.problem) continue;  // the file's own checks report it
         const std::string name = std::filesystem::path(path).stem().string();
         const auto [at, fresh] = first.emplace(Canonical(Neighbourhood(*read.problem)), name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "boards/problem_file_reading.h"
 #include "tools/validate-problems/line_checks.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
@@ -25,7 +26,7 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
         findings.Add("has-catalogue-row", "the file " + fs::path(path).filename().string() + " has no catalogue row");
         return findings.Take();
     }
-    const go::ProblemFileResult read = go::ReadProblemFile(path);
+    const go::ProblemFileResult read = boards::ReadProblemFile(path);
     if (!read.problem) {
         findings.Add("file-readable", read.error->Describe());
         return findings.Take();

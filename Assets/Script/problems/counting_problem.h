@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "Assets/Script/problems/problem_screen.h"
+#include "Assets/Script/problems/problem_looks.h"
 #include "Assets/Script/services.h"
 #include "platform/behaviour.h"
 
@@ -36,7 +36,7 @@ private:
     const Problem& problem_;
     const NumberParser& numbers_;
     Log& log_;
-    ProblemScreen screen_;
+    ProblemLooks screen_;
     std::array<Entry, 2> entries_{};
     ScreenObject* hint_ = nullptr;
     bool hint_shown_ = false;  // the layout starts with it hidden

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
-#include "Assets/Script/problems/problem_screen.h"
+#include "Assets/Script/problems/problem_looks.h"
 #include "Assets/Script/services.h"
 #include "platform/behaviour.h"
 
@@ -20,7 +20,7 @@ private:
     void Find(std::size_t point);
     bool AllFound() const;
 
-    ProblemScreen screen_;
+    ProblemLooks screen_;
     // W1 to Wn: 1.0 once point i has been found in this visit, else 0.0.
     std::vector<float> found_;
 };

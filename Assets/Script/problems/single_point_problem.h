@@ -1,6 +1,6 @@
 #pragma once
 #include "Assets/Script/catalogue/catalogue.h"
-#include "Assets/Script/problems/problem_screen.h"
+#include "Assets/Script/problems/problem_looks.h"
 #include "Assets/Script/services.h"
 #include "platform/behaviour.h"
 
@@ -14,7 +14,7 @@ public:
     void Start() override { screen_.Open(); }
 
 private:
-    ProblemScreen screen_;
+    ProblemLooks screen_;
 };
 
 }  // namespace seki

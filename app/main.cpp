@@ -1,0 +1,153 @@
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QStandardPaths>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "Assets/Script/catalogue/listing.h"
+#include "Assets/Script/progress_store.h"
+#include "Assets/Script/settings.h"
+#include "app/app_parts.h"
+#include "app/command_line.h"
+#include "app/desktop_url_opener.h"
+#include "app/engine.h"
+#include "app/languages.h"
+#include "app/problem_model.h"
+#include "app/qt_log.h"
+#include "app/screen_dump.h"
+#include "app/sdk_screens.h"
+#include "app/single_instance.h"
+#include "platform/standins/local_ads_sdk.h"
+#include "platform/standins/local_consent_sdk.h"
+
+namespace {
+
+// After the first frame: write what --screenshot or --dump-screen asked for, then end.
+void FinishFirstFrame(seki::qt::Engine& engine, const seki::qt::CommandLine& options) {
+    int status = 0;
+    if (!options.screenshot.isEmpty() && !engine.window()->grabWindow().save(options.screenshot, "PNG")) {
+        std::cerr << "seki: cannot write " << options.screenshot.toStdString() << "\n";
+        status = 1;
+    }
+    if (options.dump_screen)
+        std::cout << QJsonDocument(seki::qt::DumpScreen(*engine.window(), engine.current())).toJson().toStdString();
+    QCoreApplication::exit(status);
+}
+
+// Asked by a second start on the same data folder.
+void BringToFront(QWindow& window) {
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
+// On Android itself, and wherever --android asks to behave as there.
+bool RunsOnAndroid(const seki::qt::CommandLine& options) {
+#ifdef Q_OS_ANDROID
+    (void)options;
+    return true;
+#else
+    return options.android;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto parsed = seki::qt::ParseCommandLine(arguments);
+    if (!parsed.options) {
+        std::cerr << "seki: " << parsed.message.toStdString() << "\nTry 'seki --help'.\n";
+        return 2;
+    }
+    const seki::qt::CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::cout << parsed.message.toStdString();
+        return 0;
+    }
+    if (options.list_problems) {
+        seki::WriteCatalogueListing(std::cout);
+        return 0;
+    }
+
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("seki"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Seki"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEKI_APP_ID));  // the installed desktop entry, for the window
+    qSetMessagePattern(QStringLiteral("seki %{type}: %{message}"));
+
+    const QString data_dir = options.data_dir.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : options.data_dir;
+    if (!QDir().mkpath(data_dir)) {
+        std::cerr << "seki: cannot create the data folder " << data_dir.toStdString() << "\n";
+        return 1;
+    }
+
+    // Before any screen is built: the layouts read their texts from the catalogue as they load.
+    const seki::qt::AppLanguage language(
+        options.language.isEmpty() ? seki::qt::LanguageFor(QLocale::system().uiLanguages()) : options.language);
+    if (!language.loaded())
+        qCritical("no catalogue for the language %s is built in; the texts stay English", qPrintable(language.code()));
+
+    seki::qt::QtLog log;
+    // A run that only takes a picture of the first frame neither claims the
+    // folder nor hands over: its caller wants the picture, whatever else runs.
+    const bool snapshot = !options.screenshot.isEmpty() || options.dump_screen;
+    seki::qt::SingleInstance instance(data_dir, log);
+    switch (snapshot ? seki::qt::SingleInstance::Claim::Unguarded : instance.Take()) {
+        case seki::qt::SingleInstance::Claim::HandedOver:
+            std::cerr << "seki: Seki is already open on " << data_dir.toStdString() << "; it comes to the front\n";
+            return 0;
+        case seki::qt::SingleInstance::Claim::NoAnswer:
+            std::cerr << "seki: Seki is already open on " << data_dir.toStdString()
+                      << " but does not answer; close it before starting again\n";
+            return 1;
+        case seki::qt::SingleInstance::Claim::Owner:
+        case seki::qt::SingleInstance::Claim::Unguarded:
+            break;
+    }
+    // Reading the system's fonts is the longest step of a start, and the first
+    // text waits for it: it runs on a thread of its own while the engine, the
+    // layouts and the store get ready (every function of QFontDatabase is
+    // thread-safe; the language's substitutions are set before it starts).
+    const std::jthread fonts([] { QFontDatabase::families(); });
+    seki::qt::DesktopUrlOpener urls;
+    const seki::AppSettings settings;
+    seki::qt::SdkScreens sdk_screens(urls);   // outlives the stand-ins, which report to it
+    std::optional<seki::qt::AppParts> parts;  // made after the engine, and ending after it too
+    seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
+    // The layouts load on the QML loader thread while the store opens.
+    engine.Preload(options.screen.toStdString());
+    parts.emplace(data_dir.toStdString(), options.stand_ins, settings, log);
+    sdk_screens.Attach(&parts->ads(), &parts->consent());
+    seki::ProgressStore store(parts->preferences());
+    seki::qt::ProblemModel::ReadFilesFrom(options.problems_dir);
+    engine.TellAboutStore(parts->preferences().Opening());
+    if (!engine.layouts().Find(options.screen.toStdString())) {
+        std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
+        return 2;
+    }
+    QObject::connect(&instance, &seki::qt::SingleInstance::activationRequested, &app, [&engine, &log] {
+        log.Info("Another start on this data folder: the window comes to the front");
+        if (engine.window()) BringToFront(*engine.window());
+    });
+    QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
+    if (snapshot) {
+        // The first frame the window shows: frames may run before it is exposed.
+        QObject::connect(&engine, &seki::qt::Engine::frameDone, &app, [&engine, &options] {
+            if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
+        });
+    }
+    const seki::Services services{store, log,           parts->numbers(),  engine.navigator(), engine.platform(),
+                                  urls,  &parts->ads(), &parts->consent(), settings,           language.texts()};
+    if (!engine.Start(options.screen.toStdString(), services)) return 1;
+    return app.exec();
+}

@@ -1,0 +1,183 @@
+#include "app/problem_model.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QVariantMap>
+#include <algorithm>
+
+#include "Assets/Script/problems/counting_entries.h"
+#include "app/qml_engine.h"
+
+namespace seki::qt {
+namespace {
+
+QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The row alone: the entry fields and the stone objects, so that a screen
+// whose file cannot be read still has an object for every field.
+void FromRow(const Problem& row, ProblemModel::Lists& lists) {
+    if (row.kind == ProblemKind::Counting)
+        for (std::size_t i = 0; i < std::min(row.expected.size(), kCountingEntries.size()); ++i)
+            lists.entries.push_back(Q(std::string(kCountingEntries[i].field)));
+    for (const auto& field : row.shown) lists.stone_fields.push_back(Q(field));
+    for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
+}
+
+void FromLayout(const Problem& row, const boards::ProblemBoard& layout, ProblemModel::Lists& lists) {
+    // The file keeps the English question; the catalogues key its translations by the problem's name.
+    lists.question = QCoreApplication::translate("Questions", layout.question.c_str(), row.name.c_str());
+    // Outside the shown area a stone is not drawn, unless a field needs its object.
+    std::vector<const boards::BoardStone*> drawn;
+    for (const auto& stone : layout.setup)
+        if (!stone.field.empty() || layout.area.Contains(stone.point)) drawn.push_back(&stone);
+    for (const auto* stone : drawn) {
+        QVariantMap entry = PointEntry(stone->point);
+        entry["black"] = stone->colour == go::Colour::Black;
+        entry["field"] = Q(stone->field);
+        lists.stones.push_back(entry);
+    }
+    for (const auto& answer : layout.answers) {
+        QVariantMap entry = PointEntry(answer.point);
+        entry["field"] = Q(answer.field);
+        entry["mark"] = answer.mark;
+        lists.answers.push_back(entry);
+    }
+    for (go::Point p : layout.marked) {
+        if (!layout.area.Contains(p)) continue;
+        QVariantMap entry = PointEntry(p);
+        auto at = std::find_if(drawn.begin(), drawn.end(), [p](const auto* stone) { return stone->point == p; });
+        entry["stone"] = at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
+        entry["black"] = at != drawn.end() && (*at)->colour == go::Colour::Black;
+        lists.marks.push_back(entry);
+    }
+    for (go::Point p : boards::StarPoints(layout.size))
+        if (layout.area.Contains(p)) lists.star_points.push_back(PointEntry(p));
+    for (go::Point p : layout.counted)
+        if (layout.area.Contains(p)) lists.counted.push_back(PointEntry(p));
+}
+
+QString& FileFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString ProblemFilePath(const QString& name) {
+    const QString file = name + QStringLiteral(".sgf");
+    if (!FileFolder().isEmpty() && QFile::exists(FileFolder() + "/" + file)) return FileFolder() + "/" + file;
+    return ModuleFile(QStringLiteral("problems/") + file);
+}
+
+QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::number(p.y); }
+
+}  // namespace
+
+void ProblemModel::ReadFilesFrom(const QString& folder) { FileFolder() = folder; }
+
+void ProblemModel::setProblem(const QString& name) {
+    if (name == problem_) return;
+    problem_ = name;
+    layout_.reset();
+    error_.clear();
+    lists_ = {};
+    clearLine();
+    const Problem* row = FindProblem(name.toStdString());
+    multi_point_ = row && row->kind == ProblemKind::MultiPoint;
+    QFile file(ProblemFilePath(name));
+    if (!row || row->name != name.toStdString()) {
+        error_ = name + ": no problem has this name";
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        FromRow(*row, lists_);
+        error_ = name + ": the problem file " + file.fileName() + " is missing";
+    } else {
+        FromRow(*row, lists_);
+        const QByteArray text = file.readAll();
+        auto built = boards::BuildProblemBoard(*row, std::string_view(text.constData(), text.size()),
+                                               file.fileName().toStdString());
+        layout_ = std::move(built.layout);
+        error_ = Q(built.error);
+        if (layout_) FromLayout(*row, *layout_, lists_);
+    }
+    // The screen still opens, with its stones off the board.
+    if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
+    emit changed();
+}
+
+QString ProblemModel::operationAt(int x, int y) const { return layout_ ? Q(layout_->OperationAt({x, y})) : QString(); }
+
+go::Board ProblemModel::DrawnBoard(const QStringList& absent) const {
+    go::Board board(layout_->size);
+    for (const auto& stone : layout_->setup)
+        if (stone.field.empty() || !absent.contains(Q(stone.field))) board.Set(stone.point, stone.colour);
+    for (const auto& answer : layout_->answers)
+        if (!answer.mark && !absent.contains(Q(answer.field))) board.Set(answer.point, go::Colour::Black);
+    return board;
+}
+
+void ProblemModel::showWrong(int x, int y, const QStringList& absent) {
+    if (!layout_ || !layout_->shown.Contains({x, y})) return clearLine();
+    const go::Point touched{x, y};
+    std::vector<go::Point> moves;
+    QString caption;
+    if (layout_->touch_plays) {
+        moves.push_back(touched);
+        for (const auto& wrong : layout_->wrong)
+            if (wrong.point == touched) {
+                moves.insert(moves.end(), wrong.refutation.begin(), wrong.refutation.end());
+                // The file keeps the English reason; one translation serves every problem that gives it.
+                caption = QCoreApplication::translate("Captions", wrong.caption.c_str());
+            }
+    }
+    line_is_proof_ = false;
+    line_caption_ = caption;
+    line_touch_ = {PointEntry(touched)};
+    StartLine(boards::PlayLine(DrawnBoard(absent), go::Colour::Black, moves), 1);
+}
+
+void ProblemModel::showProof(const QStringList& absent) {
+    if (!hasProof()) return clearLine();
+    line_is_proof_ = true;
+    line_caption_.clear();
+    line_touch_.clear();
+    StartLine(boards::PlayLine(DrawnBoard(absent), go::Colour::White, layout_->proof), 0);
+}
+
+void ProblemModel::clearLine() {
+    line_is_proof_ = false;
+    line_caption_.clear();
+    line_touch_.clear();
+    StartLine({}, 0);
+}
+
+void ProblemModel::StartLine(std::vector<boards::LineStep> line, int step) {
+    line_ = std::move(line);
+    line_step_ = std::min(step, lineSteps());
+    ShowStep();
+}
+
+void ProblemModel::setLineStep(int step) {
+    step = std::clamp(step, 0, lineSteps());
+    if (step == line_step_) return;
+    line_step_ = step;
+    ShowStep();
+}
+
+void ProblemModel::ShowStep() {
+    line_stones_.clear();
+    line_gone_.clear();
+    if (line_step_ > 0) {
+        const boards::LineStep& step = line_[static_cast<std::size_t>(line_step_ - 1)];
+        for (const auto& stone : step.added) {
+            if (!layout_->area.Contains(stone.point)) continue;
+            QVariantMap entry = PointEntry(stone.point);
+            entry["black"] = stone.colour == go::Colour::Black;
+            entry["last"] = stone.point == step.move;
+            line_stones_.push_back(entry);
+        }
+        for (go::Point p : step.gone) line_gone_.insert(PointKey(p), true);
+    }
+    emit lineChanged();
+}
+
+}  // namespace seki::qt

@@ -1,0 +1,155 @@
+#pragma once
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+#include <vector>
+
+#include "boards/board_line.h"
+#include "boards/problem_board.h"
+
+namespace seki::qt {
+
+// The QML type `ProblemModel`: one problem's screen as data for the layout
+// template (layouts/ProblemScreen.qml), read from the bundled problem file
+// and the problem's catalogue row when `problem` is set:
+//
+//     ProblemModel { id: model; problem: "AAA" }
+//     Repeater { model: model.stones; delegate: Stone { ... modelData.x ... } }
+//
+// Points are board coordinates (column x, row y from the top left, as SGF).
+class ProblemModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(int size READ size NOTIFY changed)
+    Q_PROPERTY(int left READ left NOTIFY changed)
+    Q_PROPERTY(int top READ top NOTIFY changed)
+    Q_PROPERTY(int columns READ columns NOTIFY changed)
+    Q_PROPERTY(int rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString question READ question NOTIFY changed)
+    // [{x, y, black, field}]: every setup stone in the view; field names the hidden ones.
+    Q_PROPERTY(QVariantList stones READ stones NOTIFY changed)
+    // [{x, y, field, mark}]: the objects of the solution, BS first.
+    Q_PROPERTY(QVariantList answers READ answers NOTIFY changed)
+    // [{x, y, stone, black}]: the points the question marks; stone is the
+    // index in `stones` of the stone there, or -1 for an empty point.
+    Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
+    Q_PROPERTY(QVariantList starPoints READ starPoints NOTIFY changed)
+    // Counting: the entry fields, "Black" then "White" where asked.
+    Q_PROPERTY(QStringList entries READ entries NOTIFY changed)
+    // The stone objects the problem's row names (BS..., WS...), placed on the
+    // board or not: a file that cannot be read still leaves none unbound.
+    Q_PROPERTY(QStringList stoneFields READ stoneFields NOTIFY changed)
+    // Whether the problem is solved by finding several points.
+    Q_PROPERTY(bool multiPoint READ multiPoint NOTIFY changed)
+    // Whether the right answer has a line to play out.
+    Q_PROPERTY(bool hasProof READ hasProof NOTIFY changed)
+    // Counting: [{x, y}], the points a right count is made of; territory or liberties.
+    Q_PROPERTY(QVariantList counted READ counted NOTIFY changed)
+    Q_PROPERTY(bool countedTerritory READ countedTerritory NOTIFY changed)
+
+    // The line played out over the drawn position (see showWrong, showProof):
+    // lineStep of lineSteps moves are on the board.
+    Q_PROPERTY(int lineStep READ lineStep WRITE setLineStep NOTIFY lineChanged)
+    Q_PROPERTY(int lineSteps READ lineSteps NOTIFY lineChanged)
+    // [{x, y, black, last}]: the stones the line has put where the drawn position has none.
+    Q_PROPERTY(QVariantList lineStones READ lineStones NOTIFY lineChanged)
+    // {"x,y": true} for the drawn stones the line has taken away.
+    Q_PROPERTY(QVariantMap lineGone READ lineGone NOTIFY lineChanged)
+    // [{x, y}]: the point a wrong touch touched, or none.
+    Q_PROPERTY(QVariantList lineTouch READ lineTouch NOTIFY lineChanged)
+    // Why a wrong move fails, as the file tells; "" where it tells nothing.
+    Q_PROPERTY(QString lineCaption READ lineCaption NOTIFY lineChanged)
+    Q_PROPERTY(bool lineIsProof READ lineIsProof NOTIFY lineChanged)
+public:
+    using QObject::QObject;
+
+    // Problem files in this folder stand in for the bundled ones of the same
+    // name, so that edited files are seen without a rebuild; "": none.
+    static void ReadFilesFrom(const QString& folder);
+
+    const QString& problem() const { return problem_; }
+    void setProblem(const QString& name);
+    const QString& error() const { return error_; }
+    int size() const { return layout_ ? layout_->size : 0; }
+    int left() const { return layout_ ? layout_->area.left : 0; }
+    int top() const { return layout_ ? layout_->area.top : 0; }
+    int columns() const { return layout_ ? layout_->area.Columns() : 0; }
+    int rows() const { return layout_ ? layout_->area.Rows() : 0; }
+    // Made once per problem: bindings read them many times.
+    const QString& question() const { return lists_.question; }
+    const QVariantList& stones() const { return lists_.stones; }
+    const QVariantList& answers() const { return lists_.answers; }
+    const QVariantList& marks() const { return lists_.marks; }
+    const QVariantList& starPoints() const { return lists_.star_points; }
+    const QStringList& entries() const { return lists_.entries; }
+    const QStringList& stoneFields() const { return lists_.stone_fields; }
+
+    bool multiPoint() const { return multi_point_; }
+    bool hasProof() const { return layout_ && !layout_->proof.empty(); }
+    const QVariantList& counted() const { return lists_.counted; }
+    bool countedTerritory() const { return layout_ && layout_->counted_territory; }
+
+    int lineStep() const { return line_step_; }
+    void setLineStep(int step);
+    int lineSteps() const { return static_cast<int>(line_.size()); }
+    const QVariantList& lineStones() const { return line_stones_; }
+    const QVariantMap& lineGone() const { return line_gone_; }
+    const QVariantList& lineTouch() const { return line_touch_; }
+    const QString& lineCaption() const { return line_caption_; }
+    bool lineIsProof() const { return line_is_proof_; }
+
+    // The operation a touch on the point runs; "" where a touch runs nothing.
+    Q_INVOKABLE QString operationAt(int x, int y) const;
+    // A wrong touch at the point: Black's stone there (where a touch is a
+    // move) and the file's refutation after it, from the position drawn now:
+    // the setup and the answers, less the objects named in `absent`. Its
+    // first move is shown at once.
+    Q_INVOKABLE void showWrong(int x, int y, const QStringList& absent);
+    // The right answer's proving line from the position drawn now, none of it shown yet.
+    Q_INVOKABLE void showProof(const QStringList& absent);
+    Q_INVOKABLE void clearLine();
+
+signals:
+    void changed();
+    void lineChanged();
+
+public:
+    // What the layout template reads, in QML's types.
+    struct Lists {
+        QString question;
+        QVariantList stones;
+        QVariantList answers;
+        QVariantList marks;
+        QVariantList star_points;
+        QStringList entries;
+        QStringList stone_fields;
+        QVariantList counted;
+    };
+
+private:
+    go::Board DrawnBoard(const QStringList& absent) const;
+    void StartLine(std::vector<boards::LineStep> line, int step);
+    void ShowStep();
+
+    QString problem_;
+    QString error_;
+    std::optional<boards::ProblemBoard> layout_;
+    Lists lists_;
+    bool multi_point_ = false;
+
+    std::vector<boards::LineStep> line_;
+    int line_step_ = 0;
+    bool line_is_proof_ = false;
+    QVariantList line_stones_;
+    QVariantMap line_gone_;
+    QVariantList line_touch_;
+    QString line_caption_;
+};
+
+}  // namespace seki::qt

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "go/board.h"
+
+// A line of moves played out over the position the board draws: for each
+// step, what differs from that position, so that the drawn stones stay as
+// they are and only the difference is laid over them.
+namespace seki::boards {
+
+struct LineStone {
+    go::Point point;
+    go::Colour colour = go::Colour::Black;
+};
+
+struct LineStep {
+    std::vector<LineStone> added;  // stones the start has not, or not of this colour
+    std::vector<go::Point> gone;   // the start's stones no longer there as they were
+    go::Point move;                // the step's own move
+};
+
+// Plays the moves from start, colours alternating from first, applying the
+// rules; stops before the first move the rules do not allow.
+std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const std::vector<go::Point>& moves);
+
+}  // namespace seki::boards
