@@ -44,32 +44,37 @@ QString ChapterTitle(const Chapter& chapter) { return QCoreApplication::translat
 std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
 
 LayoutTable::LayoutTable() {
-    sources_["Main"] = {};
+    Add("Main", QStringLiteral("Main.qml"), [](const LayoutTable& table) {
+        return QVariantMap{{"chapters", QVariant::fromValue(table.Keep(std::make_unique<ChapterListModel>()))}};
+    });
     for (const auto& chapter : Chapters()) {
-        sources_[MenuScreenName(chapter.letter)] = {&chapter, std::nullopt};
-        for (std::size_t i = 0; i < chapter.problems.size(); ++i) sources_[chapter.problems[i].name] = {&chapter, i};
+        Add(MenuScreenName(chapter.letter), QStringLiteral("ChapterMenu.qml"),
+            [&chapter](const LayoutTable&) { return MenuProperties(chapter); });
+        for (std::size_t i = 0; i < chapter.problems.size(); ++i)
+            Add(chapter.problems[i].name, kProblemLayout,
+                [&chapter, i](const LayoutTable&) { return ProblemProperties(chapter, i); });
     }
+}
+
+void LayoutTable::Add(const std::string& name, QString file, Properties properties) {
+    const bool added = rows_.try_emplace(name, Row{std::move(file), std::move(properties)}).second;
+    if (!added) qFatal("LayoutTable: the screen name %s is given twice", name.c_str());
+}
+
+QObject* LayoutTable::Keep(std::unique_ptr<QObject> object) const {
+    return kept_.emplace_back(std::move(object)).get();
 }
 
 const LayoutEntry* LayoutTable::Find(const std::string& name) const {
     if (auto built = built_.find(name); built != built_.end()) return &built->second;
-    auto source = sources_.find(name);
-    if (source == sources_.end()) return nullptr;
-    return &built_.emplace(name, Build(source->second)).first->second;
-}
-
-LayoutEntry LayoutTable::Build(const Source& source) const {
-    if (!source.chapter) {
-        chapters_ = std::make_unique<ChapterListModel>();  // once: Find keeps what Build made
-        return {QStringLiteral("Main.qml"), {{"chapters", QVariant::fromValue(chapters_.get())}}};
-    }
-    if (!source.problem) return {QStringLiteral("ChapterMenu.qml"), MenuProperties(*source.chapter)};
-    return {kProblemLayout, ProblemProperties(*source.chapter, *source.problem)};
+    auto row = rows_.find(name);
+    if (row == rows_.end()) return nullptr;
+    return &built_.emplace(name, LayoutEntry{row->second.file, row->second.properties(*this)}).first->second;
 }
 
 std::vector<std::string> LayoutTable::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, source] : sources_) names.push_back(name);
+    for (const auto& [name, row] : rows_) names.push_back(name);
     return names;
 }
 

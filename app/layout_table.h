@@ -1,9 +1,10 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,6 @@ struct Chapter;
 
 namespace seki::qt {
 
-class ChapterListModel;
-
 // One screen: its QML layout (a file under layouts/) and the data the layout
 // is created with, so that one template serves many screens.
 struct LayoutEntry {
@@ -22,30 +21,38 @@ struct LayoutEntry {
     QVariantMap properties;
 };
 
-// Every screen of the app by name, built from the catalogue: "Main", one menu
-// per chapter ("Menu A" ... "Menu X") and one screen per problem ("AAA" ...).
+// Every screen of the app, one row each: its name, its layout file, and the
+// function that makes the properties it is created with. "Main", one menu per
+// chapter ("Menu A" ... "Menu X") and one screen per problem ("AAA" ...).
 class LayoutTable {
 public:
+    // Makes a screen's properties; models it creates are kept with Keep, and
+    // live as long as the table.
+    using Properties = std::function<QVariantMap(const LayoutTable& table)>;
+
     LayoutTable();
-    ~LayoutTable();
     LayoutTable(const LayoutTable&) = delete;
     LayoutTable& operator=(const LayoutTable&) = delete;
+    ~LayoutTable();
+
     const LayoutEntry* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
 
-private:
-    // What a screen's entry is made from: nothing for Main, a chapter for its
-    // menu, a chapter and a problem's place in it for a problem.
-    struct Source {
-        const Chapter* chapter = nullptr;
-        std::optional<std::size_t> problem;
-    };
-    LayoutEntry Build(const Source& source) const;
+    // Keeps an object a screen's properties point at (Main's chapter list, ...).
+    QObject* Keep(std::unique_ptr<QObject> object) const;
 
-    std::map<std::string, Source> sources_;
+private:
+    struct Row {
+        QString file;
+        Properties properties;
+    };
+    // A name given twice is a fault of the table, found by the first start.
+    void Add(const std::string& name, QString file, Properties properties);
+
+    std::map<std::string, Row> rows_;
     // Made when first asked for, so that a start builds the first screen's only.
     mutable std::map<std::string, LayoutEntry> built_;
-    mutable std::unique_ptr<ChapterListModel> chapters_;  // Main's, which its layout holds
+    mutable std::vector<std::unique_ptr<QObject>> kept_;
 };
 
 // The name of a chapter's menu screen.
