@@ -148,8 +148,17 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    const seki::Services services{store, log,           parts->numbers(),  engine.navigator(), engine.platform(),
-                                  urls,  &parts->ads(), &parts->consent(), settings,           language.texts()};
+    const seki::Services services{store,
+                                  log,
+                                  parts->numbers(),
+                                  engine.navigator(),
+                                  engine.platform(),
+                                  urls,
+                                  &parts->ads(),
+                                  &parts->consent(),
+                                  settings,
+                                  parts->user_settings(),
+                                  language.texts()};
     if (!engine.Start(options.screen.toStdString(), services)) return 1;
     return app.exec();
 }
