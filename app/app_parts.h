@@ -33,6 +33,7 @@ public:
 
     PreferenceStore& preferences() { return *preferences_; }
     SettingsStore& user_settings() { return preferences_->Settings(); }
+    LibraryStore& library() { return preferences_->Library(); }
     const NumberParser& numbers() const { return *numbers_; }
     standins::LocalAdsSdk& ads() { return *ads_; }
     standins::LocalConsentSdk& consent() { return *consent_; }
