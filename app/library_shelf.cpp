@@ -95,7 +95,7 @@ void LibraryShelf::Finish(library::ImportReport report) {
         if (store_->Add({0, collection.name, collection.folder, now, 0, 0}, entries))
             last_added_ += static_cast<int>(entries.size());
         else
-            last_skipped_ << QString::fromStdString(collection.name) + ": " + tr("the store did not take it");
+            last_skipped_ << QString::fromStdString(collection.name + ": the store did not take it");
     }
     for (const auto& line : report.skipped) {
         last_skipped_ << QString::fromStdString(line);
