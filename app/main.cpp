@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     }
     const seki::Services services{store,
                                   log,
-                                  parts->numbers(),
+                                  language.numbers(),
                                   engine.navigator(),
                                   engine.platform(),
                                   urls,

@@ -46,6 +46,29 @@ TEST(Languages, EveryCatalogueIsBuiltInAndTranslatesTheBehavioursTexts) {
     EXPECT_EQ(AppLanguage("xx").code(), "en");
 }
 
+// The count boxes read numbers as the language writes them: its decimal
+// separator and its groups, either no-break space where it groups with one.
+TEST(Languages, ReadNumbersAsEachLanguageWritesThem) {
+    struct Case {
+        const char* code;
+        const char* typed;
+        float value;
+    };
+    const Case cases[] = {
+        {"en", "2.5", 2.5f},           {"en", "1,000", 1000.0f},
+        {"de", "2,5", 2.5f},           {"de", "2.0", 20.0f},
+        {"fr", "2,5", 2.5f},           {"fr", "1\u202F000", 1000.0f},
+        {"fr", "1\u00A0000", 1000.0f}, {"es", "2,5", 2.5f},
+        {"ru", "2,5", 2.5f},           {"ru", "1\u00A0000", 1000.0f},
+        {"ja", "2.5", 2.5f},           {"zh-CN", "2.5", 2.5f},
+        {"zh-TW", "1,000", 1000.0f},   {"ko", "\uFF12\uFF0E\uFF15", 2.5f},
+    };
+    for (const auto& c : cases) {
+        const LocaleNumberParser parser(NumberFormatOf(*FindLanguage(c.code)));
+        EXPECT_EQ(parser.Parse(c.typed), c.value) << c.code << " \"" << c.typed << "\"";
+    }
+}
+
 // A text as drawn: its glyphs' rectangle on the window, the part of it that
 // clipping ancestors (a scrolled list) let show, and its parent's rectangle.
 struct DrawnText {
