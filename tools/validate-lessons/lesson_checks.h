@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/referee/referee.h"
 #include "tools/validate-lessons/lesson_table.h"
 #include "tools/validate-problems/findings.h"
-#include "tools/validate-problems/referee.h"
 
 // The checks of a lesson's board (layouts/lessons/README.md): its file reads as a problem file
 // whose RIGHT child is the line, the line is legal by our rules and GNU Go's, and it ends in the
