@@ -149,7 +149,7 @@ Page {
         anchors { left: header.left; right: header.right; top: question.bottom; topMargin: visible ? Theme.gap * 0.3 : 0 }
         visible: position.multiPoint
         height: visible ? implicitHeight : 0
-        text: qsTr("%1 of %2 found").arg(board.found).arg(board.answerCount)
+        text: qsTr("%n of %1 found", "", board.found).arg(board.answerCount)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         font.family: Theme.sans

@@ -243,12 +243,15 @@
         <translation>alles gelöst</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 von %2 gelöst</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Kapitel %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n von %1 gelöst</numerusform>
+            <numerusform>%n von %1 gelöst</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +463,19 @@
         <translation>Aufgabe %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 von %2 gefunden</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Abspielen</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Die Lösung noch einmal zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n von %1 gefunden</numerusform>
+            <numerusform>%n von %1 gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,15 @@
         <translation>todo resuelto</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 de %2 resueltos</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Capítulo %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problema resuelto de %1</numerusform>
+            <numerusform>%n problemas resueltos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +463,19 @@
         <translation>Problema %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 de %2 encontrados</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Repetir</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Repetir la respuesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n libertad encontrada de %1</numerusform>
+            <numerusform>%n libertades encontradas de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,15 @@
         <translation>tout est résolu</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>Résolus&#xa0;: %1 sur %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Chapitre %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problème résolu sur %1</numerusform>
+            <numerusform>%n problèmes résolus sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +463,19 @@
         <translation>Problème %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 sur %2 trouvés</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Revoir</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Revoir la réponse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n liberté trouvée sur %1</numerusform>
+            <numerusform>%n libertés trouvées sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,14 @@
         <translation>全問クリア</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%2問中%1問正解</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>チャプター%1、%2、%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%1問中%n問正解</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +462,18 @@
         <translation>問題 %1、%2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%2 個中 %1 個</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>再生</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>答えをもう一度見る</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%1個中%n個見つけました</numerusform>
+        </translation>
     </message>
 </context>
 <context>

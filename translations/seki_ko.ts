@@ -243,12 +243,14 @@
         <translation>모두 완료</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%2문제 중 %1문제 풂</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>%1장, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%1문제 중 %n문제 해결</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +462,18 @@
         <translation>문제 %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%2개 중 %1개 찾음</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>다시 보기</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>정답 다시 보기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%1개 중 %n개 찾음</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,16 @@
         <translation>всё решено</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>решено %1 из %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Глава %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>Решена %n задача из %1</numerusform>
+            <numerusform>Решены %n задачи из %1</numerusform>
+            <numerusform>Решено %n задач из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +464,20 @@
         <translation>Задача %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>Найдено %1 из %2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Повтор</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Показать ответ ещё раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,14 @@
         <translation>全部完成</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>已解答 %1/%2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>第%1章，%2，%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>已解答 %n/%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -460,16 +462,18 @@
         <translation>第%1題，%2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>已找到 %1/%2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>重播</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>重播答案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>已找到 %n/%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
