@@ -32,6 +32,7 @@ QString LanguageFor(const QStringList& ui_languages);
 class QtTexts final : public Translator {
 public:
     std::string Translate(std::string_view english) const override;
+    std::string TranslateTitle(std::string_view english) const override;
 };
 
 // A language in force while this lives: its catalogue installed on the

@@ -41,8 +41,6 @@ QVariantMap MenuProperties(const Chapter& chapter) {
 // The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
 QString ChapterTitle(const Chapter& chapter) { return QCoreApplication::translate("Chapters", chapter.title.c_str()); }
 
-std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
-
 LayoutTable::LayoutTable() {
     Add("Main", QStringLiteral("Main.qml"), [](const LayoutTable& table) {
         return QVariantMap{{"chapters", QVariant::fromValue(table.Keep(std::make_unique<ChapterListModel>()))}};

@@ -10,6 +10,7 @@ namespace seki {
 
 class AdsSdk;
 class ConsentSdk;
+struct Learning;
 
 // What the platform lends every behaviour it creates.
 struct Services {
@@ -24,6 +25,8 @@ struct Services {
     const AppSettings& settings;
     // The texts the behaviours set, in the user's language; English unless the platform lends one.
     const Translator& translator = EnglishTexts::Instance();
+    // The history and the review run; none where nothing keeps them (a benchmark).
+    Learning* learning = nullptr;
 };
 
 }  // namespace seki

@@ -19,9 +19,10 @@ std::filesystem::path FreshSdkDir() {
 
 }  // namespace
 
-TestApp::TestApp(PreferenceStore* preferences)
+TestApp::TestApp(PreferenceStore* preferences, HistoryStore* history)
     : preferences_(preferences ? preferences : &own_preferences_),
       store_(*preferences_),
+      learning_{history ? *history : own_history_, clock_, {}},
       sdk_dir_(FreshSdkDir()),
       consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
       ads_({.fill = standins::LocalAdsOptions::Fill::Fill,
@@ -30,7 +31,9 @@ TestApp::TestApp(PreferenceStore* preferences)
            sdk_log_, &consent_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {}
+      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {
+    services_.learning = &learning_;
+}
 
 TestApp::~TestApp() {
     std::error_code ignored;

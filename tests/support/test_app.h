@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/registry.h"
 #include "Assets/Script/services.h"
 #include "Assets/Script/settings.h"
 #include "platform/locale_number_parser.h"
+#include "platform/memory/history_list.h"
 #include "platform/memory/in_memory_engine.h"
 #include "platform/screen_director.h"
 #include "platform/standins/local_ads_sdk.h"
@@ -20,10 +22,10 @@ namespace seki::testing {
 // lists of class names; objects are reached as "<class>.<field>".
 class TestApp {
 public:
-    // Uses an in-memory preference map unless a store is given.
+    // Uses an in-memory preference map and history unless stores are given.
     // The SDKs are the local stand-ins with no latency, consent not required;
     // a test may point services().ads and services().consent elsewhere.
-    explicit TestApp(PreferenceStore* preferences = nullptr);
+    explicit TestApp(PreferenceStore* preferences = nullptr, HistoryStore* history = nullptr);
     ~TestApp();
 
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
@@ -50,6 +52,9 @@ public:
     void ClearEvents() { record_.Clear(); }
 
     ProgressStore& store() { return store_; }
+    HistoryStore& history() { return learning_.history; }
+    memory::SettableClock& clock() { return clock_; }
+    Learning& learning() { return learning_; }
     PreferenceStore& preferences() { return *preferences_; }
     memory::RecordingLog& log() { return log_; }
     memory::Platform& platform() { return platform_; }
@@ -67,6 +72,9 @@ private:
     memory::PreferenceMap own_preferences_;
     PreferenceStore* preferences_;
     ProgressStore store_;
+    memory::HistoryList own_history_;
+    memory::SettableClock clock_;
+    Learning learning_;
     memory::RecordingLog log_;
     memory::Platform platform_;
     memory::RecordingUrlOpener urls_;
