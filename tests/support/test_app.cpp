@@ -19,8 +19,9 @@ std::filesystem::path FreshSdkDir() {
 
 }  // namespace
 
-TestApp::TestApp(PreferenceStore* preferences, HistoryStore* history)
+TestApp::TestApp(PreferenceStore* preferences, SettingsStore* user_settings, HistoryStore* history)
     : preferences_(preferences ? preferences : &own_preferences_),
+      user_settings_(user_settings ? user_settings : &own_settings_),
       store_(*preferences_),
       learning_{history ? *history : own_history_, clock_, {}},
       sdk_dir_(FreshSdkDir()),
@@ -31,7 +32,7 @@ TestApp::TestApp(PreferenceStore* preferences, HistoryStore* history)
            sdk_log_, &consent_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {
+      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_, *user_settings_} {
     services_.learning = &learning_;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/locale_number_parser.h"
 #include "platform/memory/history_list.h"
 #include "platform/memory/in_memory_engine.h"
+#include "platform/memory/settings_map.h"
 #include "platform/screen_director.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
@@ -22,10 +23,11 @@ namespace seki::testing {
 // lists of class names; objects are reached as "<class>.<field>".
 class TestApp {
 public:
-    // Uses an in-memory preference map and history unless stores are given.
+    // Uses an in-memory preference map, settings and history unless stores are given.
     // The SDKs are the local stand-ins with no latency, consent not required;
     // a test may point services().ads and services().consent elsewhere.
-    explicit TestApp(PreferenceStore* preferences = nullptr, HistoryStore* history = nullptr);
+    explicit TestApp(PreferenceStore* preferences = nullptr, SettingsStore* user_settings = nullptr,
+                     HistoryStore* history = nullptr);
     ~TestApp();
 
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
@@ -56,6 +58,7 @@ public:
     memory::SettableClock& clock() { return clock_; }
     Learning& learning() { return learning_; }
     PreferenceStore& preferences() { return *preferences_; }
+    SettingsStore& user_settings() { return *user_settings_; }
     memory::RecordingLog& log() { return log_; }
     memory::Platform& platform() { return platform_; }
     memory::RecordingUrlOpener& urls() { return urls_; }
@@ -71,6 +74,8 @@ public:
 private:
     memory::PreferenceMap own_preferences_;
     PreferenceStore* preferences_;
+    memory::SettingsMap own_settings_;
+    SettingsStore* user_settings_;
     ProgressStore store_;
     memory::HistoryList own_history_;
     memory::SettableClock clock_;
