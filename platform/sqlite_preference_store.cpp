@@ -128,7 +128,7 @@ struct SqlitePreferenceStore::Connection {
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout), settings_(log) {
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -157,6 +157,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
 void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection) {
     values_ = std::move(stored.prefs);
     settings_.Use(std::move(stored.settings), connection ? connection->db : nullptr);
+    history_.Use(std::move(stored.history), connection ? connection->db : nullptr);
     connection_ = std::move(connection);
 }
 
@@ -188,6 +189,7 @@ void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault
     }
     WriteAll(InKeyOrder(prefs));
     for (const auto& [key, value] : salvaged.settings) settings_.Write(key, value);
+    history_.Restore(salvaged.history);
     log_.Error(damaged + "; moved to " + moved.string() + ", " +
                (prefs.empty() ? std::string("starting with an empty store")
                               : std::to_string(prefs.size()) + " values that still read are in a new store"));

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/settings_store.h"
+#include "platform/sqlite_history.h"
 #include "platform/sqlite_schema.h"
 #include "platform/sqlite_settings.h"
 #include "platform/store_opening.h"
@@ -61,6 +62,8 @@ public:
     StoreOpening Opening() const override { return opening_; }
     // The settings table of the same file.
     SettingsStore& Settings() { return settings_; }
+    // The history tables of the same file.
+    HistoryStore& History() { return history_; }
 
 private:
     struct Connection;
@@ -86,6 +89,7 @@ private:
     Values values_;
     std::unique_ptr<Connection> connection_;
     SqliteSettings settings_;  // writes on connection_
+    SqliteHistory history_;    // writes on connection_
 };
 
 }  // namespace seki

@@ -95,6 +95,7 @@ std::vector<Entry> BuildTable() {
     table.push_back({"ContinueEntry", NeedsLearning<ContinueEntry>("ContinueEntry")});
     table.push_back({"ReviewEntry", NeedsLearning<ReviewEntry>("ReviewEntry")});
     table.push_back({"ReviewSummary", NeedsLearning<ReviewSummary>("ReviewSummary")});
+    table.push_back({"ReviewSetting", Make<ReviewSetting>()});
     table.push_back({"GotoPageName", Make<GotoPageName>()});
     table.push_back({"MainButton", Make<MainButton>()});
     table.push_back({"EscapeMain", Make<EscapeMain>()});

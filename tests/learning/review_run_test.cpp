@@ -66,6 +66,22 @@ TEST_F(ReviewRunTest, RunsThroughTheDueOnesLongestDueFirstAndSumsUp) {
     EXPECT_EQ(Entry(), "Review: 1 due");
 }
 
+TEST_F(ReviewRunTest, TurnedOffTheEntryGoesAtOnce) {
+    Miss("AAA");
+    app_.clock().AdvanceDays(2);
+    app_.DefineScreen("Main", {"ReviewEntry", "ReviewSetting"});
+    EXPECT_EQ(Entry(), "Review: 1 due");
+    EXPECT_TRUE(app_.Object("ReviewSetting.Review").visible());
+    app_.Run("ReviewSetting", "ReviewOff");
+    app_.Frame();
+    EXPECT_FALSE(app_.Object("ReviewEntry.Entry").visible());
+    EXPECT_EQ(app_.user_settings().Read("review"), "off");
+    EXPECT_EQ(Entry(), "");
+    app_.Run("ReviewSetting", "ReviewOn");
+    app_.Frame();
+    EXPECT_TRUE(app_.Object("ReviewEntry.Entry").visible());
+}
+
 TEST_F(ReviewRunTest, OpenedWithNothingDueSaysSo) {
     app_.Open(kReviewScreen);
     app_.Frame();

@@ -26,7 +26,10 @@ void ContinueEntry::Start() {
 }
 
 ReviewEntry::ReviewEntry(const Services& services, Learning& learning)
-    : navigator_(services.navigator), texts_(services.translator), learning_(learning) {
+    : navigator_(services.navigator),
+      texts_(services.translator),
+      settings_(services.user_settings),
+      learning_(learning) {
     DeclareObject("Entry", entry_);
     DeclareLabel("Caption", caption_);
     DeclareOperation("Review", [this] {
@@ -36,10 +39,28 @@ ReviewEntry::ReviewEntry(const Services& services, Learning& learning)
 }
 
 void ReviewEntry::Start() {
-    const std::size_t due = DueCourseBoxes(learning_.history, learning_.clock.NowMs()).size();
+    on_ = ReviewOn(settings_);
+    const std::size_t due = on_ ? DueCourseBoxes(learning_.history, learning_.clock.NowMs()).size() : 0;
     if (due == 0) return entry_->Hide();
     caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Review: %1 due")), {std::to_string(due)}));
     entry_->Show();
 }
+
+void ReviewEntry::Update() {
+    if (ReviewOn(settings_) != on_) Start();
+}
+
+bool ReviewOn(const SettingsStore& settings) { return settings.Read(setting::kReview) != setting::kOff; }
+
+ReviewSetting::ReviewSetting(const Services& services) : settings_(services.user_settings) {
+    DeclareObject("Review", on_);
+    for (const bool on : {true, false})
+        DeclareOperation(on ? "ReviewOn" : "ReviewOff", [this, on] {
+            settings_.Write(setting::kReview, on ? setting::kOn : setting::kOff);
+            Start();
+        });
+}
+
+void ReviewSetting::Start() { ReviewOn(settings_) ? on_->Show() : on_->Hide(); }
 
 }  // namespace seki
