@@ -294,7 +294,7 @@ Page {
     Loader {
         anchors { left: header.left; right: header.right; bottom: buttons.top; bottomMargin: Theme.gap }
         active: page.endClass !== ""
-        sourceComponent: ChapterEndMoment { endClass: page.endClass }
+        Component.onCompleted: setSource("ChapterEndMoment.qml", { endClass: page.endClass })
     }
 
     Row {
