@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/settings_store.h"
+#include "platform/sqlite_library.h"
 #include "platform/sqlite_schema.h"
 #include "platform/sqlite_settings.h"
 #include "platform/store_opening.h"
@@ -61,6 +62,8 @@ public:
     StoreOpening Opening() const override { return opening_; }
     // The settings table of the same file.
     SettingsStore& Settings() { return settings_; }
+    // The learner's own problems, in the same file.
+    LibraryStore& Library() { return library_; }
 
 private:
     struct Connection;
@@ -87,6 +90,7 @@ private:
     Values values_;
     std::unique_ptr<Connection> connection_;
     SqliteSettings settings_;  // writes on connection_
+    SqliteLibrary library_;    // reads and writes on connection_
 };
 
 }  // namespace seki

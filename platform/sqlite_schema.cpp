@@ -1,5 +1,6 @@
 #include "platform/sqlite_schema.h"
 
+#include "platform/sqlite_library.h"
 #include "platform/sqlite_rows.h"
 #include "platform/sqlite_settings.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr Table kTables[] = {
     {"settings", kCreateSettings},
+    {"library_collections", kCreateLibraryCollections},
+    {"library_problems", kCreateLibraryProblems},
+    {"library_progress", kCreateLibraryProgress},
 };
 
 }  // namespace

@@ -246,5 +246,50 @@ TEST(SqlitePreferenceStoreKill, AChapterResetKilledAtAnyMomentIsAllOrNothing) {
     EXPECT_LT(reset, 200);
 }
 
+// Solves library problems one after another, acknowledging each once RecordTry has returned.
+[[noreturn]] void SolveUntilKilled(const std::filesystem::path& folder, int first, int ack) {
+    ExitOnErrorLog log;
+    SqlitePreferenceStore store(folder, log);
+    for (int n = first; n < first + 1'000'000; ++n) {
+        store.Library().RecordTry("sgf:" + std::to_string(n), true);
+        if (write(ack, &n, sizeof n) != sizeof n) _exit(4);
+    }
+    _exit(0);
+}
+
+TEST(SqlitePreferenceStoreKill, EveryAcknowledgedLibrarySolveSurvivesSigkill) {
+    TempFolder temp;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay_us(0, 2000);
+    std::vector<int> acknowledged;
+    int next = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto [child, acks] = StartChild([&](int ack) { SolveUntilKilled(temp.path(), next, ack); });
+        ASSERT_GE(child, 0);
+        int n = 0;
+        if (read(acks, &n, sizeof n) == sizeof n) acknowledged.push_back(n);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
+        while (read(acks, &n, sizeof n) == sizeof n) acknowledged.push_back(n);
+        close(acks);
+        next = (acknowledged.empty() ? next : acknowledged.back()) + 2;
+
+        RawDatabase database(temp.file());
+        ASSERT_EQ(database.IntegrityCheck(), "ok");
+        std::string ids;
+        for (int id : acknowledged) ids += (ids.empty() ? "'sgf:" : ",'sgf:") + std::to_string(id) + "'";
+        std::string solved;
+        database.Query("SELECT count(*) FROM library_progress WHERE solved = 1 AND id IN (" + ids + ")", solved);
+        ASSERT_EQ(solved, std::to_string(acknowledged.size()));
+    }
+    EXPECT_GT(acknowledged.size(), 20u);
+}
+
 }  // namespace
 }  // namespace seki
