@@ -108,18 +108,6 @@ int WriteReview(sqlite3* db, const ReviewChange& change) {
                 });
 }
 
-// Every row, as one change.
-static int WriteAll(sqlite3* db, const HistoryRows& rows) {
-    return InTransaction(db, [&] {
-        int code = SQLITE_OK;
-        for (const Attempt& attempt : rows.attempts())
-            if ((code = WriteAttempt(db, attempt)) != SQLITE_OK) return code;
-        for (const ReviewBox& box : rows.boxes())
-            if ((code = WriteReview(db, {ReviewChange::Kind::Put, box})) != SQLITE_OK) return code;
-        return SQLITE_OK;
-    });
-}
-
 }  // namespace seki::sqlite
 
 namespace seki {
@@ -136,13 +124,6 @@ void SqliteHistory::Save(Attempt& attempt, const ReviewChange& change) {
         return written == SQLITE_OK ? sqlite::WriteReview(db_, change) : written;
     });
     if (code != SQLITE_OK) refused(sqlite3_errmsg(db_));
-}
-
-void SqliteHistory::Restore(const HistoryRows& rows) {
-    rows_ = rows;
-    if (!db_) return;
-    if (sqlite::WriteAll(db_, rows) != SQLITE_OK)
-        log_.Error(std::string("progress store: the history carried over not saved: ") + sqlite3_errmsg(db_));
 }
 
 }  // namespace seki

@@ -46,10 +46,6 @@ public:
     const std::vector<ReviewBox>& Boxes() const override { return rows_.boxes(); }
     void Save(Attempt& attempt, const ReviewChange& change) override;
 
-    // Writes every row of `rows` into the file's tables as one change (a
-    // damaged file's history carried into the fresh one).
-    void Restore(const HistoryRows& rows);
-
 private:
     Log& log_;
     HistoryRows rows_;

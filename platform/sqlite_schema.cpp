@@ -1,6 +1,7 @@
 #include "platform/sqlite_schema.h"
 
 #include "platform/sqlite_history.h"
+#include "platform/sqlite_library.h"
 #include "platform/sqlite_rows.h"
 #include "platform/sqlite_settings.h"
 
@@ -11,6 +12,9 @@ constexpr Table kTables[] = {
     {"settings", kCreateSettings},
     {"attempts", kCreateAttempts},
     {"review", kCreateReview},
+    {"library_collections", kCreateLibraryCollections},
+    {"library_problems", kCreateLibraryProblems},
+    {"library_progress", kCreateLibraryProgress},
 };
 
 }  // namespace
