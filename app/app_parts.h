@@ -31,6 +31,7 @@ public:
 
     PreferenceStore& preferences() { return *preferences_; }
     SettingsStore& user_settings() { return preferences_->Settings(); }
+    HistoryStore& history() { return preferences_->History(); }
     standins::LocalAdsSdk& ads() { return *ads_; }
     standins::LocalConsentSdk& consent() { return *consent_; }
 

@@ -85,6 +85,11 @@ std::string QtTexts::Translate(std::string_view english) const {
     return QCoreApplication::translate("Behaviours", text.c_str()).toStdString();
 }
 
+std::string QtTexts::TranslateTitle(std::string_view english) const {
+    const std::string text(english);
+    return QCoreApplication::translate("Chapters", text.c_str()).toStdString();
+}
+
 NumberFormat NumberFormatOf(const Language& language) {
     const QLocale locale(language.language, language.script, QLocale::AnyTerritory);
     NumberFormat format;

@@ -37,6 +37,7 @@ NumberFormat NumberFormatOf(const Language& language);
 class QtTexts final : public Translator {
 public:
     std::string Translate(std::string_view english) const override;
+    std::string TranslateTitle(std::string_view english) const override;
 };
 
 // A language in force while this lives: its catalogue installed on the

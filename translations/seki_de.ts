@@ -58,6 +58,34 @@
         <translation>Vorige 
  Aufgabe</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Kapitel %1 geschafft: alle Aufgaben gelöst</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Die letzte Aufgabe von Kapitel %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Nächstes Kapitel: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Weiter: %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Wiederholen: %1 fällig</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Wiederholung fertig: %1 von %2 beim ersten Tippen richtig</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Gerade ist nichts zu wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -442,6 +470,10 @@
     <message>
         <source>Privacy choices</source>
         <translation>Datenschutzoptionen</translation>
+    </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Verpasste Aufgaben wiederholen</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1741,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Zurück zum Start</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,34 @@
         <translation>Problema 
  anterior</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Capítulo %1 terminado: todos los problemas resueltos</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>El último problema del capítulo %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Siguiente capítulo: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Continuar: %1, problema %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Repaso: %1 pendientes</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Repaso terminado: %1 de %2 bien a la primera</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>No hay nada que repasar ahora</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -442,6 +470,10 @@
     <message>
         <source>Privacy choices</source>
         <translation>Opciones de privacidad</translation>
+    </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Repasar los problemas fallados</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1741,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Volver al inicio</translation>
     </message>
 </context>
 <context>

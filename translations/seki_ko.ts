@@ -58,6 +58,34 @@
         <translation>이전
 문제</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>제%1장 완료: 모든 문제를 풀었습니다</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>제%1장의 마지막 문제</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>다음 장: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>이어서 풀기: %1, 문제 %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>복습: %1문제</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>복습 끝: %2문제 중 %1문제를 첫 수에 맞혔습니다</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>지금 복습할 문제가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -441,6 +469,10 @@
     <message>
         <source>Privacy choices</source>
         <translation>개인정보 선택</translation>
+    </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>틀린 문제 복습</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1739,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>복습</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>메인으로 돌아가기</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,34 @@
         <translation>Предыдущая 
  задача</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Глава %1 пройдена: все задачи решены</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Последняя задача главы %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Следующая глава: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Продолжить: %1, задача %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Повторение: к повтору %1</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Повторение окончено: %1 из %2 верно с первого хода</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Сейчас повторять нечего</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -443,6 +471,10 @@
     <message>
         <source>Privacy choices</source>
         <translation>Настройки конфиденциальности</translation>
+    </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Повторять ошибки</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1743,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>На главную</translation>
     </message>
 </context>
 <context>

@@ -37,9 +37,11 @@ WindowApp::WindowApp(Setup setup)
     if (setup.data_folder) {
         auto sqlite = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
         user_settings_ = &sqlite->Settings();
+        learning_.emplace(Learning{sqlite->History(), clock_, {}});
         store_ = std::move(sqlite);
     } else {
         store_ = std::make_unique<memory::PreferenceMap>();
+        learning_.emplace(Learning{own_history_, clock_, {}});
     }
     for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
@@ -78,9 +80,10 @@ WindowApp::~WindowApp() {
 }
 
 void WindowApp::Start(const std::string& screen) {
-    const Services services{
+    Services services{
         *progress_,     log_,      language_->numbers(), engine_->navigator(), engine_->platform(), *urls_, ads_.get(),
         consent_.get(), settings_, *user_settings_,      language_->texts()};
+    services.learning = &*learning_;
     if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
