@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/learning/chapter_end.h"
 #include "app/chapter_list_model.h"
 
 namespace seki::qt {
@@ -18,12 +19,19 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QVariantMap ProblemProperties(const Chapter& chapter, std::size_t index) {
     const auto& problems = chapter.problems;
+    const bool last = index + 1 == problems.size();
     return {
         {"problem", Q(problems[index].name)},
         {"menu", Q(MenuScreenName(chapter.letter))},
         {"previous", index > 0 ? Q(problems[index - 1].name) : QString()},
-        {"next", index + 1 < problems.size() ? Q(problems[index + 1].name) : QString()},
+        {"next", last ? QString() : Q(problems[index + 1].name)},
+        {"endClass", last ? Q(ChapterEnd::ClassName(chapter, ChapterEnd::Where::LastProblem)) : QString()},
     };
+}
+
+// A problem in a review run: Next goes on with the run, Previous back to Main.
+QVariantMap ReviewProblemProperties(const Problem& problem) {
+    return {{"problem", Q(problem.name)}, {"menu", QStringLiteral("Main")}, {"next", Q(kReviewScreen)}};
 }
 
 QVariantMap MenuProperties(const Chapter& chapter) {
@@ -34,6 +42,7 @@ QVariantMap MenuProperties(const Chapter& chapter) {
         {"title", ChapterTitle(chapter)},
         {"menuClass", Q(chapter.menu)},
         {"problems", problems},
+        {"endClass", Q(ChapterEnd::ClassName(chapter, ChapterEnd::Where::Menu))},
     };
 }
 
@@ -49,8 +58,6 @@ bool IsLibraryProblemName(const std::string& name) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
-
 LayoutTable::LayoutTable() {
     Add("Main", QStringLiteral("Main.qml"), [](const LayoutTable& table) {
         return QVariantMap{{"chapters", QVariant::fromValue(table.Keep(std::make_unique<ChapterListModel>()))}};
@@ -63,6 +70,11 @@ LayoutTable::LayoutTable() {
             Add(chapter.problems[i].name, kProblemLayout,
                 [&chapter, i](const LayoutTable&) { return ProblemProperties(chapter, i); });
     }
+    Add(kReviewScreen, QStringLiteral("ReviewRun.qml"), [](const LayoutTable&) { return QVariantMap{}; });
+    for (const auto& chapter : Chapters())
+        for (const auto& problem : chapter.problems)
+            Add(ReviewScreenName(problem), kProblemLayout,
+                [&problem](const LayoutTable&) { return ReviewProblemProperties(problem); });
 }
 
 void LayoutTable::Add(const std::string& name, QString file, Properties properties) {

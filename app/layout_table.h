@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Script/catalogue/screen_names.h"
+
 namespace seki {
 struct Chapter;
 }
@@ -61,9 +63,6 @@ private:
 inline constexpr const char* kLibraryScreen = "Library";
 inline constexpr const char* kLibraryProblemPrefix = "sgf:";
 bool IsLibraryProblemName(const std::string& name);
-
-// The name of a chapter's menu screen.
-std::string MenuScreenName(char chapter);
 
 // A chapter's title in the app's language.
 QString ChapterTitle(const Chapter& chapter);
