@@ -23,7 +23,7 @@ Item {
     height: (board.rows + 0.4 + labelSpace) * shownCell
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Board")
+    Accessible.name: qsTranslate("Board", "Board")
 
     Item {
         id: board
@@ -52,10 +52,10 @@ Item {
 
         function spokenPoint(x: int, y: int): string {
             if (!frame.model || columns === 0) return ""
-            let what = qsTr("empty")
+            let what = qsTranslate("Board", "empty")
             for (const stone of frame.model.stones)
-                if (stone.x === x && stone.y === y) what = stone.black ? qsTr("black stone") : qsTr("white stone")
-            return qsTr("%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (size - y)).arg(what)
+                if (stone.x === x && stone.y === y) what = stone.black ? qsTranslate("Board", "black stone") : qsTranslate("Board", "white stone")
+            return qsTranslate("Board", "%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (size - y)).arg(what)
         }
 
         x: (0.2 + frame.labelSpace) * frame.shownCell

@@ -104,7 +104,7 @@ Page {
             visible: position.error !== ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTr("This problem cannot be shown.")
+            text: qsTranslate("ProblemScreen", "This problem cannot be shown.")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             font.family: Theme.sans
@@ -186,7 +186,7 @@ Page {
             objectName: "Replay"
             width: buttons.cell
             textSize: Theme.small
-            text: qsTr("Replay")
+            text: qsTranslate("ProblemScreen", "Replay")
             accessibleName: qsTr("Replay the right line")
             onClicked: position.replay()
         }

@@ -45,8 +45,8 @@ Page {
                 objectName: "Back to Main"
                 visible: !page.inCollection
                 anchors.left: parent.left
-                text: qsTr("‹ Main")
-                accessibleName: qsTr("Back to Main")
+                text: qsTranslate("ChapterMenu", "‹ Main")
+                accessibleName: qsTranslate("ChapterMenu", "Back to Main")
                 behaviour: nav
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
@@ -229,7 +229,7 @@ Page {
             text: modelData.number
             textSize: Theme.heading
             detail: page.plain(modelData.name)
-            accessibleName: (modelData.solved ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2"))
+            accessibleName: (modelData.solved ? qsTranslate("ChapterMenu", "Problem %1, %2, solved") : qsTranslate("ChapterMenu", "Problem %1, %2"))
                             .arg(modelData.number).arg(modelData.name)
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
