@@ -122,7 +122,7 @@ struct SqlitePreferenceStore::Connection {
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout), settings_(log), library_(log) {
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -152,6 +152,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
 void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection) {
     values_ = std::move(stored.prefs);
     settings_.Use(std::move(stored.settings), connection ? connection->db : nullptr);
+    history_.Use(std::move(stored.history), connection ? connection->db : nullptr);
     library_.Use(connection ? connection->db : nullptr);
     connection_ = std::move(connection);
 }

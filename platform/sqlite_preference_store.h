@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/settings_store.h"
+#include "platform/sqlite_history.h"
 #include "platform/sqlite_library.h"
 #include "platform/sqlite_schema.h"
 #include "platform/sqlite_settings.h"
@@ -62,6 +63,8 @@ public:
     StoreOpening Opening() const override { return opening_; }
     // The settings table of the same file.
     SettingsStore& Settings() { return settings_; }
+    // The history tables of the same file.
+    HistoryStore& History() { return history_; }
     // The learner's own problems, in the same file.
     LibraryStore& Library() { return library_; }
 
@@ -90,6 +93,7 @@ private:
     Values values_;
     std::unique_ptr<Connection> connection_;
     SqliteSettings settings_;  // writes on connection_
+    SqliteHistory history_;    // writes on connection_
     SqliteLibrary library_;    // reads and writes on connection_
 };
 
