@@ -471,6 +471,14 @@
         <source>Replay the answer</source>
         <translation>重播答案</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那裡已經有子了。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黑棋不能下在那裡：這顆子會沒有氣。</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

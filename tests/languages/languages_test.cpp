@@ -161,6 +161,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
                 ASSERT_TRUE(app.Visible("KAB.Description"));
                 ASSERT_TRUE(app.Visible("Line caption"));
                 ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+                app.TouchPoint(LongestCaptionLine(screen).point);  // takes the refutation away
                 for (const auto& answer : LayoutOf(screen).answers) app.TouchPoint(answer.point);
                 app.Frames(2);
                 ASSERT_TRUE(app.Visible("KAB.Good"));
