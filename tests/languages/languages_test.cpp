@@ -201,7 +201,7 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
     for (const auto& [caption, line] : OneLinePerCaption()) {
         SCOPED_TRACE(line.first + ": " + caption);
         if (app.ScreenName() != line.first) app.Open(line.first);
-        app.Touch("Again");
+        if (app.Visible("Touched point")) app.TouchPoint(line.second);  // takes the last reason's line away
         app.TouchPoint(line.second);
         app.Frames(1);
         ASSERT_TRUE(app.Visible("Line caption"));
