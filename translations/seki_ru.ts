@@ -24,15 +24,15 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>Решено : </translation>
+        <translation>Решено: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>Подумайте ещё раз~!</translation>
+        <translation>Подумайте ещё раз!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation>Правильно~!</translation>
+        <translation>Правильно!</translation>
     </message>
     <message>
         <source>Back to 
@@ -57,6 +57,34 @@
  Question</source>
         <translation>Предыдущая 
  задача</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Глава %1 пройдена: все задачи решены</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Последняя задача главы %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Следующая глава: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Продолжить: %1, задача %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Повторение: к повтору %1</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Повторение окончено: %1 из %2 верно с первого хода</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Сейчас повторять нечего</translation>
     </message>
 </context>
 <context>
@@ -170,7 +198,7 @@
     </message>
     <message>
         <source>White protects the cutting point.</source>
-        <translation>Белые защищают точку разреза.</translation>
+        <translation>Белые защищают точку разрезания.</translation>
     </message>
     <message>
         <source>White runs out and has five liberties.</source>
@@ -194,11 +222,11 @@
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
-        <translation>Белые забирают дамэ и выигрывают семеай.</translation>
+        <translation>Белые заполняют дамэ и выигрывают сэмэай.</translation>
     </message>
     <message>
         <source>White takes the vital point and the group dies.</source>
-        <translation>Белые занимают жизненную точку, и группа умирает.</translation>
+        <translation>Белые занимают жизненный пункт, и группа умирает.</translation>
     </message>
 </context>
 <context>
@@ -243,12 +271,16 @@
         <translation>всё решено</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>решено %1 из %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Глава %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>Решена %n задача из %1</numerusform>
+            <numerusform>Решены %n задачи из %1</numerusform>
+            <numerusform>Решено %n задач из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,7 +291,7 @@
     </message>
     <message>
         <source>Escape</source>
-        <translation>Побег</translation>
+        <translation>Спасение бегством</translation>
     </message>
     <message>
         <source>Capture to save</source>
@@ -303,7 +335,7 @@
     </message>
     <message>
         <source>Vital point</source>
-        <translation>Жизненная точка</translation>
+        <translation>Жизненный пункт</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
@@ -311,11 +343,11 @@
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation>Дамэ и семеай</translation>
+        <translation>Дамэ и сэмэай</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation>Семеай</translation>
+        <translation>Сэмэай</translation>
     </message>
     <message>
         <source>Forbidden points</source>
@@ -327,7 +359,7 @@
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation>Найдите дамэ</translation>
+        <translation>Поиск дамэ</translation>
     </message>
     <message>
         <source>Territory</source>
@@ -335,7 +367,7 @@
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation>Заполните дамэ</translation>
+        <translation>Заполнение дамэ</translation>
     </message>
 </context>
 <context>
@@ -440,6 +472,10 @@
         <source>Privacy choices</source>
         <translation>Настройки конфиденциальности</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Повторять ошибки</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,10 +496,6 @@
         <translation>Задача %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>Найдено %1 из %2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Повтор</translation>
     </message>
@@ -478,6 +510,14 @@
     <message>
         <source>Black may not play there: the stone would have no liberty.</source>
         <translation>Чёрные не могут ходить сюда: у камня не было бы ни одного дамэ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,52 +1175,52 @@
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAG</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAH</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAI</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAJ</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAK</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAE</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAF</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAG</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAH</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
@@ -1640,22 +1680,22 @@
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAB</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAC</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAD</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
@@ -1711,6 +1751,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>На главную</translation>
     </message>
 </context>
 <context>
