@@ -270,7 +270,11 @@ TEST(RealWindow, CountsAreReadAsTheAppsLanguageWritesThemAndAsInputMethodsTypeTh
         DataFolder folder;
         OnXWindow x(FreshFolder(folder, "not-required").Speaking(c.language));
         x.Start("TAF");
-        ASSERT_TRUE(x.Type("TAF.Black", c.typed));
+        // xdotool types a character missing from the keymap by remapping a
+        // key for a moment; the window may read the key after the mapping is
+        // back, so the typing is repeated until the box holds what was meant.
+        for (int tries = 0; tries < 3 && x.app.Text("TAF.Black") != c.typed; ++tries)
+            ASSERT_TRUE(x.Type("TAF.Black", c.typed));
         ASSERT_EQ(x.app.Text("TAF.Black"), c.typed) << "typed as it was meant";
         ASSERT_TRUE(x.Click("Check"));
         EXPECT_EQ(x.app.Stored("taf"), 1);
