@@ -53,7 +53,8 @@ void Engine::Preload(const std::string& screen) {
         preloads_.push_back(std::make_unique<QQmlComponent>(&qml_, ModuleUrl(file), QQmlComponent::Asynchronous));
 }
 
-bool Engine::Start(const std::string& screen, const Services& services) {
+bool Engine::Start(const std::string& screen, const Services& services,
+                   const std::function<void(QQuickWindow&)>& before_show) {
     services_.emplace(services);
     QQmlComponent component(&qml_, ModuleUrl(kWindowLayout));
     window_ = qobject_cast<QQuickWindow*>(component.create());
@@ -72,6 +73,7 @@ bool Engine::Start(const std::string& screen, const Services& services) {
 
     clock_ = std::make_unique<FrameClock>(*window_);
     connect(clock_.get(), &FrameClock::tick, this, &Engine::Frame);
+    if (before_show) before_show(*window_);
     window_->show();
     preloads_.clear();
     return true;

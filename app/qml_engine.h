@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "app/appearance.h"
 #include "app/sdk_screens.h"
 #include "app/store_report.h"
 
@@ -22,10 +23,12 @@ public:
     explicit QmlEngine(SdkScreens& sdk_screens);
     SdkScreens& sdkScreens() const { return sdk_screens_; }
     StoreReport& storeReport() { return store_report_; }
+    Appearance& appearance() { return appearance_; }
 
 private:
     SdkScreens& sdk_screens_;
     StoreReport store_report_;
+    Appearance appearance_;
 };
 
 // The engine's own object that a QML singleton stands for, which QML must

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
@@ -11,6 +12,8 @@ Page {
 
     soundEffect: sound
     spokenName: qsTr("Seki, Go problems for beginners")
+    carriesBanner: true
+    mainControl: chapterTiles.itemAt(0)
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -105,8 +108,10 @@ Page {
                 columns: Math.max(3, Math.floor(width / (130 * Theme.u)))
                 spacing: Theme.gap
                 readonly property real cell: (width - (columns - 1) * spacing) / columns
+                Keys.onPressed: (event) => KeyPress.moveInGrid(event, chapterTiles, columns)
 
                 Repeater {
+                    id: chapterTiles
                     model: page.chapters
                     // Each tile takes its letter, title, counter and menu from its row.
                     delegate: ChapterTile {
@@ -143,6 +148,8 @@ Page {
                     label: coordinatesLabel.text
                 }
             }
+
+            ThemeChoice { width: parent.width }
 
             ActionButton {
                 objectName: "Blog"
