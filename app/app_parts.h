@@ -7,6 +7,8 @@
 #include "platform/log.h"
 #include "platform/number_parser.h"
 #include "platform/preference_store.h"
+#include "platform/settings_store.h"
+#include "platform/sqlite_preference_store.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 
@@ -30,12 +32,13 @@ public:
     ~AppParts();
 
     PreferenceStore& preferences() { return *preferences_; }
+    SettingsStore& user_settings() { return preferences_->Settings(); }
     const NumberParser& numbers() const { return *numbers_; }
     standins::LocalAdsSdk& ads() { return *ads_; }
     standins::LocalConsentSdk& consent() { return *consent_; }
 
 private:
-    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<SqlitePreferenceStore> preferences_;
     std::unique_ptr<NumberParser> numbers_;
     // The consent stand-in first: the ads stand-in reads its decision.
     std::unique_ptr<standins::LocalConsentSdk> consent_;

@@ -12,6 +12,7 @@
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/settings.h"
 #include "app/app_parts.h"
+#include "app/check_problems.h"
 #include "app/command_line.h"
 #include "app/desktop_url_opener.h"
 #include "app/engine.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         seki::WriteCatalogueListing(std::cout);
         return 0;
     }
+    if (options.check_problems) return seki::qt::CheckProblems(options);
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
@@ -146,8 +148,17 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    const seki::Services services{store, log,           parts->numbers(),  engine.navigator(), engine.platform(),
-                                  urls,  &parts->ads(), &parts->consent(), settings,           language.texts()};
+    const seki::Services services{store,
+                                  log,
+                                  parts->numbers(),
+                                  engine.navigator(),
+                                  engine.platform(),
+                                  urls,
+                                  &parts->ads(),
+                                  &parts->consent(),
+                                  settings,
+                                  parts->user_settings(),
+                                  language.texts()};
     if (!engine.Start(options.screen.toStdString(), services)) return 1;
     return app.exec();
 }

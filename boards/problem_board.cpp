@@ -84,10 +84,10 @@ private:
     void CountedPoints() {
         const go::Board board = SetupBoard();
         go::PointSet counted(file_.size);
-        if (row_.goal == "territory") {
+        if (row_.goal == Goal::Territory) {
             counted = board.Territory(go::Colour::Black);
             layout_.counted_territory = true;
-        } else if (row_.goal == "count-liberties") {
+        } else if (row_.goal == Goal::CountLiberties) {
             for (go::Point p : file_.marked)
                 if (board.At(p) != go::Colour::Empty) counted |= board.Liberties(p);
         }

@@ -60,14 +60,30 @@ TableOutcome Checked(sqlite3* db, int code) {
     return outcome;
 }
 
-// Inside one transaction: read what the old table holds, keep it under
-// another name and put a table of the right shape in its place.
+// The first name "prefs_before_<stamp>[_n]" no table or index has yet.
+int FreeName(sqlite3* db, const std::string& stamp, std::string& name) {
+    Statement taken;
+    int code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1,
+                                  &taken.handle(), nullptr);
+    for (int n = 1; code == SQLITE_OK; ++n) {
+        name = "prefs_before_" + stamp + (n == 1 ? "" : "_" + std::to_string(n));
+        sqlite3_bind_text(taken.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if ((code = sqlite3_step(taken.get())) != SQLITE_ROW) return code;
+        const bool free = sqlite3_column_int(taken.get(), 0) == 0;
+        code = sqlite3_reset(taken.get());
+        if (free) return code;
+    }
+    return code;
+}
+
+// Read what the old table holds, keep it under another name and put a table
+// of the right shape in its place; the caller's transaction makes it one change.
 TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
-    TableOutcome outcome = Checked(db, Exec(db, "BEGIN IMMEDIATE"));
-    if (outcome.code != SQLITE_OK) return outcome;
-    // Undoes the transaction. A damaged file, or one the disk refuses now, is
-    // the caller's to handle; any other fault (no such column, a schema that
-    // does not take the rename) makes the file one the store cannot use.
+    TableOutcome outcome;
+    // A damaged file, or one the disk refuses now, is the caller's to handle;
+    // any other fault (no such column, a schema that does not take the
+    // rename) makes the file one the store cannot use. The caller undoes
+    // the transaction.
     const auto undo = [&](int code, const std::string& what) {
         TableOutcome failed;
         if (IsDamage(code) || IsRefusedByDisk(code))
@@ -76,8 +92,6 @@ TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
             failed.unreadable = true;
         failed.system_errno = sqlite3_system_errno(db);
         failed.note = "its table prefs has another shape and " + what;
-        // A failed commit may have ended the transaction already.
-        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
         return failed;
     };
     Values values;
@@ -85,12 +99,11 @@ TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
     int code = ReadRows(db, "SELECT key, value FROM prefs", values, skipped);
     if (code != SQLITE_OK) return undo(code, std::string("cannot be read: ") + sqlite3_errmsg(db));
     if (values.empty() && skipped > 0) return undo(code, "none of its values is an integer");
-    const std::string kept = "prefs_before_" + stamp;  // digits and letters only
-    const std::string rename = "ALTER TABLE prefs RENAME TO \"" + kept + "\"";
-    code = Exec(db, rename.c_str());
+    std::string kept;  // digits, letters and underscores only
+    code = FreeName(db, stamp, kept);
+    if (code == SQLITE_OK) code = Exec(db, ("ALTER TABLE prefs RENAME TO \"" + kept + "\"").c_str());
     if (code == SQLITE_OK) code = Exec(db, kSchema);
     if (code == SQLITE_OK) code = InsertAll(db, values);
-    if (code == SQLITE_OK) code = Exec(db, "COMMIT");
     if (code != SQLITE_OK) return undo(code, std::string("cannot be replaced: ") + sqlite3_errmsg(db));
     outcome.migrated = true;
     outcome.note = "its table prefs had another shape; " + std::to_string(values.size()) +
@@ -101,16 +114,22 @@ TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
 
 }  // namespace
 
+int HasOurPrefsTable(sqlite3* db, bool& ours) {
+    ours = false;
+    std::string type;
+    if (const int code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type))
+        return code;
+    return type == "table" ? HasOurColumns(db, ours) : SQLITE_OK;
+}
+
 TableOutcome EnsurePrefsTable(sqlite3* db, const std::string& stamp) {
     std::string type;
     if (const int code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type))
         return Checked(db, code);
     if (type.empty()) return Checked(db, Exec(db, kSchema));
     bool ours = false;
-    if (type == "table") {
-        if (const int code = HasOurColumns(db, ours)) return Checked(db, code);
-        if (ours) return {};
-    }
+    if (const int code = HasOurPrefsTable(db, ours)) return Checked(db, code);
+    if (ours) return {};
     return Migrate(db, stamp);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boards/problem_file_reading.h"
+#include "tools/referee/goal_table.h"
 #include "tools/validate-problems/course.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
@@ -121,7 +122,7 @@ TEST_F(Validator, ReportsWhereOurRulesAndGnuGoDisagree) {
     const Problem& row = *FindProblem("AAA");
     go::Board wrong(9);  // as if our rules had lost the white stone
     for (go::Point p : read.problem->black) wrong.Set(p, go::Colour::Black);
-    const Subject subject{*read.problem, row, *GoalOf(row), wrong};
+    const Subject subject{*read.problem, row, wrong};
     Findings findings("AAA");
     Referee referee(*gtp_);
     CheckAgreement(subject, referee, findings);
@@ -145,13 +146,22 @@ TEST_F(Validator, GtpClientReadsErrorsAndMultiLineResponses) {
     EXPECT_EQ(after->text, "GNU Go");
 }
 
-TEST(Goals, EveryCatalogueRowNamesAGoalTheValidatorKnows) {
-    for (const auto& chapter : Chapters())
-        for (const auto& problem : chapter.problems)
-            EXPECT_TRUE(GoalOf(problem)) << problem.name << ": " << problem.goal;
-    Problem unknown = *FindProblem("AAA");
-    unknown.goal = "capture-all";
-    EXPECT_FALSE(GoalOf(unknown));
+// A new goal is one row: every goal of the catalogue's table has its row, and the rows that read
+// strings with GNU Go name a command for White's saving move and one for Black's winning move.
+TEST(GoalTable, HoldsOneRowPerGoal) {
+    for (const GoalName& name : kGoalNames) {
+        const GoalRow& row = RowOf(name.goal);
+        EXPECT_EQ(row.goal, name.goal) << name.name;
+        EXPECT_EQ(GoalNamed(name.name), name.goal);
+        EXPECT_EQ(NameOf(name.goal), name.name);
+        if (row.decider != Decider::Reading) continue;
+        const bool on_black = !row.on_black.white.empty(), on_white = !row.on_white.white.empty();
+        EXPECT_TRUE(on_black || on_white) << name.name;
+        EXPECT_TRUE(!on_black || !row.on_black.black.empty()) << name.name;
+        EXPECT_TRUE(!on_white || !row.on_white.black.empty()) << name.name;
+        EXPECT_TRUE(row.lines) << name.name;
+    }
+    EXPECT_FALSE(GoalNamed("capture-all"));
 }
 
 TEST(ProblemFolder, ListsMissingAndExtraFiles) {

@@ -19,7 +19,7 @@ CatalogueTable Read(const std::string& problems) { return ReadCatalogueTable(kCh
 TEST(CatalogueTable, DerivesKeysStonesOperationsAndSizes) {
     const CatalogueTable table = Read(
         "AAA single-point 1 3\r\n"
-        "AAB single-point 0 0 - other-goal\n"
+        "AAB single-point 0 0 - win-race\n"
         "XAA multi-point  3 2\n"
         "AAC counting     0 0 2,3.5\n");
     ASSERT_TRUE(table.errors.empty()) << table.errors.front();
@@ -32,9 +32,9 @@ TEST(CatalogueTable, DerivesKeysStonesOperationsAndSizes) {
     EXPECT_EQ(a.problems[0].key, "aaa");
     EXPECT_EQ(a.problems[0].shown, (std::vector<std::string>{"BS"}));
     EXPECT_EQ(a.problems[0].hidden, (std::vector<std::string>{"WS", "WS2", "WS3"}));
-    EXPECT_EQ(a.problems[0].goal, "capture-hidden");
+    EXPECT_EQ(a.problems[0].goal, Goal::CaptureHidden);
     EXPECT_TRUE(a.problems[1].shown.empty());
-    EXPECT_EQ(a.problems[1].goal, "other-goal");
+    EXPECT_EQ(a.problems[1].goal, Goal::WinRace);
     EXPECT_EQ(a.problems[2].kind, ProblemKind::Counting);
     EXPECT_EQ(a.problems[2].expected, (std::vector<float>{2.0f, 3.5f}));
     const Problem& xaa = table.chapters[1].problems[0];
@@ -47,7 +47,8 @@ TEST(CatalogueTable, DerivesKeysStonesOperationsAndSizes) {
     std::ostringstream source;
     WriteCatalogueSource(table.chapters, source);
     EXPECT_NE(
-        source.str().find(R"({"AAC", "aac", ProblemKind::Counting, {}, {}, {}, {2.0f, 3.5f}, 'A', "capture-hidden"})"),
+        source.str().find(
+            R"({"AAC", "aac", ProblemKind::Counting, {}, {}, {}, {2.0f, 3.5f}, 'A', GoalLiteral("capture-hidden")})"),
         std::string::npos);
     EXPECT_NE(source.str().find(R"("Fill the \"liberties\"")"), std::string::npos);
 }
@@ -73,7 +74,7 @@ TEST(CatalogueTable, ReportsEachFaultByLine) {
         {"AAA counting 0 0 1,2,3\n" + xaa, "7: AAA: a counting problem expects one or two numbers"},
         {"AAA counting 1 0 4\n" + xaa, "7: AAA: a counting problem shows and hides no stone"},
         {"AAA multi-point 1 0\n" + xaa, "7: AAA: a multi-point problem has 2 or more points"},
-        {"AAA single-point 1 0 - Win_Race\n" + xaa, "7: AAA: the goal Win_Race is not kebab-case"},
+        {"AAA single-point 1 0 - Win_Race\n" + xaa, "7: AAA: the goal Win_Race is none of capture-hidden, take-ko,"},
         {"AAA single-point 1 0\n", "4: chapter X has no problems"},
     };
     for (const Fault& fault : faults) {
@@ -90,13 +91,15 @@ TEST(CatalogueTable, ReportsFaultsOfTheChaptersAndSections) {
         {"[problem]\n", "1: unknown section [problem]"},
         {"[problems]\n[chapters]\n", "2: [chapters]: the sections are [chapters], then [problems], once each"},
         {"[chapters]\nA AMain ClearText2 WS2 ActionTrue capture-hidden\n", "2: a chapter row has 7 cells"},
-        {"[chapters]\nAA AMain ClearText2 WS2 ActionTrue goal Title\n", "2: chapter AA: the letter is one capital"},
-        {"[chapters]\nA AMain C WS2 ActionTrue goal T\nA BA D WS1 ActionTrue goal T\n", "3: chapter A appears twice"},
-        {"[chapters]\nA AMain C WS2 ActionTrue goal T\nB BA AMain WS1 ActionTrue goal T\n",
+        {"[chapters]\nA AMain C WS1 ActionTrue capture-all T\n", "2: chapter A: the goal capture-all is none of"},
+        {"[chapters]\nAA AMain ClearText2 WS2 ActionTrue escape Title\n", "2: chapter AA: the letter is one capital"},
+        {"[chapters]\nA AMain C WS2 ActionTrue escape T\nA BA D WS1 ActionTrue escape T\n",
+         "3: chapter A appears twice"},
+        {"[chapters]\nA AMain C WS2 ActionTrue escape T\nB BA AMain WS1 ActionTrue escape T\n",
          "3: chapter B: another menu or counter is named AMain already"},
-        {"[chapters]\nA AMain C WS0 ActionTrue goal T\n", "2: chapter A: second-hidden is WS1 to WS9, not WS0"},
-        {"[chapters]\nA AMain C WS1 Action0True goal T\n", "2: chapter A: first-point is ActionTrue or Action1True"},
-        {"[chapters]\nA AMain C WS1 ActionTrue goal T\n[chapters]\n", "3: [chapters]: the sections are"},
+        {"[chapters]\nA AMain C WS0 ActionTrue escape T\n", "2: chapter A: second-hidden is WS1 to WS9, not WS0"},
+        {"[chapters]\nA AMain C WS1 Action0True escape T\n", "2: chapter A: first-point is ActionTrue or Action1True"},
+        {"[chapters]\nA AMain C WS1 ActionTrue escape T\n[chapters]\n", "3: [chapters]: the sections are"},
         {problems, "2: AAA: the name is a chapter letter"},
         {"", "1: the table holds no [chapters] rows"},
     };

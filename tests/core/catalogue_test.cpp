@@ -78,7 +78,6 @@ TEST(Catalogue, HoldsEveryChapterAndProblemOfTheTableOnceInOrder) {
                                      static_cast<char>(name[2] - 'A' + 'a')};
             EXPECT_EQ(problem.key, key);
             EXPECT_EQ(problem.chapter, chapter.letter);
-            EXPECT_FALSE(problem.goal.empty()) << name;
             EXPECT_TRUE(keys.insert(problem.key).second) << problem.key;
             EXPECT_EQ(FindProblem(problem.key), &problem);
             EXPECT_EQ(FindProblem(problem.name), &problem);
@@ -125,10 +124,10 @@ TEST(Catalogue, KindsAndStonesFollowTheRows) {
     EXPECT_EQ(FindProblem("TAF")->expected, (std::vector<float>{8.0f}));
     EXPECT_EQ(FindProblem("OAG")->kind, ProblemKind::SinglePoint);
     // A chapter's goal, and a problem's own where the chapter mixes questions.
-    EXPECT_EQ(FindProblem("OAA")->goal, "count-liberties");
-    EXPECT_EQ(FindProblem("OAG")->goal, "win-race");
-    EXPECT_EQ(FindProblem("SAB")->goal, "most-liberties");
-    EXPECT_EQ(FindProblem("SAC")->goal, "liberties");
+    EXPECT_EQ(FindProblem("OAA")->goal, Goal::CountLiberties);
+    EXPECT_EQ(FindProblem("OAG")->goal, Goal::WinRace);
+    EXPECT_EQ(FindProblem("SAB")->goal, Goal::MostLiberties);
+    EXPECT_EQ(FindProblem("SAC")->goal, Goal::Liberties);
 }
 
 TEST(CatalogueListing, PrintsAHeaderAndOneRowPerProblem) {

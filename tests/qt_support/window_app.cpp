@@ -38,10 +38,13 @@ WindowApp::WindowApp(Setup setup)
       urls_(std::make_unique<DesktopUrlOpener>()),
       window_size_(setup.window_size),
       sdk_screens_(*urls_) {
-    if (setup.data_folder)
-        store_ = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
-    else
+    if (setup.data_folder) {
+        auto sqlite = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
+        user_settings_ = &sqlite->Settings();
+        store_ = std::move(sqlite);
+    } else {
         store_ = std::make_unique<memory::PreferenceMap>();
+    }
     for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
         consent_ = std::make_unique<standins::LocalConsentSdk>(
@@ -80,7 +83,7 @@ WindowApp::~WindowApp() {
 
 void WindowApp::Start(const std::string& screen) {
     const Services services{*progress_, log_,           *numbers_, engine_->navigator(), engine_->platform(), *urls_,
-                            ads_.get(), consent_.get(), settings_, language_->texts()};
+                            ads_.get(), consent_.get(), settings_, *user_settings_,      language_->texts()};
     if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");

@@ -19,6 +19,7 @@
 #include "app/sdk_screens.h"
 #include "go/board.h"
 #include "platform/memory/in_memory_engine.h"
+#include "platform/memory/settings_map.h"
 
 namespace seki::qt::testing {
 
@@ -122,6 +123,8 @@ private:
     std::vector<std::string> qml_warnings_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<ProgressStore> progress_;
+    memory::SettingsMap own_settings_;
+    SettingsStore* user_settings_ = &own_settings_;  // the SQLite file's, when there is one
     std::unique_ptr<NumberParser> numbers_;
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;

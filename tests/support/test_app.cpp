@@ -19,8 +19,9 @@ std::filesystem::path FreshSdkDir() {
 
 }  // namespace
 
-TestApp::TestApp(PreferenceStore* preferences)
+TestApp::TestApp(PreferenceStore* preferences, SettingsStore* user_settings)
     : preferences_(preferences ? preferences : &own_preferences_),
+      user_settings_(user_settings ? user_settings : &own_settings_),
       store_(*preferences_),
       sdk_dir_(FreshSdkDir()),
       consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
@@ -30,7 +31,7 @@ TestApp::TestApp(PreferenceStore* preferences)
            sdk_log_, &consent_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_} {}
+      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_, *user_settings_} {}
 
 TestApp::~TestApp() {
     std::error_code ignored;

@@ -10,6 +10,7 @@
 #include "Assets/Script/settings.h"
 #include "platform/locale_number_parser.h"
 #include "platform/memory/in_memory_engine.h"
+#include "platform/memory/settings_map.h"
 #include "platform/screen_director.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
@@ -20,10 +21,10 @@ namespace seki::testing {
 // lists of class names; objects are reached as "<class>.<field>".
 class TestApp {
 public:
-    // Uses an in-memory preference map unless a store is given.
+    // Uses an in-memory preference map and settings unless stores are given.
     // The SDKs are the local stand-ins with no latency, consent not required;
     // a test may point services().ads and services().consent elsewhere.
-    explicit TestApp(PreferenceStore* preferences = nullptr);
+    explicit TestApp(PreferenceStore* preferences = nullptr, SettingsStore* user_settings = nullptr);
     ~TestApp();
 
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
@@ -51,6 +52,7 @@ public:
 
     ProgressStore& store() { return store_; }
     PreferenceStore& preferences() { return *preferences_; }
+    SettingsStore& user_settings() { return *user_settings_; }
     memory::RecordingLog& log() { return log_; }
     memory::Platform& platform() { return platform_; }
     memory::RecordingUrlOpener& urls() { return urls_; }
@@ -66,6 +68,8 @@ public:
 private:
     memory::PreferenceMap own_preferences_;
     PreferenceStore* preferences_;
+    memory::SettingsMap own_settings_;
+    SettingsStore* user_settings_;
     ProgressStore store_;
     memory::RecordingLog log_;
     memory::Platform platform_;

@@ -63,7 +63,8 @@ void WriteCatalogueSource(const std::vector<Chapter>& chapters, std::ostream& ou
         for (const Problem& p : c.problems)
             out << "            {" << Quoted(p.name) << ", " << Quoted(p.key) << ", " << KindName(p.kind) << ", "
                 << Strings(p.shown) << ", " << Strings(p.hidden) << ", " << Strings(p.point_operations) << ", "
-                << Floats(p.expected) << ", " << Letter(p.chapter) << ", " << Quoted(p.goal) << "},\n";
+                << Floats(p.expected) << ", " << Letter(p.chapter) << ", "
+                << "GoalLiteral(" << Quoted(std::string(NameOf(p.goal))) << ")},\n";
         out << "        }},\n";
     }
     out << "    };\n}\n\n}  // namespace seki\n";

@@ -62,14 +62,19 @@ std::string Lower(std::string text) {
     return text;
 }
 
-const char* const kGoalPattern = "[a-z]+(-[a-z]+)*";
 const char* const kNamePattern = "[A-Z][A-Za-z0-9]*";
+
+std::string UnknownGoal(const std::string& cell) {
+    std::string known;
+    for (const GoalName& row : kGoalNames) known += (known.empty() ? "" : ", ") + std::string(row.name);
+    return "the goal " + cell + " is none of " + known;
+}
 
 // A chapter's naming rules, kept beside its row while its problems are read.
 struct ChapterRules {
     int second_hidden = 1;
     int first_point = 0;
-    std::string goal;
+    Goal goal = Goal::CaptureHidden;
     int line = 0;
 };
 
@@ -139,10 +144,10 @@ private:
         if (!first_point)
             return Error("chapter " + letter + ": first-point is ActionTrue or Action1True to Action9True, not " +
                          cells[4]);
-        if (!Matches(cells[5], kGoalPattern))
-            return Error("chapter " + letter + ": the goal " + cells[5] + " is not kebab-case");
+        const auto goal = GoalNamed(cells[5]);
+        if (!goal) return Error("chapter " + letter + ": " + UnknownGoal(cells[5]));
         table_.chapters.push_back({letter[0], cells[1], cells[2], cells[6], "", {}});
-        rules_.push_back({*second_hidden, *first_point, cells[5], line_});
+        rules_.push_back({*second_hidden, *first_point, *goal, line_});
     }
 
     void ReadProblem(const std::vector<std::string>& cells) {
@@ -164,8 +169,9 @@ private:
         if (!shown || !hidden) return Error(name + ": shown and hidden are counts, 0 to 99");
         const std::string expected = cells.size() > 4 ? cells[4] : "-";
         if (cells.size() > 5 && cells[5] != "-") {
-            if (!Matches(cells[5], kGoalPattern)) return Error(name + ": the goal " + cells[5] + " is not kebab-case");
-            problem.goal = cells[5];
+            const auto goal = GoalNamed(cells[5]);
+            if (!goal) return Error(name + ": " + UnknownGoal(cells[5]));
+            problem.goal = *goal;
         }
         if (kind == "single-point") {
             if (*shown > 1) return Error(name + ": a single-point problem shows 0 or 1 stone (BS)");

@@ -7,7 +7,6 @@ using go::Board;
 using go::Colour;
 using go::Point;
 using go::PointSet;
-using validate::Goal;
 
 std::string Number(int n) {
     static const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
@@ -52,8 +51,9 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
     const bool connects = StringsAround(before, reply, Colour::White) >= 2;
     const bool chased = line.size() > 2;
 
-    switch (g.goal) {
-        case Goal::Escape: {
+    const validate::CaptionFamily family = validate::RowOf(g.goal).captions;
+    switch (family) {
+        case validate::CaptionFamily::Escape: {
             const std::string stones = Stones(s.setup, g.black[0]);
             if (end.At(g.black[0]) != Colour::Black)
                 return chased ? "White chases the " + stones + " and captures " + (stones == "stone" ? "it." : "them.")
@@ -61,20 +61,22 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
             if (after.LibertyCount(g.black[0]) == 1) return "White ataris again and the " + stones + " cannot escape.";
             return "White blocks and the " + stones + " cannot escape.";
         }
-        case Goal::Connect:
+        case validate::CaptionFamily::Connect:
             return captured > 0 ? "White captures and cuts." : "White cuts.";
-        case Goal::Cut:
+        case validate::CaptionFamily::Cut:
             if (connects) return "White connects.";
             if (captured > 0) return "White captures the cutting stone.";
             return "White protects the cutting point.";
-        case Goal::LiveOrKill:
+        case validate::CaptionFamily::Life:
             if (!g.black.empty())
                 return captured > 0 ? "White captures and the group dies."
                                     : "White takes the vital point and the group dies.";
             return captured > 0 ? "White captures and lives." : "White lives with two eyes.";
-        case Goal::DoubleAtari:
+        case validate::CaptionFamily::DoubleAtari:
             return connects ? "White connects." : "White takes the point of the double atari.";
-        default:
+        case validate::CaptionFamily::Own:
+        case validate::CaptionFamily::Capture:
+        case validate::CaptionFamily::Race:
             break;
     }
     // The chapters where White's stones must be captured: what became of the string in danger.
@@ -92,7 +94,7 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
         if (met) return line.size() >= 6 ? "The ladder meets White’s stone." : "White runs to its other stones.";
         return "White runs out and has " + Liberties(end.LibertyCount(target)) + ".";
     }
-    if (g.goal == Goal::WinRace && after.At(target) == Colour::White) {
+    if (family == validate::CaptionFamily::Race && after.At(target) == Colour::White) {
         PointSet black(s.setup.Size());
         for (Point b : g.black) black |= after.Chain(b);
         if (captured == 0 && Touches(after, reply, black)) return "White takes a liberty and wins the race.";

@@ -13,7 +13,6 @@ using go::Board;
 using go::Colour;
 using go::Point;
 using go::PointSet;
-using validate::Goal;
 using validate::Line;
 using validate::LineGoal;
 using validate::Move;
@@ -32,67 +31,36 @@ struct Wish {
     Point move;
 };
 
-// The reading that gives White's saving move, and the one that gives Black's winning move.
-std::vector<Query> WhiteQueries(const LineGoal& g) {
-    switch (g.goal) {
-        case Goal::Escape:
-            return {{"attack", {g.black[0]}, Colour::Black}};
-        case Goal::Connect:
-            return {{"disconnect", {g.black[0], g.black[1]}, Colour::Black}};
-        case Goal::Cut:
-            return {{"connect", {g.white[0], g.white[1]}, Colour::White}};
-        case Goal::WinRace:
-            return {{"defend", {g.white[0]}, Colour::White}, {"owl_defend", {g.white[0]}, Colour::White}};
-        case Goal::LiveOrKill: {
-            std::vector<Query> queries;
-            for (Point b : g.black) queries.push_back({"owl_attack", {b}, Colour::Black});
-            for (Point w : g.white) queries.push_back({"owl_defend", {w}, Colour::White});
-            return queries;
+// The readings that give White's saving move (white) or Black's winning move (black), from the
+// goal's row: one command on a pair of strings, else one on each string (and its owl twin in a
+// race, where either reading may see the capture).
+std::vector<Query> Queries(const LineGoal& g, bool white) {
+    const validate::GoalRow& row = validate::RowOf(g.goal);
+    std::vector<Query> queries;
+    const auto add = [&](const validate::StringReading& on, const std::vector<Point>& strings, Colour owner) {
+        const std::string_view command = white ? on.white : on.black;
+        if (command.empty() || strings.empty()) return;
+        if (row.strings == validate::Strings::TwoBlack || row.strings == validate::Strings::TwoWhite) {
+            queries.push_back({std::string(command), strings, owner});
+            return;
         }
-        case Goal::Unsavable:
-        case Goal::CaptureHidden:
-        case Goal::TakeKo: {
-            std::vector<Query> queries;
-            for (Point w : g.white) queries.push_back({"defend", {w}, Colour::White});
-            return queries;
+        for (Point p : strings) {
+            queries.push_back({std::string(command), {p}, owner});
+            if (row.mode == validate::Mode::Either) queries.push_back({"owl_" + std::string(command), {p}, owner});
         }
-        default:
-            return {};
-    }
+    };
+    add(row.on_black, g.black, Colour::Black);
+    add(row.on_white, g.white, Colour::White);
+    return queries;
 }
 
-std::vector<Query> BlackQueries(const LineGoal& g) {
-    switch (g.goal) {
-        case Goal::Escape:
-            return {{"defend", {g.black[0]}, Colour::Black}};
-        case Goal::Connect:
-            return {{"connect", {g.black[0], g.black[1]}, Colour::Black}};
-        case Goal::Cut:
-            return {{"disconnect", {g.white[0], g.white[1]}, Colour::White}};
-        case Goal::WinRace:
-            return {{"attack", {g.white[0]}, Colour::White}, {"owl_attack", {g.white[0]}, Colour::White}};
-        case Goal::LiveOrKill: {
-            std::vector<Query> queries;
-            for (Point b : g.black) queries.push_back({"owl_defend", {b}, Colour::Black});
-            for (Point w : g.white) queries.push_back({"owl_attack", {w}, Colour::White});
-            return queries;
-        }
-        case Goal::Unsavable:
-        case Goal::CaptureHidden:
-        case Goal::TakeKo: {
-            std::vector<Query> queries;
-            for (Point w : g.white) queries.push_back({"attack", {w}, Colour::White});
-            return queries;
-        }
-        default:
-            return {};
-    }
-}
+std::vector<Query> WhiteQueries(const LineGoal& g) { return Queries(g, true); }
+std::vector<Query> BlackQueries(const LineGoal& g) { return Queries(g, false); }
 
 class Maker {
 public:
     Maker(const Subject& s, const LineGoal& g, validate::Referee& referee, validate::GtpClient& gtp)
-        : s_(s), g_(g), referee_(referee), gtp_(gtp), board_(s.setup) {}
+        : s_(s), g_(g), row_(validate::RowOf(g.goal)), referee_(referee), gtp_(gtp), board_(s.setup) {}
 
     std::optional<ProblemLines> Run(std::string& error) {
         if (!referee_.Setup(s_.file)) return Fail(error);
@@ -191,7 +159,7 @@ private:
 
     std::optional<bool> Failed() { return validate::GoalFailed(s_, g_, board_, referee_); }
     std::optional<bool> Reached(Point last) {
-        return validate::GoalReached(s_, g_, history_.back(), last, board_, referee_);
+        return validate::GoalReached(g_, history_.back(), last, board_, referee_);
     }
 
     // The white string the goal is about with the fewest liberties, if any stands.
@@ -285,10 +253,10 @@ private:
     void Extend(Line& line) {
         while (static_cast<int>(line.size()) + 2 <= validate::kMaxWrongLine && !failed_) {
             std::optional<Point> black_try;
-            if (g_.goal == Goal::Escape) {
+            if (row_.pursuit == validate::Pursuit::Runs) {
                 if (board_.At(g_.black[0]) != Colour::Black) return;
                 black_try = BestExtension(g_.black[0], Colour::Black);
-            } else if (g_.goal == Goal::Unsavable) {
+            } else if (row_.pursuit == validate::Pursuit::Chases) {
                 const auto target = Target();
                 if (!target || board_.LibertyCount(*target) != 2) return;
                 black_try = ChasingAtari(*target);
@@ -321,59 +289,53 @@ private:
                 if (std::find(candidates.begin(), candidates.end(), p) == candidates.end()) candidates.push_back(p);
             });
         };
-        if (g_.goal == Goal::Escape && board_.At(g_.black[0]) == Colour::Black) add_liberties(g_.black[0]);
-        if (g_.goal == Goal::Unsavable || g_.goal == Goal::WinRace)
-            if (const auto target = Target()) {
-                add_liberties(*target);
-                // In a race White may take the liberties of the black strings around it instead.
-                for (Point b : AroundStrings(*target, Colour::Black)) add_liberties(b);
+        switch (row_.resistance) {
+            case validate::Resistance::ReadingOnly:
+                break;
+            case validate::Resistance::GoalStrings:
+                for (Point b : g_.black)
+                    if (board_.At(b) == Colour::Black) add_liberties(b);
+                for (Point w : g_.white)
+                    if (board_.At(w) == Colour::White) add_liberties(w);
+                break;
+            case validate::Resistance::Chased:
+                if (const auto target = Target()) {
+                    add_liberties(*target);
+                    // In a race White may take the liberties of the black strings around it instead.
+                    for (Point b : AroundStrings(*target, Colour::Black)) add_liberties(b);
+                }
+                break;
+            case validate::Resistance::CuttingStone: {
+                const Point answer = s_.file.answers[0].points[0];
+                if (board_.At(answer) == Colour::Black) add_liberties(answer);
+                break;
             }
-        if (g_.goal == Goal::LiveOrKill) {
-            for (Point b : g_.black)
-                if (board_.At(b) == Colour::Black) add_liberties(b);
-            for (Point w : g_.white)
-                if (board_.At(w) == Colour::White) add_liberties(w);
         }
-        const Point answer = s_.file.answers[0].points[0];
-        if (g_.goal == Goal::Cut && board_.At(answer) == Colour::Black) add_liberties(answer);
         return candidates;
     }
 
     // The proving line is plain when the rules show the goal (GoalReached reads the rest).
     bool Plain() const {
-        switch (g_.goal) {
-            case Goal::Escape:
-                return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
-            case Goal::Connect:
-                return board_.Chain(g_.black[0]).Contains(g_.black[1]);
-            case Goal::CaptureHidden:
-            case Goal::TakeKo:
+        switch (row_.plain) {
+            case validate::Plain::AtOnce:
                 return true;
-            default:
+            case validate::Plain::ThreeLiberties:
+                return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
+            case validate::Plain::Joined:
+                return board_.Chain(g_.black[0]).Contains(g_.black[1]);
+            case validate::Plain::Taken:
                 return !Target() && !g_.white.empty();
         }
-    }
-
-    int MaxWhiteMoves() const {
-        switch (g_.goal) {
-            case Goal::Connect:
-            case Goal::Cut:
-                return 2;
-            case Goal::LiveOrKill:
-            case Goal::DoubleAtari:
-                return 1;
-            default:
-                return (validate::kMaxRightLine - 1) / 2;
-        }
+        return false;
     }
 
     std::optional<Line> RightLine(Point answer) {
         Line line;
         if (!Play(line, Colour::Black, answer)) return failed_ ? std::nullopt : std::optional<Line>(line);
-        if (g_.goal == Goal::DoubleAtari)
+        if (row_.strings == validate::Strings::InAtari)
             DoubleAtariLine(line);
         else
-            for (int round = 0; round < MaxWhiteMoves() && !Plain() && !failed_; ++round)
+            for (int round = 0; round < row_.longest && !Plain() && !failed_; ++round)
                 if (!ResistOnce(line)) break;
         const Line made = line;
         UndoAll(line);
@@ -423,6 +385,7 @@ private:
 
     const Subject& s_;
     const LineGoal& g_;
+    const validate::GoalRow& row_;
     validate::Referee& referee_;
     validate::GtpClient& gtp_;
     Board board_;

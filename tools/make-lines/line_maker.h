@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/make-lines/line_file.h"
-#include "tools/validate-problems/gtp_client.h"
+#include "tools/referee/gtp_client.h"
 #include "tools/validate-problems/lines.h"
 
 // Finds a problem's lines with GNU Go: White's refutation of every wrong point near the fight,

@@ -52,8 +52,7 @@ std::optional<go::Point> AnswerOf(std::string_view text, int& size) {
 bool MakeFile(const std::string& path, validate::Referee& referee, validate::GtpClient& gtp, Totals& totals) {
     const std::string name = fs::path(path).stem().string();
     const Problem* row = FindProblem(name);
-    const auto goal = row ? validate::GoalOf(*row) : std::nullopt;
-    if (!row || row->name != name || !goal || !validate::HasLines(*goal)) return true;
+    if (!row || row->name != name || !validate::HasLines(row->goal)) return true;
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
@@ -72,7 +71,7 @@ bool MakeFile(const std::string& path, validate::Referee& referee, validate::Gtp
         std::cerr << read.error->Describe() << "; left alone\n";
         return true;
     }
-    const validate::Subject subject{*read.problem, *row, *goal, validate::SetupBoard(*read.problem)};
+    const validate::Subject subject{*read.problem, *row, validate::SetupBoard(*read.problem)};
     const auto line_goal = validate::LineGoalFor(subject);
     if (!line_goal) {
         std::cerr << name << ": the marks do not fit the goal; left alone\n";

@@ -71,9 +71,7 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
         go::Board setup(read.problem->size);
         for (Point p : read.problem->black) setup.Set(p, Colour::Black);
         for (Point p : read.problem->white) setup.Set(p, Colour::White);
-        const auto goal = GoalOf(*row);
-        if (!goal) continue;
-        const auto plausible = PlausiblePoints(Subject{*read.problem, *row, *goal, setup});
+        const auto plausible = PlausiblePoints(Subject{*read.problem, *row, setup});
         if (!plausible) continue;
         if (name[0] != letter) chapters.emplace_back();
         letter = name[0];

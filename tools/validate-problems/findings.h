@@ -5,7 +5,6 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "go/board.h"
 #include "go/problem_file.h"
-#include "tools/validate-problems/goals.h"
 
 namespace seki::validate {
 
@@ -34,7 +33,6 @@ private:
 struct Subject {
     const go::ProblemFile& file;
     const Problem& row;
-    Goal goal;
     go::Board setup;
 };
 

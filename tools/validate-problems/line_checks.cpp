@@ -87,7 +87,7 @@ private:
         Line before_last = line;
         before_last.pop_back();
         const auto before = PlayLine(s_, before_last);
-        const auto reached = GoalReached(s_, g_, *before, line.back().point, *board, referee_);
+        const auto reached = GoalReached(g_, *before, line.back().point, *board, referee_);
         if (!reached) return Broken(kReaches);
         if (!*reached) findings_.Add(kReaches, which + " " + LineText(line) + " ends with the goal not reached");
         if (!UndoOnReferee(referee_, line)) Broken(kReaches);
@@ -147,7 +147,7 @@ void CheckLines(const Subject& s, Referee& referee, Findings& findings) {
     const bool has_lines =
         !s.file.wrong.empty() || std::any_of(s.file.answers.begin(), s.file.answers.end(),
                                              [](const go::Answer& a) { return !a.continuation.empty(); });
-    if (!HasLines(s.goal)) {
+    if (!HasLines(s.row.goal)) {
         if (has_lines)
             findings.Add(kInChapter,
                          "this problem's chapter keeps its own feedback: no WRONG children, no proving line");

@@ -1,6 +1,6 @@
 #pragma once
+#include "tools/referee/referee.h"
 #include "tools/validate-problems/findings.h"
-#include "tools/validate-problems/referee.h"
 
 // The lines of a problem file, each proven (layouts/problems/README.md, "Lines"): legal moves in
 // the shown area, the wrong lines refuting and ending with the goal failed, the proving line

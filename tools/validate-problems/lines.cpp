@@ -1,5 +1,7 @@
 #include "tools/validate-problems/lines.h"
 
+#include "tools/referee/goal_table.h"
+
 namespace seki::validate {
 namespace {
 
@@ -33,6 +35,10 @@ std::vector<Point> AtariStrings(const Board& before, const Board& after, Point m
     return strings;
 }
 
+// Whether the goal's reading is about white strings (a marked black one is then only their
+// opponent) rather than black ones.
+bool OnWhite(const LineGoal& goal) { return goal.black.empty() || RowOf(goal.goal).on_black.white.empty(); }
+
 }  // namespace
 
 bool IsDoubleAtari(const Board& setup, Point move) {
@@ -41,38 +47,23 @@ bool IsDoubleAtari(const Board& setup, Point move) {
     return AtariStrings(setup, board, move).size() >= 2;
 }
 
-bool HasLines(Goal goal) {
-    switch (goal) {
-        case Goal::CaptureHidden:
-        case Goal::TakeKo:
-        case Goal::Escape:
-        case Goal::Connect:
-        case Goal::Cut:
-        case Goal::DoubleAtari:
-        case Goal::Unsavable:
-        case Goal::LiveOrKill:
-        case Goal::WinRace:
-            return true;
-        default:
-            return false;
-    }
-}
+bool HasLines(Goal goal) { return RowOf(goal).lines; }
 
 std::optional<LineGoal> LineGoalFor(const Subject& s) {
-    if (!HasLines(s.goal) || s.file.answers.size() != 1 || s.file.answers[0].points.size() != 1) return std::nullopt;
+    if (!HasLines(s.row.goal) || s.file.answers.size() != 1 || s.file.answers[0].points.size() != 1)
+        return std::nullopt;
     const Point answer = s.file.answers[0].points[0];
-    LineGoal goal{s.goal, MarkedStrings(s.setup, s.file.marked, Colour::Black),
+    LineGoal goal{s.row.goal, MarkedStrings(s.setup, s.file.marked, Colour::Black),
                   MarkedStrings(s.setup, s.file.marked, Colour::White), std::nullopt};
-    switch (s.goal) {
-        case Goal::CaptureHidden:
-        case Goal::TakeKo: {
+    switch (RowOf(s.row.goal).strings) {
+        case Strings::Captured: {
             std::vector<Point> captured;
             s.setup.Try(Colour::Black, answer).captured.ForEach([&](Point p) { captured.push_back(p); });
             goal.white = MarkedStrings(s.setup, captured, Colour::White);
             if (goal.white.empty()) return std::nullopt;
             return goal;
         }
-        case Goal::DoubleAtari: {
+        case Strings::InAtari: {
             Board after = s.setup;
             if (!after.Play(Colour::Black, answer).Legal()) return std::nullopt;
             goal.white = AtariStrings(s.setup, after, answer);
@@ -100,32 +91,28 @@ std::optional<Board> PlayLine(const Subject& s, const Line& line, std::size_t* b
 }
 
 std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Board& board, Referee& referee) {
-    switch (goal.goal) {
-        case Goal::CaptureHidden:
-        case Goal::TakeKo:
+    const GoalRow& row = RowOf(goal.goal);
+    switch (row.strings) {
+        case Strings::Captured:
             // The stones to capture stand, and one of their strings cannot be taken any more.
             if (AnyGone(board, goal.white, Colour::White)) return false;
             for (Point w : goal.white) {
-                const auto attacked = referee.Succeeds("attack", w);
-                if (!attacked) return std::nullopt;
-                if (!*attacked) return true;
+                const auto taken = referee.Succeeds(row.on_white.black, w);
+                if (!taken) return std::nullopt;
+                if (!*taken) return true;
             }
             return false;
-        case Goal::DoubleAtari: {
+        case Strings::InAtari: {
             bool any = false;
             s.file.shown.ForEach(
                 [&](Point p) { any = any || (board.At(p) == Colour::Empty && IsDoubleAtari(board, p)); });
             return !any;
         }
-        case Goal::Escape:
-        case Goal::LiveOrKill:
-        case Goal::Connect:
-            if (!goal.black.empty() && AnyGone(board, goal.black, Colour::Black)) return true;
-            break;
-        case Goal::Cut:
+        case Strings::TwoWhite:
             if (board.Chain(goal.white[0]).Contains(goal.white[1])) return true;
             break;
         default:
+            if (!OnWhite(goal) && AnyGone(board, goal.black, Colour::Black)) return true;
             break;
     }
     const auto verdict = goal.reading->still_holds(referee, false);
@@ -133,30 +120,22 @@ std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Boa
     return !verdict->holds;
 }
 
-std::optional<bool> GoalReached(const Subject& s, const LineGoal& goal, const Board& before, Point last,
-                                const Board& board, Referee& referee) {
-    (void)s;
-    switch (goal.goal) {
-        case Goal::CaptureHidden:
-        case Goal::TakeKo:
+std::optional<bool> GoalReached(const LineGoal& goal, const Board& before, Point last, const Board& board,
+                                Referee& referee) {
+    switch (RowOf(goal.goal).strings) {
+        case Strings::Captured:
             return AllGone(board, goal.white, Colour::White);
         // The double atari itself, or Black taking one of the strings in atari.
-        case Goal::DoubleAtari:
+        case Strings::InAtari:
             return IsDoubleAtari(before, last) || !before.Try(Colour::Black, last).captured.Empty();
-        case Goal::Unsavable:
-        case Goal::WinRace:
-            if (AllGone(board, goal.white, Colour::White)) return true;
-            break;
-        case Goal::LiveOrKill:
-            if (goal.black.empty() && AllGone(board, goal.white, Colour::White)) return true;
-            break;
-        case Goal::Connect:
+        case Strings::TwoBlack:
             if (board.Chain(goal.black[0]).Contains(goal.black[1])) return true;
             break;
-        case Goal::Cut:
+        case Strings::TwoWhite:
             if (AnyGone(board, goal.white, Colour::White)) return true;
             break;
         default:
+            if (OnWhite(goal) && AllGone(board, goal.white, Colour::White)) return true;
             break;
     }
     const auto verdict = goal.reading->reached(referee, false);

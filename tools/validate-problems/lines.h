@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "go/board.h"
+#include "tools/referee/goal_table.h"
+#include "tools/referee/referee.h"
 #include "tools/validate-problems/findings.h"
 #include "tools/validate-problems/reading.h"
-#include "tools/validate-problems/referee.h"
 
 // The lines of a problem file: a wrong first move with White's refutation, and the answer with the
 // line that proves it (layouts/problems/README.md, "Lines"). What a line must end in is the
@@ -45,8 +46,8 @@ std::optional<go::Board> PlayLine(const Subject& subject, const Line& line, std:
 // Empty when the engine failed.
 std::optional<bool> GoalFailed(const Subject& subject, const LineGoal& goal, const go::Board& board, Referee& referee);
 // White to play after Black's move last, which turned before into board: the goal is reached.
-std::optional<bool> GoalReached(const Subject& subject, const LineGoal& goal, const go::Board& before, go::Point last,
-                                const go::Board& board, Referee& referee);
+std::optional<bool> GoalReached(const LineGoal& goal, const go::Board& before, go::Point last, const go::Board& board,
+                                Referee& referee);
 
 // Plays the moves on GNU Go's board (after Setup) or takes them back.
 bool PlayOnReferee(Referee& referee, const Line& line);

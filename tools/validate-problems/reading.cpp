@@ -1,5 +1,10 @@
 #include "tools/validate-problems/reading.h"
 
+#include <string_view>
+#include <utility>
+
+#include "tools/referee/goal_table.h"
+
 namespace seki::validate {
 namespace {
 
@@ -65,13 +70,68 @@ ReadingQuery ForEach(std::vector<Point> strings, std::function<ReadingQuery(Poin
     };
 }
 
-ReadingQuery Owl(const std::string& command, Point p, bool holds_when_succeeds) {
-    return [=](Referee& r, bool) { return Plain(r.Succeeds(command, p), holds_when_succeeds); };
+// One question on the goal's strings: a string gone settles it (a white string captured: the goal
+// holds; a black one: it fails); a pair of strings is one command on both, a group's strings must
+// each satisfy it.
+ReadingQuery Question(const GoalRow& row, std::string_view command, const std::vector<Point>& strings, Colour colour,
+                      bool holds_when_succeeds) {
+    const std::string tactical(command);
+    const auto settled = [colour](Point p, ReadingQuery ask) {
+        return colour == Colour::White ? UnlessCaptured(p, std::move(ask)) : WhilePresent(p, std::move(ask));
+    };
+    if (strings.size() == 2 && row.strings != Strings::Group) {
+        const Point a = strings[0], b = strings[1];
+        return settled(
+            a, settled(b, [=](Referee& r, bool) { return Plain(r.Succeeds(tactical, a, b), holds_when_succeeds); }));
+    }
+    const auto on = [=, mode = row.mode](Point p) -> ReadingQuery {
+        switch (mode) {
+            case Mode::Single:
+                return [=](Referee& r, bool) { return Plain(r.Succeeds(tactical, p), holds_when_succeeds); };
+            case Mode::Compared:
+                return [=](Referee& r, bool compare) {
+                    return StringQuestion(r, compare, tactical, p, holds_when_succeeds);
+                };
+            case Mode::Either:
+                // Either reading may see the capture: a race is won when one of them does.
+                return [=](Referee& r, bool compare) -> std::optional<Verdict> {
+                    auto verdict = StringQuestion(r, true, tactical, p, holds_when_succeeds);
+                    if (!verdict) return std::nullopt;
+                    if (!verdict->disagreement.empty()) verdict->holds = true;
+                    if (!compare) verdict->disagreement.clear();
+                    return verdict;
+                };
+        }
+        return {};
+    };
+    if (strings.size() == 1) return settled(strings[0], on(strings[0]));
+    return ForEach(strings, [=](Point p) { return settled(p, on(p)); });
+}
+
+std::string Because(const GoalRow& row, std::string_view command, bool all) {
+    if (row.mode != Mode::Either) return " (" + std::string(command) + " fails)";
+    const std::string c(command);
+    return all ? " (" + c + " and owl_" + c + " on the marked white string fail)"
+               : " (" + c + " or owl_" + c + " on the marked white string fails)";
+}
+
+Reading ReadingOf(const GoalRow& row, const StringReading& on, const std::vector<Point>& strings, Colour colour) {
+    Reading reading{std::string(on.aim) + Because(row, on.white, false),
+                    std::string(on.keeps) + Because(row, on.black, true),
+                    Question(row, on.white, strings, colour, false), Question(row, on.black, strings, colour, true)};
+    if (row.in_danger) {
+        const std::string command(on.white);
+        const Point p = strings[0];
+        reading.in_danger = [=](Referee& r, bool) { return Plain(r.Succeeds(command, p), true); };
+    }
+    return reading;
 }
 
 }  // namespace
 
 std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
+    const GoalRow& row = RowOf(s.row.goal);
+    if (row.decider != Decider::Reading) return std::nullopt;
     const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
     const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
     const auto marks_wrong = [&](const std::string& wanted) {
@@ -80,87 +140,36 @@ std::optional<Reading> ReadingFor(const Subject& s, Findings& findings) {
         return std::nullopt;
     };
     const auto need = [&](std::size_t b, std::size_t w) { return black.size() == b && white.size() == w; };
-    switch (s.goal) {
-        case Goal::Escape: {
+    switch (row.strings) {
+        case Strings::OneBlack:
             if (!need(1, 0)) return marks_wrong("one black string");
-            // In atari, or with two liberties where White could start a ladder or a net: which
-            // way to run is then the pupil's choice. GNU Go checks that it is in danger at all.
-            if (s.setup.LibertyCount(black[0]) > 2)
-                findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " has " +
-                                                     std::to_string(s.setup.LibertyCount(black[0])) +
-                                                     " liberties, not one or two");
-            const Point b = black[0];
-            return Reading{"save the marked black string (attack fails)", "save the marked black string (defend fails)",
-                           [=](Referee& r, bool compare) { return StringQuestion(r, compare, "attack", b, false); },
-                           WhilePresent(b, [=](Referee& r,
-                                               bool compare) { return StringQuestion(r, compare, "defend", b, true); }),
-                           [=](Referee& r, bool) { return Plain(r.Succeeds("attack", b), true); }};
-        }
-        case Goal::Connect: {
+            break;
+        case Strings::TwoBlack:
             if (!need(2, 0)) return marks_wrong("two black strings");
-            const Point a = black[0], b = black[1];
-            return Reading{
-                "connect the marked strings (disconnect fails)", "connect the marked strings (connect fails)",
-                [=](Referee& r, bool) { return Plain(r.Succeeds("disconnect", a, b), false); },
-                WhilePresent(
-                    a, WhilePresent(b, [=](Referee& r, bool) { return Plain(r.Succeeds("connect", a, b), true); }))};
-        }
-        case Goal::Cut: {
+            break;
+        case Strings::TwoWhite:
             if (!need(0, 2)) return marks_wrong("two white strings");
-            const Point a = white[0], b = white[1];
-            return Reading{
-                "cut the marked strings (connect fails)", "cut the marked strings (disconnect fails)",
-                UnlessCaptured(
-                    a, UnlessCaptured(b, [=](Referee& r, bool) { return Plain(r.Succeeds("connect", a, b), false); })),
-                UnlessCaptured(a, UnlessCaptured(b, [=](Referee& r, bool) {
-                                   return Plain(r.Succeeds("disconnect", a, b), true);
-                               }))};
-        }
-        case Goal::Unsavable: {
-            // Here and in races a black string may be marked as well: the white one's opponent.
+            break;
+        case Strings::OneWhite:
+            // A black string may be marked as well: the white one's opponent.
             if (white.size() != 1) return marks_wrong("one white string");
-            const Point w = white[0];
-            return Reading{
-                "leave the marked white string without defence (defend fails)",
-                "capture the marked white string (attack fails)",
-                UnlessCaptured(
-                    w, [=](Referee& r, bool compare) { return StringQuestion(r, compare, "defend", w, false); }),
-                UnlessCaptured(
-                    w, [=](Referee& r, bool compare) { return StringQuestion(r, compare, "attack", w, true); })};
-        }
-        case Goal::LiveOrKill: {
+            break;
+        case Strings::Group:
             // A group may be several strings: the goal holds when it holds for each of them.
             if (black.empty() == white.empty()) return marks_wrong("the strings of one group, of one colour");
-            if (!black.empty())
-                return Reading{"make the marked black group live (owl_attack fails)",
-                               "make the marked black group live (owl_defend fails)",
-                               ForEach(black, [](Point b) { return WhilePresent(b, Owl("owl_attack", b, false)); }),
-                               ForEach(black, [](Point b) { return WhilePresent(b, Owl("owl_defend", b, true)); })};
-            return Reading{"kill the marked white group (owl_defend fails)",
-                           "kill the marked white group (owl_attack fails)",
-                           ForEach(white, [](Point w) { return UnlessCaptured(w, Owl("owl_defend", w, false)); }),
-                           ForEach(white, [](Point w) { return UnlessCaptured(w, Owl("owl_attack", w, true)); })};
-        }
-        case Goal::WinRace: {
-            if (white.size() != 1) return marks_wrong("one white string");
-            const Point w = white[0];
-            // Either reading may see the capture: a race is won when one of them does.
-            const auto either = [=](const std::string& tactical, bool holds_when_succeeds) {
-                return UnlessCaptured(w, [=](Referee& r, bool compare) -> std::optional<Verdict> {
-                    auto verdict = StringQuestion(r, true, tactical, w, holds_when_succeeds);
-                    if (!verdict) return std::nullopt;
-                    if (!verdict->disagreement.empty()) verdict->holds = true;
-                    if (!compare) verdict->disagreement.clear();
-                    return verdict;
-                });
-            };
-            return Reading{"win the race (defend or owl_defend on the marked white string fails)",
-                           "win the race (attack and owl_attack on the marked white string fail)",
-                           either("defend", false), either("attack", true)};
-        }
+            break;
         default:
             return std::nullopt;
     }
+    if (row.in_danger && s.setup.LibertyCount(black[0]) > 2)
+        // In atari, or with two liberties where White could start a ladder or a net: which way to
+        // run is then the pupil's choice. GNU Go checks that it is in danger at all.
+        findings.Add("marks-match-goal", "the marked black string at " + PointText(black[0]) + " has " +
+                                             std::to_string(s.setup.LibertyCount(black[0])) +
+                                             " liberties, not one or two");
+    const bool on_black = !black.empty() && !row.on_black.white.empty();
+    return ReadingOf(row, on_black ? row.on_black : row.on_white, on_black ? black : white,
+                     on_black ? Colour::Black : Colour::White);
 }
 
 std::optional<Verdict> VerdictAfter(Referee& referee, Colour colour, std::optional<Point> move,

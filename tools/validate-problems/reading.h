@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/referee/referee.h"
 #include "tools/validate-problems/findings.h"
-#include "tools/validate-problems/referee.h"
 
 // What a reading chapter's goal asks of GNU Go about a problem's marked strings.
 namespace seki::validate {

@@ -1,6 +1,6 @@
 #pragma once
+#include "tools/referee/referee.h"
 #include "tools/validate-problems/findings.h"
-#include "tools/validate-problems/referee.h"
 
 // The checks that GNU Go helps to decide.
 namespace seki::validate {

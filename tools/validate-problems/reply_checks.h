@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/referee/referee.h"
 #include "tools/validate-problems/findings.h"
-#include "tools/validate-problems/referee.h"
 
 // Checks that read beyond Black's first move, and the check across the whole folder.
 namespace seki::validate {

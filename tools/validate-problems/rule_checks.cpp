@@ -83,7 +83,8 @@ Expected ExpectedAnswers(const Subject& s) {
         case ProblemKind::SinglePoint:
             return {1, s.row.shown.empty() ? go::AnswerKind::Touch : go::AnswerKind::Move};
         case ProblemKind::MultiPoint:
-            return {s.row.shown.size(), s.goal == Goal::FillLiberties ? go::AnswerKind::Move : go::AnswerKind::Mark};
+            return {s.row.shown.size(),
+                    s.row.goal == Goal::FillLiberties ? go::AnswerKind::Move : go::AnswerKind::Mark};
         case ProblemKind::Counting:
             return {0, go::AnswerKind::Move};
     }
@@ -196,7 +197,7 @@ bool CheckShownPosition(const Subject& s, Findings& findings) {
 void CheckPoints(const Subject& s, Findings& findings) {
     if (s.row.kind != ProblemKind::MultiPoint) return;
     const PointSet points = AnswerPoints(s);
-    if (s.goal == Goal::Liberties) {
+    if (s.row.goal == Goal::Liberties) {
         const auto strings = MarkedStrings(s.setup, s.file.marked, Colour::Black);
         const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
         if (strings.size() + white.size() != 1) {
@@ -265,7 +266,7 @@ void CheckPoints(const Subject& s, Findings& findings) {
 }
 
 void CheckCounts(const Subject& s, Findings& findings) {
-    if (s.goal == Goal::CountLiberties) {
+    if (s.row.goal == Goal::CountLiberties) {
         const auto black = MarkedStrings(s.setup, s.file.marked, Colour::Black);
         const auto white = MarkedStrings(s.setup, s.file.marked, Colour::White);
         if (black.size() != 1 || white.size() != 1) {
@@ -281,7 +282,7 @@ void CheckCounts(const Subject& s, Findings& findings) {
                                                       std::to_string(w) + " (white) liberties, the catalogue expects " +
                                                       std::to_string(ExpectedNumber(s, 0)) + " and " +
                                                       std::to_string(ExpectedNumber(s, 1)));
-    } else if (s.goal == Goal::Territory) {
+    } else if (s.row.goal == Goal::Territory) {
         const PointSet territory = s.setup.Territory(Colour::Black);
         if (territory.Count() != ExpectedNumber(s, 0))
             findings.Add("counts-match-expected", "Black's territory is " + std::to_string(territory.Count()) +

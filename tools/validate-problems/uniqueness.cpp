@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "tools/validate-problems/lines.h"
 #include "tools/validate-problems/reading.h"
@@ -64,6 +65,11 @@ void CheckTouchesString(const Subject& s, Findings& findings, Point string, cons
     if (touched != stones)
         findings.Add("answer-reaches-goal", "the touch targets " + PointsText(touched) + " are not the stones of " +
                                                 which + " (" + PointsText(stones) + ")");
+}
+
+void CheckDoubleAtari(const Subject& s, Findings& findings) {
+    CompareMoves(s, findings, "put two white strings in atari at once, with two liberties left",
+                 [&](Point p) { return IsDoubleAtari(s.setup, p); });
 }
 
 void CheckTouchAtari(const Subject& s, Findings& findings) {
@@ -186,43 +192,21 @@ void CheckByReading(const Subject& s, Referee& referee, Findings& findings) {
 }  // namespace
 
 void CheckOneAnswer(const Subject& s, Referee& referee, Findings& findings) {
-    switch (s.goal) {
-        case Goal::CaptureHidden:
-            CheckOnlyTheAnswerCaptures(s, findings);
-            return;
-        case Goal::TakeKo:
-            CheckTakesTheKo(s, findings);
-            return;
-        case Goal::DoubleAtari:
-            CompareMoves(s, findings, "put two white strings in atari at once, with two liberties left",
-                         [&](Point p) { return IsDoubleAtari(s.setup, p); });
-            return;
-        case Goal::TouchAtari:
-            CheckTouchAtari(s, findings);
-            return;
-        case Goal::TouchRaceWinner:
-            CheckTouchRaceWinner(s, findings);
-            return;
-        case Goal::TouchSuicide:
-            CheckTouchSuicide(s, findings);
-            return;
-        case Goal::MostLiberties:
-            CheckMostLiberties(s, findings);
-            return;
-        case Goal::Escape:
-        case Goal::Connect:
-        case Goal::Cut:
-        case Goal::Unsavable:
-        case Goal::LiveOrKill:
-        case Goal::WinRace:
-            CheckByReading(s, referee, findings);
-            return;
-        case Goal::CountLiberties:
-        case Goal::Liberties:
-        case Goal::Territory:
-        case Goal::FillLiberties:
-            return;  // the points and counts checks decide these
-    }
+    if (RowOf(s.row.goal).decider == Decider::Reading) return CheckByReading(s, referee, findings);
+    // The goals the rules decide, each by its own comparison; the points and counts checks
+    // decide the rest.
+    using Check = void (*)(const Subject&, Findings&);
+    static const std::pair<Goal, Check> kByRules[] = {
+        {Goal::CaptureHidden, CheckOnlyTheAnswerCaptures},
+        {Goal::TakeKo, CheckTakesTheKo},
+        {Goal::DoubleAtari, CheckDoubleAtari},
+        {Goal::TouchAtari, CheckTouchAtari},
+        {Goal::TouchRaceWinner, CheckTouchRaceWinner},
+        {Goal::TouchSuicide, CheckTouchSuicide},
+        {Goal::MostLiberties, CheckMostLiberties},
+    };
+    for (const auto& [goal, check] : kByRules)
+        if (goal == s.row.goal) return check(s, findings);
 }
 
 }  // namespace seki::validate

@@ -35,21 +35,15 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     if (file.name != name)
         findings.Add("name-matches-file", "GN[" + file.name + "] names another problem than the file");
 
-    const std::optional<Goal> goal = GoalOf(*row);
-    if (!goal) {
-        findings.Add("known-goal",
-                     "the catalogue names the goal \"" + row->goal + "\", which the validator does not know");
-        return findings.Take();
-    }
-    const Subject subject{file, *row, *goal, SetupBoard(file)};
+    const Subject subject{file, *row, SetupBoard(file)};
     if (!CheckSetup(subject, findings)) return findings.Take();
     const bool shown_ok = CheckShownPosition(subject, findings);
     if (shown_ok) {
         CheckPoints(subject, findings);
         CheckCounts(subject, findings);
-        if (subject.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
+        if (subject.row.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
         CheckOneAnswer(subject, referee, findings);
-        if (subject.goal == Goal::TouchRaceWinner)
+        if (subject.row.goal == Goal::TouchRaceWinner)
             CheckRaceWinnerReads(subject, referee, findings);
         else
             CheckOneReplyDeeper(subject, referee, findings);

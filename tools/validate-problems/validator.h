@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/referee/referee.h"
 #include "tools/validate-problems/findings.h"
-#include "tools/validate-problems/referee.h"
 
 // Checks problem files against their catalogue rows and the checks of layouts/problems/README.md.
 namespace seki::validate {

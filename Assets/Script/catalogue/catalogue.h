@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Assets/Script/catalogue/goal.h"
+
 namespace seki {
 
 enum class ProblemKind { SinglePoint, MultiPoint, Counting };
@@ -17,7 +19,7 @@ struct Problem {
     std::vector<std::string> point_operations;  // multi-point: the operation of each point
     std::vector<float> expected;                // counting: Black, then White in two-number problems
     char chapter = 0;
-    std::string goal;  // what the answer achieves, as validate-problems checks it ("capture-hidden")
+    Goal goal = Goal::CaptureHidden;  // what the answer achieves
 };
 
 struct Chapter {

@@ -1,4 +1,4 @@
-#include "tools/validate-problems/gtp_client.h"
+#include "tools/referee/gtp_client.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "tools/validate-problems/referee.h"
+#include "tools/referee/referee.h"
 
 #include <sstream>
 

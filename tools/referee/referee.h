@@ -5,7 +5,7 @@
 
 #include "go/board.h"
 #include "go/problem_file.h"
-#include "tools/validate-problems/gtp_client.h"
+#include "tools/referee/gtp_client.h"
 
 // GNU Go as the referee: a problem's setup, Black's moves and the questions the
 // validator asks about them. Every query is empty when the engine failed (see Error).
