@@ -24,15 +24,15 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>Gelöst : </translation>
+        <translation>Gelöst: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>Denk noch einmal gründlich nach~!</translation>
+        <translation>Denk noch einmal gründlich nach!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation>Das ist richtig~!</translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Back to 
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>White blocks and the stone cannot escape.</source>
-        <translation>Weiß blockt und der Stein kann nicht entkommen.</translation>
+        <translation>Weiß blockiert und der Stein kann nicht entkommen.</translation>
     </message>
     <message>
         <source>White captures a stone.</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>White captures and cuts.</source>
-        <translation>Weiß schlägt und trennt.</translation>
+        <translation>Weiß schlägt und schneidet.</translation>
     </message>
     <message>
         <source>White captures and lives.</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>White captures the cutting stone.</source>
-        <translation>Weiß schlägt den trennenden Stein.</translation>
+        <translation>Weiß schlägt den schneidenden Stein.</translation>
     </message>
     <message>
         <source>White captures the stone.</source>
@@ -150,19 +150,19 @@
     </message>
     <message>
         <source>White cuts.</source>
-        <translation>Weiß trennt.</translation>
+        <translation>Weiß schneidet.</translation>
     </message>
     <message>
         <source>White extends and has four liberties.</source>
-        <translation>Weiß streckt sich und hat vier Freiheiten.</translation>
+        <translation>Weiß verlängert und hat vier Freiheiten.</translation>
     </message>
     <message>
         <source>White extends and has three liberties.</source>
-        <translation>Weiß streckt sich und hat drei Freiheiten.</translation>
+        <translation>Weiß verlängert und hat drei Freiheiten.</translation>
     </message>
     <message>
         <source>White extends and has two liberties.</source>
-        <translation>Weiß streckt sich und hat zwei Freiheiten.</translation>
+        <translation>Weiß verlängert und hat zwei Freiheiten.</translation>
     </message>
     <message>
         <source>White lives with two eyes.</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>White protects the cutting point.</source>
-        <translation>Weiß schützt den Trennpunkt.</translation>
+        <translation>Weiß schützt den Schnittpunkt.</translation>
     </message>
     <message>
         <source>White runs out and has five liberties.</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
-        <translation>Weiß nimmt eine Freiheit und gewinnt das Semeai.</translation>
+        <translation>Weiß nimmt Schwarz eine Freiheit und gewinnt das Semeai.</translation>
     </message>
     <message>
         <source>White takes the vital point and the group dies.</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation>Kapitel %1 zurücksetzen? Alle Lösungsmarken dieses Kapitels werden gelöscht.</translation>
+        <translation>Kapitel %1 zurücksetzen? Alle Lösungsmarkierungen dieses Kapitels werden gelöscht.</translation>
     </message>
     <message>
         <source>Chapter %1, %2</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Cut</source>
-        <translation>Trennen</translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Double atari</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>Vorspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Replay the answer</source>
@@ -657,72 +657,72 @@
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAA</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAB</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAC</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAD</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAE</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAF</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAG</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAH</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAI</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAJ</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAK</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAL</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAM</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
-        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine.</translation>
+        <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
@@ -1057,7 +1057,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1067,7 +1067,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1077,7 +1077,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1087,7 +1087,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1622,7 +1622,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAA</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen falsch.</translation>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1752,11 +1752,11 @@
     </message>
     <message>
         <source>Seki’s progress file was damaged; what could still be read is in a new one, and the old file is kept as %1.</source>
-        <translation>Die Fortschrittsdatei von Seki war beschädigt; was noch lesbar war, steht in einer neuen, und die alte Datei liegt als %1.</translation>
+        <translation>Die Fortschrittsdatei von Seki war beschädigt; was noch lesbar war, steht in einer neuen Datei, die alte ist als %1 gesichert.</translation>
     </message>
     <message>
         <source>Seki could not read its progress file and started a new one; the old file is kept as %1.</source>
-        <translation>Seki konnte seine Fortschrittsdatei nicht lesen und hat eine neue angelegt; die alte Datei liegt als %1.</translation>
+        <translation>Seki konnte seine Fortschrittsdatei nicht lesen und hat eine neue angelegt; die alte ist als %1 gesichert.</translation>
     </message>
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>

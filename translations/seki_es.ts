@@ -24,15 +24,15 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>Resueltos : </translation>
+        <translation>Resueltos: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>¡Piénsalo otra vez~!</translation>
+        <translation>¡Piénsalo otra vez!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation>¡Correcto~!</translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Back to 
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation>Ojos reales y falsos</translation>
+        <translation>Ojos verdaderos y falsos</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation>Libertades y semeai</translation>
+        <translation>Libertades y carreras</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation>Semeai</translation>
+        <translation>Carreras de captura</translation>
     </message>
     <message>
         <source>Forbidden points</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation>Encuentra las libertades</translation>
+        <translation>Encontrar las libertades</translation>
     </message>
     <message>
         <source>Territory</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation>Llena las libertades</translation>
+        <translation>Ocupar las libertades</translation>
     </message>
 </context>
 <context>
@@ -477,272 +477,272 @@
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAA</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAB</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAC</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAE</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAG</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAH</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAI</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAJ</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAK</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAL</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAM</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAN</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAA</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAB</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAI</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAK</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAB</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAC</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAD</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAE</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAF</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAG</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAH</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAI</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAJ</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAK</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAL</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAM</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAN</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAA</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAB</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAC</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAD</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAE</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAF</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAG</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAH</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAI</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAJ</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAK</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAL</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAM</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -817,282 +817,282 @@
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAA</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAB</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAC</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAD</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAE</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAF</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAG</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAH</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAI</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAJ</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAK</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAL</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAM</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAN</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAA</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAB</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAC</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAE</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAG</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAH</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAI</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAJ</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAK</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAL</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAM</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAN</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAA</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAB</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAC</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAD</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAE</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAF</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAG</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAH</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAI</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAJ</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAA</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAB</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAC</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAD</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAE</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAF</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAG</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAH</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAI</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAJ</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAC</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAG</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1127,52 +1127,52 @@
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAG</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAH</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAI</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAJ</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAK</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAE</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAF</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAG</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAH</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
@@ -1237,52 +1237,52 @@
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAA</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAC</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAN</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked black stone.</source>
@@ -1292,7 +1292,7 @@
     <message>
         <source>Black to play. Give the marked black stone as many liberties as you can.</source>
         <comment>SAB</comment>
-        <translation>Juegan negras. Dale a la piedra negra marcada tantas libertades como puedas.</translation>
+        <translation>Juega Negro. Dale a la piedra negra marcada tantas libertades como puedas.</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked black stone.</source>
@@ -1307,367 +1307,367 @@
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAA</comment>
-        <translation>Juegan negras. Llena cada libertad de la piedra blanca marcada para capturarla.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de la piedra blanca marcada para capturarla.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAB</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAC</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAD</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAE</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAF</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAG</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAH</comment>
-        <translation>Juegan negras. Llena cada libertad de la piedra blanca marcada para capturarla.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de la piedra blanca marcada para capturarla.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAI</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAJ</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAD</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAG</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAA</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAB</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAC</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAD</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAE</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAF</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAG</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAH</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAI</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAJ</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAK</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAL</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAM</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAN</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAA</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAB</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAC</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAD</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAE</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAF</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAG</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAH</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAI</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAJ</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAK</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAL</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAM</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAN</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAA</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAB</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAC</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAD</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAF</comment>
-        <translation>Juegan negras. Atrapa las piedras blancas marcadas en una red.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAH</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAI</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAJ</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAK</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAL</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAM</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAN</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAA</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAJ</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAB</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAC</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAD</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAG</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAL</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAM</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -1702,18 +1702,18 @@
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
 </context>
 <context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation>Sí</translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>No</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>%1, on</source>

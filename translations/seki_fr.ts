@@ -5,7 +5,7 @@
     <name>BannerView</name>
     <message>
         <source>%1  ·  Get it on the store</source>
-        <translation>%1  ·  Obtenir sur la boutique</translation>
+        <translation>%1  ·  Disponible sur le Store</translation>
     </message>
     <message>
         <source>Ad</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ad: %1, get it on the store</source>
-        <translation>Pub : %1, obtenir sur la boutique</translation>
+        <translation>Pub&#xa0;: %1, disponible sur le Store</translation>
     </message>
 </context>
 <context>
@@ -24,15 +24,15 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>Résolus : </translation>
+        <translation>Résolus&#xa0;: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>Réfléchissez encore une fois~&#xa0;!</translation>
+        <translation>Réfléchissez encore une fois&#xa0;!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation>C’est juste~&#xa0;!</translation>
+        <translation>Bonne réponse&#xa0;!</translation>
     </message>
     <message>
         <source>Back to 
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
-        <translation>Blanc prend une liberté et gagne le semeai.</translation>
+        <translation>Blanc enlève une liberté à Noir et gagne le semeai.</translation>
     </message>
     <message>
         <source>White takes the vital point and the group dies.</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>%1 of %2 solved</source>
-        <translation>%1 sur %2 résolus</translation>
+        <translation>Résolus&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Chapter %1, %2, %3</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Net</source>
-        <translation>Filet</translation>
+        <translation>Geta</translation>
     </message>
     <message>
         <source>Atari</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Snapback</source>
-        <translation>Prise en retour</translation>
+        <translation>Snapback</translation>
     </message>
     <message>
         <source>Make two eyes</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation>Remplir les libertés</translation>
+        <translation>Occuper les libertés</translation>
     </message>
 </context>
 <context>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>Get it on the store</source>
-        <translation>Obtenir sur la boutique</translation>
+        <translation>Disponible sur le Store</translation>
     </message>
     <message>
         <source>Ad: %1</source>
-        <translation>Pub : %1</translation>
+        <translation>Pub&#xa0;: %1</translation>
     </message>
     <message>
         <source>Close the ad</source>
@@ -657,72 +657,72 @@
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAA</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAB</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAC</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAD</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAE</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAF</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAG</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAH</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAI</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAJ</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAK</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAL</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAM</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
-        <translation>Noir joue. Séparez les pierres blanches marquées.</translation>
+        <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
@@ -887,72 +887,72 @@
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAA</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAB</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAC</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAD</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAE</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAF</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAG</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAH</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAI</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAJ</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAK</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAL</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAM</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAN</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées par une prise en retour.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées par un snapback.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
@@ -1057,7 +1057,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: rendez l’un de ses yeux faux.</translation>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1067,7 +1067,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: rendez l’un de ses yeux faux.</translation>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1077,7 +1077,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: rendez l’un de ses yeux faux.</translation>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1087,7 +1087,7 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: rendez l’un de ses yeux faux.</translation>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1307,52 +1307,52 @@
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAA</comment>
-        <translation>Noir joue. Remplissez chaque liberté de la pierre blanche marquée pour la capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés de la pierre blanche marquée pour la capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAB</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAC</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAD</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAE</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAF</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAG</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAH</comment>
-        <translation>Noir joue. Remplissez chaque liberté de la pierre blanche marquée pour la capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés de la pierre blanche marquée pour la capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAI</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAJ</comment>
-        <translation>Noir joue. Remplissez chaque liberté des pierres blanches marquées pour les capturer.</translation>
+        <translation>Noir joue. Occupez toutes les libertés des pierres blanches marquées pour les capturer.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1412,72 +1412,72 @@
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAA</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée en capturant.</translation>
+        <translation>Noir joue. Sauvez la pierre noire marquée en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAB</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAC</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée en capturant.</translation>
+        <translation>Noir joue. Sauvez la pierre noire marquée en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAD</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAE</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAF</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAG</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée en capturant.</translation>
+        <translation>Noir joue. Sauvez la pierre noire marquée en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAH</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée en capturant.</translation>
+        <translation>Noir joue. Sauvez la pierre noire marquée en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAI</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAJ</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAK</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAL</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAM</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAN</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées en capturant.</translation>
+        <translation>Noir joue. Sauvez les pierres noires marquées en capturant des pierres blanches.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
@@ -1552,77 +1552,77 @@
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAA</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAB</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAC</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAD</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAF</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées dans un filet.</translation>
+        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAH</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAI</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAJ</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAK</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAL</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAM</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAN</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée dans un filet.</translation>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAA</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: rendez l’un de ses yeux faux.</translation>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1632,22 +1632,22 @@
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
-        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez le gagnant.</translation>
+        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAB</comment>
-        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez le gagnant.</translation>
+        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAC</comment>
-        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez le gagnant.</translation>
+        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAD</comment>
-        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez le gagnant.</translation>
+        <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ad: %1, get it on the store</source>
-        <translation>広告: %1、ストアで入手</translation>
+        <translation>広告：%1、ストアで入手</translation>
     </message>
 </context>
 <context>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>完了 : </translation>
+        <translation>クリア：</translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>もう一度よく考えてみよう～！</translation>
+        <translation>もう一度よく考えてみましょう～！</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
@@ -94,11 +94,11 @@
     <name>Captions</name>
     <message>
         <source>White ataris again and the stone cannot escape.</source>
-        <translation>白がもう一度アタリにし、石は逃げられません。</translation>
+        <translation>白がもう一度アタリをかけ、黒石は逃げられません。</translation>
     </message>
     <message>
         <source>White blocks and the stone cannot escape.</source>
-        <translation>白がふさぎ、石は逃げられません。</translation>
+        <translation>白が止めて、黒石は逃げられません。</translation>
     </message>
     <message>
         <source>White captures a stone.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>White runs to its other stones.</source>
-        <translation>白がほかの白石へ逃げます。</translation>
+        <translation>白が逃げて、ほかの白石につながります。</translation>
     </message>
     <message>
         <source>White saves the stones.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>White takes the vital point and the group dies.</source>
-        <translation>白が急所に打ち、グループが死にます。</translation>
+        <translation>白が急所に打ち、黒は死にます。</translation>
     </message>
 </context>
 <context>
@@ -209,19 +209,19 @@
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation>第%1章 · %2</translation>
+        <translation>チャプター%1 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation>第%1章をリセット</translation>
+        <translation>チャプター%1をリセット</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation>第%1章をリセットしますか？この章の正解マークがすべて消えます。</translation>
+        <translation>チャプター%1をリセットしますか？このチャプターの正解マークがすべて消えます。</translation>
     </message>
     <message>
         <source>Chapter %1, %2</source>
-        <translation>第%1章、%2</translation>
+        <translation>チャプター%1、%2</translation>
     </message>
     <message>
         <source>Back to Main</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Chapter %1, %2, %3</source>
-        <translation>第%1章、%2、%3</translation>
+        <translation>チャプター%1、%2、%3</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Ad: %1</source>
-        <translation>広告: %1</translation>
+        <translation>広告：%1</translation>
     </message>
     <message>
         <source>Close the ad</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Privacy choices</source>
-        <translation>プライバシーの選択</translation>
+        <translation>プライバシー設定</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>もう一度</translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Replay the answer</source>
@@ -747,72 +747,72 @@
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAA</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAB</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAC</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAD</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAE</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAF</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAG</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAH</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAI</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAJ</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAK</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAL</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAM</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAN</comment>
-        <translation>アタリになっている白のグループをタッチしてください。</translation>
+        <translation>アタリになっている白石をタッチしてください。</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
@@ -957,142 +957,142 @@
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAA</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAB</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAC</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAD</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAE</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAF</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAG</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAH</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAI</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAJ</comment>
-        <translation>黒番です。印の黒のグループを生きてください。</translation>
+        <translation>黒番です。印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAA</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAB</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAC</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAD</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAE</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAF</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAG</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAH</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAI</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAJ</comment>
-        <translation>黒番です。印の白のグループを殺してください。</translation>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAC</comment>
-        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
-        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAG</comment>
-        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
-        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1482,72 +1482,72 @@
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAA</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAB</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAC</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAD</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAE</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAF</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAG</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAH</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAI</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAJ</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAK</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAL</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAM</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAN</comment>
-        <translation>黒番です。白の二つのグループに両アタリをかけてください。</translation>
+        <translation>黒番です。白に両アタリをかけてください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
@@ -1622,12 +1622,12 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAA</comment>
-        <translation>黒番です。印の白のグループを殺してください。眼の一つを欠け眼にします。</translation>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAJ</comment>
-        <translation>黒番です。印の黒のグループを生きてください。二つの眼をどちらも本物の眼にします。</translation>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>

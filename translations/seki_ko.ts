@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>완료 : </translation>
+        <translation>완료: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>White protects the cutting point.</source>
-        <translation>백이 끊는 점을 지킵니다.</translation>
+        <translation>백이 단점을 지킵니다.</translation>
     </message>
     <message>
         <source>White runs out and has five liberties.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>White runs to its other stones.</source>
-        <translation>백이 자기 다른 돌 쪽으로 달아납니다.</translation>
+        <translation>백이 달아나서 다른 백돌과 이어집니다.</translation>
     </message>
     <message>
         <source>White saves the stones.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>White takes the vital point and the group dies.</source>
-        <translation>백이 급소를 차지해서 그 무리가 죽습니다.</translation>
+        <translation>백이 급소를 차지해서 흑이 죽습니다.</translation>
     </message>
 </context>
 <context>
@@ -209,19 +209,19 @@
     </message>
     <message>
         <source>Chapter %1 · %2</source>
-        <translation>제%1장 · %2</translation>
+        <translation>%1장 · %2</translation>
     </message>
     <message>
         <source>Reset chapter %1</source>
-        <translation>제%1장 초기화</translation>
+        <translation>%1장 초기화</translation>
     </message>
     <message>
         <source>Reset chapter %1? Every solved mark of this chapter is cleared.</source>
-        <translation>제%1장을 초기화할까요? 이 장의 정답 표시가 모두 지워집니다.</translation>
+        <translation>%1장을 초기화할까요? 이 장의 정답 표시가 모두 지워집니다.</translation>
     </message>
     <message>
         <source>Chapter %1, %2</source>
-        <translation>제%1장, %2</translation>
+        <translation>%1장, %2</translation>
     </message>
     <message>
         <source>Back to Main</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Problem %1, %2, solved</source>
-        <translation>문제 %1, %2, 풀었음</translation>
+        <translation>문제 %1, %2, 해결됨</translation>
     </message>
     <message>
         <source>Problem %1, %2</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Chapter %1, %2, %3</source>
-        <translation>제%1장, %2, %3</translation>
+        <translation>%1장, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Problem %1, %2, solved</source>
-        <translation>문제 %1, %2, 풀었음</translation>
+        <translation>문제 %1, %2, 해결됨</translation>
     </message>
     <message>
         <source>Problem %1, %2</source>
@@ -587,72 +587,72 @@
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAB</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAC</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAD</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAE</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAF</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAG</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAH</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAI</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAJ</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAK</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAL</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAM</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAN</comment>
-        <translation>흑선. 표시된 흑돌들을 연결하세요.</translation>
+        <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
@@ -747,72 +747,72 @@
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAA</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAB</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAC</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAD</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAE</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAF</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAG</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAH</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAI</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAJ</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAK</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAL</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAM</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
         <comment>IAN</comment>
-        <translation>단수에 걸린 백 무리를 누르세요.</translation>
+        <translation>단수에 걸린 백돌을 누르세요.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
@@ -887,212 +887,212 @@
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAA</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAB</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAC</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAD</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAE</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAF</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAG</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAH</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAI</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAJ</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAK</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAL</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAM</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAN</comment>
-        <translation>흑선. 환격으로 표시된 백돌들을 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌들을 환격으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAA</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAB</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAC</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAD</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAE</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAF</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAG</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAH</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAI</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAJ</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAA</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAB</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAC</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAD</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAE</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAF</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAG</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAH</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAI</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAJ</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAC</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAG</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1177,62 +1177,62 @@
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAA</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAB</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAC</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAD</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAE</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAF</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAG</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAH</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAI</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAJ</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAK</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
         <comment>QAL</comment>
-        <translation>흑이 둘 수 없는 점을 누르세요.</translation>
+        <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -1482,72 +1482,72 @@
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAA</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAB</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAC</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAD</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAE</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAF</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAG</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAH</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAI</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAJ</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAK</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAL</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAM</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAN</comment>
-        <translation>흑선. 백 두 무리를 한꺼번에 단수 치세요.</translation>
+        <translation>흑선. 백돌 두 곳에 양단수를 치세요.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
@@ -1622,12 +1622,12 @@
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAA</comment>
-        <translation>흑선. 표시된 백 무리를 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAJ</comment>
-        <translation>흑선. 표시된 흑 무리를 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
@@ -1672,32 +1672,32 @@
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAA</comment>
-        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+        <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAB</comment>
-        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+        <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAC</comment>
-        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+        <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAD</comment>
-        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+        <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAE</comment>
-        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+        <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
         <comment>TAF</comment>
-        <translation>흑의 집을 세어 보세요. 빈 점만 셉니다.</translation>
+        <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>

@@ -24,15 +24,15 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>Решено : </translation>
+        <translation>Решено: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>Подумайте ещё раз~!</translation>
+        <translation>Подумайте ещё раз!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation>Правильно~!</translation>
+        <translation>Правильно!</translation>
     </message>
     <message>
         <source>Back to 
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>White protects the cutting point.</source>
-        <translation>Белые защищают точку разреза.</translation>
+        <translation>Белые защищают точку разрезания.</translation>
     </message>
     <message>
         <source>White runs out and has five liberties.</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
-        <translation>Белые забирают дамэ и выигрывают семеай.</translation>
+        <translation>Белые заполняют дамэ и выигрывают сэмэай.</translation>
     </message>
     <message>
         <source>White takes the vital point and the group dies.</source>
-        <translation>Белые занимают жизненную точку, и группа умирает.</translation>
+        <translation>Белые занимают жизненный пункт, и группа умирает.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Escape</source>
-        <translation>Побег</translation>
+        <translation>Спасение бегством</translation>
     </message>
     <message>
         <source>Capture to save</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Vital point</source>
-        <translation>Жизненная точка</translation>
+        <translation>Жизненный пункт</translation>
     </message>
     <message>
         <source>Real and false eyes</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation>Дамэ и семеай</translation>
+        <translation>Дамэ и сэмэай</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation>Семеай</translation>
+        <translation>Сэмэай</translation>
     </message>
     <message>
         <source>Forbidden points</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation>Найдите дамэ</translation>
+        <translation>Поиск дамэ</translation>
     </message>
     <message>
         <source>Territory</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation>Заполните дамэ</translation>
+        <translation>Заполнение дамэ</translation>
     </message>
 </context>
 <context>
@@ -1127,52 +1127,52 @@
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAG</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAH</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAI</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAJ</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAK</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAE</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAF</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAG</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAH</comment>
-        <translation>Ход чёрных. Выиграйте семеай у отмеченных белых камней.</translation>
+        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
@@ -1632,22 +1632,22 @@
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAB</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAC</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAD</comment>
-        <translation>Ход чёрных. Кто выигрывает семеай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
+        <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>完成 : </translation>
+        <translation>已完成：</translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>White runs to its other stones.</source>
-        <translation>白棋逃向自己的其他棋子。</translation>
+        <translation>白棋逃出，和其他白子连在一起。</translation>
     </message>
     <message>
         <source>White saves the stones.</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation>重放</translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Replay the answer</source>
-        <translation>重放答案</translation>
+        <translation>回放答案</translation>
     </message>
 </context>
 <context>

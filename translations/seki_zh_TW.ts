@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>完成 : </translation>
+        <translation>已完成：</translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>White runs to its other stones.</source>
-        <translation>白棋逃向自己的其他棋子。</translation>
+        <translation>白棋逃出，和其他白子連在一起。</translation>
     </message>
     <message>
         <source>White saves the stones.</source>
