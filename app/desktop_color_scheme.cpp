@@ -27,10 +27,18 @@ QVariant Unwrapped(QVariant value) {
 }  // namespace
 
 DesktopColorScheme::DesktopColorScheme() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    // Once the event loop runs: a signal connected while the bus connection
+    // is being made in the same turn is refused.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            if (!bus.isConnected()) return;
+            // From whoever holds the portal's name, now or later.
+            bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                        SLOT(SettingChanged(QString, QString, QDBusVariant)));
+        },
+        Qt::QueuedConnection);
 }
 
 void DesktopColorScheme::Read() {

@@ -66,6 +66,7 @@ bool Engine::Start(const std::string& screen, const Services& services,
         return false;
     }
     window_->installEventFilter(&platform_);
+    window_->setProperty("android", platform_.IsAndroid());
 
     builder_ = std::make_unique<QmlScreenBuilder>(
         qml_, *host, layouts_, [this](const std::string& name) { return CreateBehaviour(name, *services_); },

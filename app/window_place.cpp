@@ -13,14 +13,14 @@ namespace {
 
 constexpr QSize kPhone(405, 720);
 constexpr QSize kSmallest(320, 480);
-constexpr int kTitleBar = 40;       // left above the window for a title bar
-constexpr int kEdge = 16;           // left free at the screen's edges
-constexpr QSize kGrip(120, 40);     // enough of a window on a screen to grab it
-constexpr int kRestMs = 500;        // a place kept once the window rests there
+constexpr int kTitleBar = 40;    // left above the window for a title bar
+constexpr int kEdge = 16;        // left free at the screen's edges
+constexpr QSize kGrip(120, 40);  // enough of a window on a screen to grab it
+constexpr int kRestMs = 500;     // a place kept once the window rests there
 
-QRect Room(const QRect& available) {
-    return available.adjusted(kEdge, kTitleBar + kEdge / 2, -kEdge, -kEdge / 2);
-}
+// Where the window's inside may go, its frame's top left corner at the top
+// left: the window manager adds the title bar above it.
+QRect Room(const QRect& available) { return available.adjusted(kEdge, kEdge / 2, -kEdge, -(kTitleBar + kEdge / 2)); }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ WindowPlace::WindowPlace(QWindow& window, SettingsStore& settings)
     rest_.setInterval(kRestMs);
     connect(&rest_, &QTimer::timeout, this, &WindowPlace::Keep);
     for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-        connect(&window_, changed, &rest_, qOverload<>(&QTimer::start));
+        connect(&window_, changed, this, &WindowPlace::Moved);
     connect(qApp, &QGuiApplication::aboutToQuit, this, &WindowPlace::Keep);
 }
 
@@ -105,23 +105,30 @@ void WindowPlace::Place() {
     QList<QRect> available;
     for (const QScreen* screen : QGuiApplication::screens()) available << screen->availableGeometry();
     const std::optional<std::string> text = settings_.Read(key_.toStdString());
-    const std::optional<QRect> kept = text ? RectFromText(QString::fromStdString(*text)) : std::nullopt;
-    const std::optional<QRect> placed = kept ? KeptOnScreens(*kept, available) : std::nullopt;
+    const QRect kept = text ? RectFromText(QString::fromStdString(*text)).value_or(QRect()) : QRect();
+    const QRect placed = KeptOnScreens(kept, available).value_or(QRect());
     // The screen the window opens on: the one it was on, or the primary one.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (placed) {
-        for (const QScreen* other : QGuiApplication::screens())
-            if (other->availableGeometry().contains(placed->center())) screen = other;
-    }
+    for (const QScreen* other : QGuiApplication::screens())
+        if (placed.isValid() && other->availableGeometry().contains(placed.center())) screen = other;
     const QRect home = screen ? screen->availableGeometry() : QRect(QPoint(), kPhone);
+    const QRect window = placed.isValid() ? placed : FirstWindow(home);
     window_.setMinimumSize(SmallestWindow(home));
-    window_.setGeometry(placed ? *placed : FirstWindow(home));
+    window_.resize(window.size());
+    window_.setFramePosition(window.topLeft());
+}
+
+void WindowPlace::Moved() {
+    // A window closing is hidden before the app quits: its place is taken while it shows.
+    if (window_.visibility() != QWindow::Windowed) return;
+    shown_ = QRect(window_.framePosition(), window_.size());
+    rest_.start();
 }
 
 void WindowPlace::Keep() {
     rest_.stop();
-    if (window_.visibility() != QWindow::Windowed) return;
-    const QString text = RectText(window_.geometry());
+    if (!shown_.isValid()) return;
+    const QString text = RectText(shown_);
     const std::optional<std::string> kept = settings_.Read(key_.toStdString());
     if (!kept || QString::fromStdString(*kept) != text) settings_.Write(key_.toStdString(), text.toStdString());
 }

@@ -16,10 +16,12 @@ class SettingsStore;
 
 namespace seki::qt {
 
+// Places are the frame's top left corner and the size of the window's inside.
+//
 // The first window on a screen's available geometry (logical pixels, so the
 // scale factor is in it): the phone's 405 by 720, shrunk with its proportions
 // kept until it fits with room for a title bar, centred; where even the
-// smallest phone-shaped window (320 wide) does not fit, all of the room.
+// smallest phone-shaped window (320 wide) does not fit, a phone lying down.
 QRect FirstWindow(const QRect& available);
 // The smallest size the window may take there: 320 by 480, or the room where it is less.
 QSize SmallestWindow(const QRect& available);
@@ -47,11 +49,13 @@ public:
 
 private:
     void Place();
+    void Moved();
     void Keep();
 
     QWindow& window_;
     SettingsStore& settings_;
     QString key_;
+    QRect shown_;  // the last place in the ordinary state; none before the window moves
     QTimer rest_;
 };
 

@@ -17,6 +17,9 @@ Window {
     // Whether the last press was a key's rather than a touch's or a click's
     // (set by the engine): a screen opened by keyboard focuses its main control.
     property bool keyboardUsed: false
+    // Whether the app runs on Android or behaves as there (set by the engine):
+    // elsewhere, what leads to a phone's app store says it is for Android.
+    property bool android: false
     // The screen shown now: the last one made in the screen area.
     readonly property Page screen: screenArea.children.length > 0
                                    ? screenArea.children[screenArea.children.length - 1] as Page : null

@@ -17,7 +17,7 @@ Page {
     property bool leavingAfterAd: false
 
     spokenName: qsTr("Chapter %1, %2").arg(chapter).arg(title)
-    mainControl: marks.itemAt(0)
+    mainControl: marks.count > 0 ? marks.itemAt(0) : null
     backControl: back
     asking: confirmation.visible
 

@@ -13,7 +13,9 @@ Page {
     soundEffect: sound
     spokenName: qsTr("Seki, Go problems for beginners")
     carriesBanner: true
-    mainControl: chapterTiles.itemAt(0)
+    // The other apps' store pages are for phones: off Android they say so.
+    readonly property bool onDesktop: !((Window.window as AppWindow)?.android ?? true)
+    mainControl: chapterTiles.count > 0 ? chapterTiles.itemAt(0) : null
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -183,6 +185,8 @@ Page {
                         objectName: "More apps " + (index + 1)
                         width: (moreApps.width - moreApps.spacing) / 2
                         text: modelData.text
+                        detail: page.onDesktop ? qsTr("on Android") : ""
+                        accessibleName: page.onDesktop ? qsTr("%1, on Android").arg(text) : ""
                         behaviour: links
                         operation: modelData.operation
                         accessibleRole: Accessible.Link

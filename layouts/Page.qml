@@ -18,6 +18,8 @@ Rectangle {
     property ActionButton backControl: null
     // A question of the screen's own is open over it.
     property bool asking: false
+    // Opened by keyboard: the main control takes the focus once it is made.
+    property bool focusesMainControl: false
     readonly property bool covered: asking || SdkScreens.consentShown || SdkScreens.interstitialShown
 
     anchors.fill: parent
@@ -26,10 +28,12 @@ Rectangle {
     Accessible.role: Accessible.Pane
     Accessible.name: spokenName
     Component.onCompleted: {
-        const window = Window.window as AppWindow
-        if (window?.keyboardUsed && mainControl) mainControl.forceActiveFocus()
+        focusesMainControl = (Window.window as AppWindow)?.keyboardUsed ?? false
+        if (focusesMainControl && mainControl) mainControl.forceActiveFocus()
         else forceActiveFocus()
     }
+    // A grid's first tile is made after the screen.
+    onMainControlChanged: if (focusesMainControl && mainControl && activeFocus) mainControl.forceActiveFocus()
 
     Shortcut {
         sequences: ["Alt+Left", "Backspace"]

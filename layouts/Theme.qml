@@ -23,6 +23,7 @@ QtObject {
     readonly property color wood: dark ? "#c9a25c" : "#d9b066"
     readonly property color woodDeep: dark ? "#a07a3a" : "#b98a3e"
     readonly property color woodInk: "#2b2118"
+    readonly property color woodInkSoft: "#45362a"
     // Under the white text of a primary button.
     readonly property color woodDark: "#7a5526"
     readonly property color woodDarker: "#5e4019"

@@ -35,6 +35,8 @@ Item {
 
     // The board's coordinates along its edges, shown while the setting is on (for binding).
     readonly property Item coordinates: edgeLabels
+    // What the keyboard plays the board with.
+    readonly property Item keyboardCursor: cursor
     // The wood reaches a fifth of a cell beyond the outer points; the
     // coordinates take room of their own left of it and below it.
     readonly property real labelSpace: edgeLabels.visible ? edgeLabels.space : 0
@@ -140,7 +142,7 @@ Item {
                 width: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
                 height: (board.firstRow + board.rows === frame.model.size ? board.height - board.cell / 2
                                                                         : board.height + board.woodMargin) - y
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Repeater {
@@ -153,7 +155,7 @@ Item {
                 height: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
                 width: (board.firstColumn + board.columns === frame.model.size ? board.width - board.cell / 2
                                                                               : board.width + board.woodMargin) - x
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Repeater {
@@ -163,7 +165,7 @@ Item {
                 width: board.cell * 0.2
                 height: width
                 radius: width / 2
-                color: Theme.ink
+                color: Theme.woodInk
                 x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
                 y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
             }
@@ -253,7 +255,7 @@ Item {
                 visible: modelData.stone < 0 || (stone !== null && stone.visible && stone.opacity > 0)
                 text: "\u25B2"
                 font.pixelSize: board.cell * (modelData.stone < 0 ? 0.38 : 0.36)
-                color: modelData.stone < 0 ? Theme.seal : modelData.black ? "white" : Theme.ink
+                color: modelData.stone < 0 ? Theme.seal : modelData.black ? "white" : Theme.woodInk
                 x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
                 y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
             }
@@ -280,7 +282,7 @@ Item {
                     height: width
                     radius: width / 2
                     color: "transparent"
-                    border.color: parent.modelData.black ? "#f2f2f2" : Theme.ink
+                    border.color: parent.modelData.black ? "#f2f2f2" : Theme.woodInk
                     border.width: Math.max(2, board.stoneSize * 0.07)
                 }
             }
