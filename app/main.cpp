@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Assets/Script/catalogue/listing.h"
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/settings.h"
 #include "app/app_parts.h"
@@ -149,17 +150,20 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    const seki::Services services{store,
-                                  log,
-                                  parts->numbers(),
-                                  engine.navigator(),
-                                  engine.platform(),
-                                  urls,
-                                  &parts->ads(),
-                                  &parts->consent(),
-                                  settings,
-                                  parts->user_settings(),
-                                  language.texts()};
+    const seki::SystemClock clock;
+    seki::Learning learning{parts->history(), clock, {}};
+    seki::Services services{store,
+                            log,
+                            language.numbers(),
+                            engine.navigator(),
+                            engine.platform(),
+                            urls,
+                            &parts->ads(),
+                            &parts->consent(),
+                            settings,
+                            parts->user_settings(),
+                            language.texts()};
+    services.learning = &learning;
     // A picture of the first frame is taken at the window's own size, wherever it was last.
     std::optional<seki::qt::WindowPlace> place;
     const auto place_window = [&](QQuickWindow& window) {

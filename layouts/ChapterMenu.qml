@@ -14,6 +14,7 @@ Page {
     property string title: ""
     property string menuClass: ""
     property var problems: []
+    property string endClass: ""
     property bool leavingAfterAd: false
 
     spokenName: qsTr("Chapter %1, %2").arg(chapter).arg(title)
@@ -107,6 +108,7 @@ Page {
             font.pixelSize: Theme.body
             color: Theme.inkSoft
         }
+        ChapterEndMoment { width: parent.width; endClass: page.endClass }
         Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
     }
 

@@ -26,7 +26,7 @@ Rectangle {
     function spokenCount(shown: string): string {
         if (shown === tile.allClear) return qsTr("all clear")
         const parts = shown.split("/")
-        return parts.length === 2 ? qsTr("%1 of %2 solved").arg(parts[0]).arg(parts[1]) : shown
+        return parts.length === 2 ? qsTr("%n of %1 solved", "", Number(parts[0])).arg(parts[1]) : shown
     }
 
     radius: Theme.radius

@@ -25,12 +25,14 @@ Page {
     }
     Behaviour { id: links; className: "Link" }
     Behaviour { id: coordinates; className: "BoardCoordinates"; fields: ({ Coordinates: coordinatesShown }) }
+    Behaviour { id: review; className: "ReviewSetting"; fields: ({ Review: reviewShown }) }
     Behaviour { className: "UMPMessage" }
     Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
     Item { id: coordinatesShown; visible: false }  // the setting, as the switch draws it
+    Item { id: reviewShown; visible: false }
 
     Flickable {
         anchors.fill: parent
@@ -102,6 +104,8 @@ Page {
 
             StoreNotice { width: parent.width }
 
+            LearningEntries { width: parent.width }
+
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
             Grid {
@@ -148,6 +152,30 @@ Page {
                     behaviour: coordinates
                     operation: on ? "CoordinatesOff" : "CoordinatesOn"
                     label: coordinatesLabel.text
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: Theme.touch
+                Text {
+                    id: reviewLabel
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Review missed problems")
+                    font.family: Theme.sans
+                    font.pixelSize: Theme.body
+                    color: Theme.ink
+                    Accessible.ignored: true
+                }
+                SoundToggle {
+                    objectName: "Review switch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: reviewShown.visible
+                    behaviour: review
+                    operation: on ? "ReviewOff" : "ReviewOn"
+                    label: reviewLabel.text
                 }
             }
 

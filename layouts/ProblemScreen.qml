@@ -13,6 +13,8 @@ Page {
     property string menu: ""
     property string previous: ""
     property string next: ""
+    // On a chapter's last problem: what its end offers ("NextChapter A"), else "".
+    property string endClass: ""
 
     soundEffect: sound
     mainControl: (entries.item as CountingEntries)?.black ?? board.keyboardCursor
@@ -164,7 +166,7 @@ Page {
         anchors { left: header.left; right: header.right; top: question.bottom; topMargin: visible ? Theme.gap * 0.3 : 0 }
         visible: position.multiPoint
         height: visible ? implicitHeight : 0
-        text: qsTr("%1 of %2 found").arg(board.found).arg(board.answerCount)
+        text: qsTr("%n of %1 found", "", board.found).arg(board.answerCount)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         font.family: Theme.sans
@@ -301,6 +303,13 @@ Page {
         Component.onCompleted: setSource("CountingEntries.qml", {
             behaviour: problemBehaviour, position: position, availableWidth: Qt.binding(() => header.width)
         })
+    }
+
+    // Once the chapter's last problem is solved: the way on to the next chapter.
+    Loader {
+        anchors { left: header.left; right: header.right; bottom: buttons.top; bottomMargin: Theme.gap }
+        active: page.endClass !== ""
+        Component.onCompleted: setSource("ChapterEndMoment.qml", { endClass: page.endClass })
     }
 
     Row {

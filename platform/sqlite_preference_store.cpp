@@ -8,6 +8,7 @@
 
 #include "platform/sqlite_prefs_table.h"
 #include "platform/sqlite_rows.h"
+#include "platform/sqlite_salvage.h"
 #include "platform/sqlite_schema.h"
 #include "platform/store_file.h"
 
@@ -84,13 +85,6 @@ int WhenFree(sqlite3* db, std::chrono::milliseconds timeout, const char* sql, st
     return code;
 }
 
-std::vector<PreferenceEntry> InKeyOrder(const sqlite::Values& values) {
-    std::vector<PreferenceEntry> entries;
-    for (const auto& [key, value] : values) entries.push_back({key, value});
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    return entries;
-}
-
 }  // namespace
 
 struct SqlitePreferenceStore::Connection {
@@ -128,7 +122,7 @@ struct SqlitePreferenceStore::Connection {
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout), settings_(log) {
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -143,6 +137,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
         SessionOnly(Unsaved::PathTooLong, "progress store: the path " + file.string() + " is too long for SQLite");
         return;
     }
+    FinishSalvage(file);
     std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
     if (fault->damaged) {
@@ -157,6 +152,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
 void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection) {
     values_ = std::move(stored.prefs);
     settings_.Use(std::move(stored.settings), connection ? connection->db : nullptr);
+    history_.Use(std::move(stored.history), connection ? connection->db : nullptr);
+    library_.Use(connection ? connection->db : nullptr);
     connection_ = std::move(connection);
 }
 
@@ -167,30 +164,57 @@ void SqlitePreferenceStore::SessionOnly(Unsaved why, const std::string& line) {
     log_.Error(line + kSessionOnly);
 }
 
-// Keeps the damaged file under another name and starts a fresh store with
-// every value that could still be read from it.
+// Builds a store of every value that still reads beside the damaged file,
+// then moves the damaged file aside and the new one into its place. A kill at
+// any moment leaves the damaged file in place (the next start salvages it
+// again) or the salvaged one complete beside it (the next start puts it in
+// place), never an empty store.
 void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault) {
     const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault.message + ")";
     sqlite::Stored salvaged = fault.readable.value_or(sqlite::Stored{});
-    const Values prefs = salvaged.prefs;
-    fs::path moved;
-    if (const std::error_code move_error = store_file::MoveAside(file, moved)) {
+    const std::size_t carried_over = salvaged.prefs.size();
+    const fs::path building = store_file::BuildingPath(file);
+    std::error_code error;
+    for (const char* leftover : {"", "-journal"}) fs::remove(fs::path(building) += leftover, error);
+    std::string why;
+    if (sqlite::BuildSalvaged(building, file, salvaged.prefs, why) != SQLITE_OK) {
         Keep(std::move(salvaged), nullptr);
-        return SessionOnly(ReasonForErrno(move_error.value()),
-                           damaged + " and cannot be moved aside: " + move_error.message());
+        return SessionOnly(Unsaved::Unusable, damaged + " and no new store can be made beside it: " + why);
+    }
+    fs::rename(building, store_file::SalvagedPath(file), error);
+    fs::path moved;
+    if (!error) error = store_file::PutInPlace(store_file::SalvagedPath(file), file, moved);
+    if (error) {
+        Keep(std::move(salvaged), nullptr);
+        return SessionOnly(ReasonForErrno(error.value()), damaged + " and cannot be moved aside: " + error.message());
     }
     opening_.kept_as = moved.string();
-    opening_.carried_over = prefs.size();
+    opening_.carried_over = carried_over;
     if (const std::optional<OpenFault> fresh = Open(file)) {
         Keep(std::move(salvaged), nullptr);
         return SessionOnly(fresh->unsaved,
                            damaged + "; moved to " + moved.string() + ", but no new store opens: " + fresh->message);
     }
-    WriteAll(InKeyOrder(prefs));
-    for (const auto& [key, value] : salvaged.settings) settings_.Write(key, value);
     log_.Error(damaged + "; moved to " + moved.string() + ", " +
-               (prefs.empty() ? std::string("starting with an empty store")
-                              : std::to_string(prefs.size()) + " values that still read are in a new store"));
+               (carried_over == 0 ? std::string("starting with an empty store")
+                                  : std::to_string(carried_over) + " values that still read are in a new store"));
+}
+
+// A salvaged store left complete by a start killed before it was put in place.
+void SqlitePreferenceStore::FinishSalvage(const fs::path& file) {
+    const fs::path salvaged = store_file::SalvagedPath(file);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(salvaged, error))) return;
+    fs::path moved;
+    if ((error = store_file::PutInPlace(salvaged, file, moved))) {
+        log_.Error("progress store: cannot put the salvaged store " + salvaged.string() +
+                   " in place: " + error.message());
+        return;
+    }
+    opening_.kept_as = moved.string();
+    log_.Error("progress store: a start ended while it replaced the damaged " + file.string() +
+               "; the store salvaged from it is now in place" +
+               (moved.empty() ? std::string() : " and the damaged file is kept as " + moved.string()));
 }
 
 std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(const fs::path& file) {

@@ -11,6 +11,8 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/settings_store.h"
+#include "platform/sqlite_history.h"
+#include "platform/sqlite_library.h"
 #include "platform/sqlite_schema.h"
 #include "platform/sqlite_settings.h"
 #include "platform/store_opening.h"
@@ -61,6 +63,10 @@ public:
     StoreOpening Opening() const override { return opening_; }
     // The settings table of the same file.
     SettingsStore& Settings() { return settings_; }
+    // The history tables of the same file.
+    HistoryStore& History() { return history_; }
+    // The learner's own problems, in the same file.
+    LibraryStore& Library() { return library_; }
 
 private:
     struct Connection;
@@ -76,6 +82,7 @@ private:
     std::optional<OpenFault> Open(const std::filesystem::path& file);
     std::optional<OpenFault> ReadWhileHeld(Connection& connection, sqlite::Stored& stored);
     void ReplaceDamaged(const std::filesystem::path& file, OpenFault fault);
+    void FinishSalvage(const std::filesystem::path& file);
     // Takes what the file holds; writes go to the connection, if there is one.
     void Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection);
     void SessionOnly(StoreOpening::Unsaved why, const std::string& line);
@@ -86,6 +93,8 @@ private:
     Values values_;
     std::unique_ptr<Connection> connection_;
     SqliteSettings settings_;  // writes on connection_
+    SqliteHistory history_;    // writes on connection_
+    SqliteLibrary library_;    // reads and writes on connection_
 };
 
 }  // namespace seki

@@ -37,19 +37,6 @@ int HasOurColumns(sqlite3* db, bool& ours) {
     return SQLITE_OK;
 }
 
-int InsertAll(sqlite3* db, const Values& values) {
-    Statement upsert;
-    int code = sqlite3_prepare_v2(db, kUpsert, -1, &upsert.handle(), nullptr);
-    for (const auto& [key, value] : values) {
-        if (code != SQLITE_OK) break;
-        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert.get(), 2, value);
-        code = sqlite3_step(upsert.get());
-        code = code == SQLITE_DONE ? sqlite3_reset(upsert.get()) : code;
-    }
-    return code;
-}
-
 // The outcome of a statement: nothing to say when it went through.
 TableOutcome Checked(sqlite3* db, int code) {
     TableOutcome outcome;
@@ -103,7 +90,7 @@ TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
     code = FreeName(db, stamp, kept);
     if (code == SQLITE_OK) code = Exec(db, ("ALTER TABLE prefs RENAME TO \"" + kept + "\"").c_str());
     if (code == SQLITE_OK) code = Exec(db, kSchema);
-    if (code == SQLITE_OK) code = InsertAll(db, values);
+    if (code == SQLITE_OK) code = InsertPrefs(db, values);
     if (code != SQLITE_OK) return undo(code, std::string("cannot be replaced: ") + sqlite3_errmsg(db));
     outcome.migrated = true;
     outcome.note = "its table prefs had another shape; " + std::to_string(values.size()) +
@@ -120,6 +107,19 @@ int HasOurPrefsTable(sqlite3* db, bool& ours) {
     if (const int code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type))
         return code;
     return type == "table" ? HasOurColumns(db, ours) : SQLITE_OK;
+}
+
+int InsertPrefs(sqlite3* db, const Values& values) {
+    Statement upsert;
+    int code = sqlite3_prepare_v2(db, kUpsert, -1, &upsert.handle(), nullptr);
+    for (const auto& [key, value] : values) {
+        if (code != SQLITE_OK) break;
+        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert.get(), 2, value);
+        code = sqlite3_step(upsert.get());
+        code = code == SQLITE_DONE ? sqlite3_reset(upsert.get()) : code;
+    }
+    return code;
 }
 
 TableOutcome EnsurePrefsTable(sqlite3* db, const std::string& stamp) {

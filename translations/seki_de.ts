@@ -66,6 +66,34 @@
         <translation>Vorige 
  Aufgabe</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Kapitel %1 geschafft: alle Aufgaben gelöst</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Die letzte Aufgabe von Kapitel %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Nächstes Kapitel: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Weiter: %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Wiederholen: %1 fällig</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Wiederholung fertig: %1 von %2 beim ersten Tippen richtig</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Gerade ist nichts zu wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,15 @@
         <translation>alles gelöst</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 von %2 gelöst</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Kapitel %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n von %1 gelöst</numerusform>
+            <numerusform>%n von %1 gelöst</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +488,10 @@
         <translation>Datenschutzoptionen</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>Verpasste Aufgaben wiederholen</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>für Android</translation>
     </message>
@@ -484,16 +519,19 @@
         <translation>Aufgabe %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 von %2 gefunden</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Abspielen</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Die Lösung noch einmal zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n von %1 gefunden</numerusform>
+            <numerusform>%n von %1 gefunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1785,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Zurück zum Start</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,34 @@
         <translation>Problema 
  anterior</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Capítulo %1 terminado: todos los problemas resueltos</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>El último problema del capítulo %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Siguiente capítulo: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Continuar: %1, problema %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Repaso: %1 pendientes</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Repaso terminado: %1 de %2 bien a la primera</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>No hay nada que repasar ahora</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,15 @@
         <translation>todo resuelto</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 de %2 resueltos</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Capítulo %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problema resuelto de %1</numerusform>
+            <numerusform>%n problemas resueltos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +488,10 @@
         <translation>Opciones de privacidad</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>Repasar los problemas fallados</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>para Android</translation>
     </message>
@@ -484,16 +519,19 @@
         <translation>Problema %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 de %2 encontrados</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Repetir</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Repetir la respuesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n libertad encontrada de %1</numerusform>
+            <numerusform>%n libertades encontradas de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1785,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Volver al inicio</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,34 @@
         <translation>Problème 
  précédent</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Chapitre %1 terminé : tous les problèmes résolus</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Le dernier problème du chapitre %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Chapitre suivant : %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Continuer : %1, problème %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Révision : %1 à revoir</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Révision terminée : %1 sur %2 justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Rien à réviser pour l’instant</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,15 @@
         <translation>tout est résolu</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>Résolus&#xa0;: %1 sur %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Chapitre %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problème résolu sur %1</numerusform>
+            <numerusform>%n problèmes résolus sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +488,10 @@
         <translation>Choix de confidentialité</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>Réviser les problèmes manqués</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>pour Android</translation>
     </message>
@@ -484,16 +519,19 @@
         <translation>Problème %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 sur %2 trouvés</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Revoir</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Revoir la réponse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n liberté trouvée sur %1</numerusform>
+            <numerusform>%n libertés trouvées sur %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1785,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Retour à l’accueil</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,34 @@
         <translation>前の
 問題</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>第%1章 完了：全問正解</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>第%1章の最後の問題</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>次の章：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>続ける：%1、問題 %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>復習：%1問</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>復習終了：%2問中%1問を一手目で正解</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>今は復習する問題がありません</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,14 @@
         <translation>全問クリア</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%2問中%1問正解</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>チャプター%1、%2、%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%1問中%n問正解</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +487,10 @@
         <translation>プライバシー設定</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>間違えた問題を復習</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>Android 用</translation>
     </message>
@@ -484,16 +518,18 @@
         <translation>問題 %1、%2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%2 個中 %1 個</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>再生</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>答えをもう一度見る</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%1個中%n個見つけました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1783,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>復習</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>メインに戻る</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,34 @@
         <translation>이전
 문제</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>제%1장 완료: 모든 문제를 풀었습니다</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>제%1장의 마지막 문제</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>다음 장: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>이어서 풀기: %1, 문제 %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>복습: %1문제</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>복습 끝: %2문제 중 %1문제를 첫 수에 맞혔습니다</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>지금 복습할 문제가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,14 @@
         <translation>모두 완료</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%2문제 중 %1문제 풂</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>%1장, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%1문제 중 %n문제 해결</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +487,10 @@
         <translation>개인정보 선택</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>틀린 문제 복습</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>Android용</translation>
     </message>
@@ -484,16 +518,18 @@
         <translation>문제 %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%2개 중 %1개 찾음</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>다시 보기</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>정답 다시 보기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%1개 중 %n개 찾음</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1783,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>복습</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>메인으로 돌아가기</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,34 @@
         <translation>Предыдущая 
  задача</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Глава %1 пройдена: все задачи решены</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Последняя задача главы %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Следующая глава: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Продолжить: %1, задача %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Повторение: к повтору %1</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Повторение окончено: %1 из %2 верно с первого хода</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Сейчас повторять нечего</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,16 @@
         <translation>всё решено</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>решено %1 из %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Глава %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>Решена %n задача из %1</numerusform>
+            <numerusform>Решены %n задачи из %1</numerusform>
+            <numerusform>Решено %n задач из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +489,10 @@
         <translation>Настройки конфиденциальности</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>Повторять ошибки</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>для Android</translation>
     </message>
@@ -484,16 +520,20 @@
         <translation>Задача %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>Найдено %1 из %2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Повтор</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Показать ответ ещё раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1787,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>На главную</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,34 @@
         <translation>上一
 題</translation>
     </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>第%1章完成：全部解答</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>第%1章的最後一題</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>下一章：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>繼續：%1，第%2題</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>複習：%1題待做</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>複習完成：%2題中%1題第一手就答對</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>現在沒有要複習的題目</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -255,12 +283,14 @@
         <translation>全部完成</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>已解答 %1/%2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>第%1章，%2，%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>已解答 %n/%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +487,10 @@
         <translation>隱私權選項</translation>
     </message>
     <message>
+        <source>Review missed problems</source>
+        <translation>複習做錯的題目</translation>
+    </message>
+    <message>
         <source>on Android</source>
         <translation>Android 版</translation>
     </message>
@@ -484,16 +518,18 @@
         <translation>第%1題，%2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>已找到 %1/%2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>重播</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>重播答案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>已找到 %n/%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Previous problem (P, Page Up)</source>
@@ -1747,6 +1783,17 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黑先。救出標記的黑子。</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>複習</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>返回主畫面</translation>
     </message>
 </context>
 <context>

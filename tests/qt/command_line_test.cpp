@@ -73,6 +73,7 @@ TEST(CommandLine, ChecksProblemFilesAndSaysWhetherAnyRead) {
     const Outcome run = Seki({"--check-problems", fixtures + "collection.sgf", fixtures + "missing.sgf"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains("collection.sgf: problem 3: sgf:")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("9x9, Black plays, 1 right line, 0 wrong lines, unsolved\n"));
     EXPECT_TRUE(run.out.contains("missing.sgf: No such file or directory"));
     EXPECT_TRUE(run.out.endsWith("3 problems read, 1 skipped, from 1 file\n"));
     EXPECT_EQ(Seki({"--check-problems", fixtures + "missing.sgf"}).status, 1);

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <clocale>
 #include <string>
 
 #include "tests/qt_support/fixture_problems.h"
@@ -251,6 +252,32 @@ TEST(RealWindow, AdsWaitForTheUsersAnswerAndPrivacyChoicesStartThemAtOnce) {
     x.app.Frames(5);
     EXPECT_FALSE(x.app.quit_requested()) << "and nothing else";
     EXPECT_TRUE(x.app.Visible("Banner")) << "the decision made before holds";
+}
+
+// Counts read in the app's language, whatever the C library's locale says:
+// "8.0" is eight in English on a German system; a Japanese input method's
+// full-width digit and the no-break space it may leave after it are the digit.
+TEST(RealWindow, CountsAreReadAsTheAppsLanguageWritesThemAndAsInputMethodsTypeThem) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    struct Case {
+        const char* language;
+        const char* typed;
+    };
+    for (const Case& c :
+         {Case{"en", "8.0"}, Case{"ja", "\xEF\xBC\x98"}, Case{"ja", "\xEF\xBC\x98\xC2\xA0"}, Case{"de", "8,0"}}) {
+        SCOPED_TRACE(std::string(c.language) + " \"" + c.typed + "\"");
+        DataFolder folder;
+        OnXWindow x(FreshFolder(folder, "not-required").Speaking(c.language));
+        x.Start("TAF");
+        ASSERT_TRUE(x.Type("TAF.Black", c.typed));
+        ASSERT_EQ(x.app.Text("TAF.Black"), c.typed) << "typed as it was meant";
+        ASSERT_TRUE(x.Click("Check"));
+        EXPECT_EQ(x.app.Stored("taf"), 1);
+        EXPECT_FALSE(x.app.Visible("Count hint"));
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
+    if (!german) GTEST_SKIP() << "de_DE.UTF-8 is not installed: read in the C locale only";
 }
 
 TEST(RealWindow, LettersTypedOverARightCountAreNotJudgedRight) {
