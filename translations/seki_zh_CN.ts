@@ -532,6 +532,14 @@
         </translation>
     </message>
     <message>
+        <source>That point is taken.</source>
+        <translation>那里已经有子了。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黑棋不能下在那里：这颗子会没有气。</translation>
+    </message>
+    <message>
         <source>Previous problem (P, Page Up)</source>
         <translation>上一题（P、Page Up）</translation>
     </message>

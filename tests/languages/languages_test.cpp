@@ -231,6 +231,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
                 ASSERT_TRUE(app.Visible("KAB.Description"));
                 ASSERT_TRUE(app.Visible("Line caption"));
                 ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+                app.TouchPoint(LongestCaptionLine(screen).point);  // takes the refutation away
                 for (const auto& answer : LayoutOf(screen).answers) app.TouchPoint(answer.point);
                 app.Frames(2);
                 ASSERT_TRUE(app.Visible("KAB.Good"));
@@ -270,7 +271,7 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
     for (const auto& [caption, line] : OneLinePerCaption()) {
         SCOPED_TRACE(line.first + ": " + caption);
         if (app.ScreenName() != line.first) app.Open(line.first);
-        app.Touch("Again");
+        if (app.Visible("Touched point")) app.TouchPoint(line.second);  // takes the last reason's line away
         app.TouchPoint(line.second);
         app.Frames(1);
         ASSERT_TRUE(app.Visible("Line caption"));
