@@ -502,6 +502,14 @@
         <source>Replay the answer</source>
         <translation>Die Lösung noch einmal zeigen</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Dieser Punkt ist schon besetzt.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Schwarz darf dort nicht setzen: Der Stein hätte keine Freiheit.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

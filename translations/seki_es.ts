@@ -502,6 +502,14 @@
         <source>Replay the answer</source>
         <translation>Repetir la respuesta</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ese punto ya está ocupado.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Negro no puede jugar ahí: la piedra no tendría ninguna libertad.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

@@ -502,6 +502,14 @@
         <source>Replay the answer</source>
         <translation>Revoir la réponse</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ce point est déjà occupé.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Noir ne peut pas jouer là : la pierre n’aurait aucune liberté.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

@@ -501,6 +501,14 @@
         <source>Replay the answer</source>
         <translation>答えをもう一度見る</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>そこにはもう石があります。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黒はそこに打てません。石のダメがなくなります。</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

@@ -501,6 +501,14 @@
         <source>Replay the answer</source>
         <translation>정답 다시 보기</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>그 자리에는 이미 돌이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>흑은 그곳에 둘 수 없습니다. 돌의 활로가 없어집니다.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

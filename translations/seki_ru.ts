@@ -503,6 +503,14 @@
         <source>Replay the answer</source>
         <translation>Показать ответ ещё раз</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Этот пункт уже занят.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Чёрные не могут ходить сюда: у камня не было бы ни одного дамэ.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

@@ -505,6 +505,14 @@
             <numerusform>已找到 %n/%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那里已经有子了。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黑棋不能下在那里：这颗子会没有气。</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -499,6 +499,14 @@
         <source>Replay the answer</source>
         <translation>重播答案</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那裡已經有子了。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黑棋不能下在那裡：這顆子會沒有氣。</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 found</source>
         <translation>

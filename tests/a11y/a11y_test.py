@@ -363,6 +363,10 @@ def check_single_point_by_keyboard(data):
         wait_for(lambda: "Try to think it through again~!" in events.alerts(), "wrong-answer alert")
         assert app.stored("aaa") in (None, 0)
         move_cursor_to(app, answer)
+        # The first press takes the refutation away and plays nothing; the next one plays.
+        press("Return")
+        wait_for(lambda: cursor_at(app)[2] == "empty", "the refutation taken away, on %s" % app.focused_name())
+        assert app.stored("aaa") in (None, 0), app.stored("aaa")
         press("Return")
         wait_for(lambda: "That’s correct~!" in events.alerts(), "right-answer alert")
         wait_for(lambda: cursor_at(app)[2] == "black stone", "the stone played, on %s" % app.focused_name())

@@ -246,6 +246,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
                 ASSERT_TRUE(app.Visible("KAB.Description"));
                 ASSERT_TRUE(app.Visible("Line caption"));
                 ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+                app.TouchPoint(LongestCaptionLine(screen).point);  // takes the refutation away
                 for (const auto& answer : LayoutOf(screen).answers) app.TouchPoint(answer.point);
                 app.Frames(2);
                 ASSERT_TRUE(app.Visible("KAB.Good"));
@@ -285,7 +286,7 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
     for (const auto& [caption, line] : OneLinePerCaption()) {
         SCOPED_TRACE(line.first + ": " + caption);
         if (app.ScreenName() != line.first) app.Open(line.first);
-        app.Touch("Again");
+        if (app.Visible("Touched point")) app.TouchPoint(line.second);  // takes the last reason's line away
         app.TouchPoint(line.second);
         // White's answer may come a frame later on a busy machine.
         ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Line caption"); }));

@@ -382,5 +382,35 @@ TEST(RealWindow, AWrongClickIsRefutedAndARightOnePlaysOut) {
     EXPECT_FALSE(x.app.Item("Line stone 0,4"));
 }
 
+// Clicks that mean what the learner meant: a click on White's reply stone
+// takes the refutation away and is no answer, a click on a stone says the
+// point is taken, and the answer clicked again after its line leaves it.
+TEST(RealWindow, AClickOnAStoneIsNoMove) {
+    FixtureProblems fixtures;
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    x.Start("BAA");
+    ASSERT_TRUE(x.ClickPoint("dd"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Line stone 4,5"); })) << "White's capture at ef";
+    ASSERT_TRUE(x.ClickPoint("ef"));
+    EXPECT_FALSE(x.app.Visible("BAA.Good"));
+    EXPECT_EQ(x.app.Stored("baa"), 0);
+    EXPECT_FALSE(x.app.Item("Line stone 4,5"));
+    EXPECT_EQ(x.app.Item("Stone 4,4")->opacity(), 1) << "the captured stone is back";
+
+    ASSERT_TRUE(x.ClickPoint("ed"));
+    EXPECT_EQ(x.app.Text("Line caption"), "That point is taken.");
+    EXPECT_TRUE(x.app.Visible("BAA.Description")) << "from the wrong click before";
+    EXPECT_EQ(x.app.Stored("baa"), 0);
+
+    ASSERT_TRUE(x.ClickPoint("ef"));
+    EXPECT_EQ(x.app.Stored("baa"), 1);
+    EXPECT_FALSE(x.app.Visible("Line caption"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Line stone 3,5"); })) << "the line's Black at df";
+    ASSERT_TRUE(x.ClickPoint("ef"));
+    EXPECT_TRUE(x.app.Visible("Line stone 3,5")) << "the screen stays as it is";
+    EXPECT_TRUE(x.app.Visible("BAA.Good"));
+}
+
 }  // namespace
 }  // namespace seki::qt::testing
