@@ -778,7 +778,7 @@ problèmes</translation>
     </message>
     <message>
         <source>Reading problem files: %1 of %2</source>
-        <translation>Lecture des fichiers de problèmes : %1 sur %2</translation>
+        <translation>Lecture des fichiers de problèmes&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 solved</source>
@@ -786,11 +786,11 @@ problèmes</translation>
     </message>
     <message>
         <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
-        <translation>Aucun problème pour l’instant : ajoutez un fichier de problèmes (SGF) ou un dossier de fichiers.</translation>
+        <translation>Aucun problème pour l’instant&#xa0;: ajoutez un fichier de problèmes (SGF) ou un dossier de fichiers.</translation>
     </message>
     <message>
         <source>Collections: %1</source>
-        <translation>Collections : %1</translation>
+        <translation>Collections&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add problems…</source>
@@ -802,7 +802,7 @@ problèmes</translation>
     </message>
     <message>
         <source>Problems added: %1. Left out: %2.</source>
-        <translation>Problèmes ajoutés : %1. Laissés de côté : %2.</translation>
+        <translation>Problèmes ajoutés&#xa0;: %1. Laissés de côté&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Show the collections</source>
@@ -810,7 +810,7 @@ problèmes</translation>
     </message>
     <message>
         <source>Why were problems left out?</source>
-        <translation>Pourquoi des problèmes ont-ils été laissés de côté ?</translation>
+        <translation>Pourquoi des problèmes ont-ils été laissés de côté&#xa0;?</translation>
     </message>
     <message>
         <source>%1, %2 of %3 solved</source>
@@ -826,7 +826,7 @@ problèmes</translation>
     </message>
     <message>
         <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
-        <translation>Retirer %1 (problèmes : %2) de vos problèmes ? Ce que vous avez résolu le reste si vous les ajoutez à nouveau.</translation>
+        <translation>Retirer %1 (problèmes&#xa0;: %2) de vos problèmes&#xa0;? Ce que vous avez résolu le reste si vous les ajoutez à nouveau.</translation>
     </message>
     <message>
         <source>Add problems</source>
