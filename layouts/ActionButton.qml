@@ -80,9 +80,10 @@ Rectangle {
         font.pixelSize: button.textSize
         font.bold: button.primary
         color: button.primary ? "white" : Theme.ink
-        // A long word (German, Russian) shrinks to the button rather than spill out of it.
+        // A long word (German, Russian) shrinks a little to the button rather than spill out of
+        // it; not below 85 % of its size, where a layout must give it room or a shorter word.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(button.textSize * 0.6)
+        minimumPixelSize: Math.ceil(button.textSize * 0.85)
         elide: Text.ElideRight
         Accessible.ignored: true
     }

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Chapter %1 finished: every problem solved</source>
-        <translation>Chapitre %1 terminé : tous les problèmes résolus</translation>
+        <translation>Chapitre %1 terminé&#xa0;: tous les problèmes résolus</translation>
     </message>
     <message>
         <source>The last problem of chapter %1</source>
@@ -68,19 +68,19 @@
     </message>
     <message>
         <source>Next chapter: %1 · %2</source>
-        <translation>Chapitre suivant : %1 · %2</translation>
+        <translation>Chapitre suivant&#xa0;: %1 · %2</translation>
     </message>
     <message>
         <source>Continue: %1, problem %2</source>
-        <translation>Continuer : %1, problème %2</translation>
+        <translation>Continuer&#xa0;: %1, problème %2</translation>
     </message>
     <message>
         <source>Review: %1 due</source>
-        <translation>Révision : %1 à revoir</translation>
+        <translation>Révision&#xa0;: %1 à revoir</translation>
     </message>
     <message>
         <source>Review done: %1 of %2 right at the first touch</source>
-        <translation>Révision terminée : %1 sur %2 justes du premier coup</translation>
+        <translation>Révision terminée&#xa0;: %1 sur %2 justes du premier coup</translation>
     </message>
     <message>
         <source>Nothing is due for review</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Black captures the group: White never had two eyes.</source>
-        <translation>Noir capture le groupe : Blanc n’a jamais eu deux yeux.</translation>
+        <translation>Noir capture le groupe&#xa0;: Blanc n’a jamais eu deux yeux.</translation>
     </message>
     <message>
         <source>Black captures the white stones: they had no way out.</source>
-        <translation>Noir capture les pierres blanches : elles n’avaient aucune issue.</translation>
+        <translation>Noir capture les pierres blanches&#xa0;: elles n’avaient aucune issue.</translation>
     </message>
     <message>
         <source>Black connects through the captured stone’s point and is safe.</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Black has three or more liberties now: White cannot capture the stones.</source>
-        <translation>Noir a maintenant trois libertés ou plus : Blanc ne peut pas capturer les pierres.</translation>
+        <translation>Noir a maintenant trois libertés ou plus&#xa0;: Blanc ne peut pas capturer les pierres.</translation>
     </message>
     <message>
         <source>Black runs out and has four liberties.</source>
@@ -270,11 +270,11 @@
     </message>
     <message>
         <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
-        <translation>Le mur noir est fermé : les huit points marqués sont le territoire de Noir.</translation>
+        <translation>Le mur noir est fermé&#xa0;: les huit points marqués sont le territoire de Noir.</translation>
     </message>
     <message>
         <source>The black stones are one string: White cannot cut them.</source>
-        <translation>Les pierres noires ne forment qu’une chaîne : Blanc ne peut pas les couper.</translation>
+        <translation>Les pierres noires ne forment qu’une chaîne&#xa0;: Blanc ne peut pas les couper.</translation>
     </message>
     <message>
         <source>The corner stone captures three stones, so Black may play it.</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>White cannot escape: the ladder reaches the edge.</source>
-        <translation>Blanc ne peut pas s’échapper : le shicho atteint le bord.</translation>
+        <translation>Blanc ne peut pas s’échapper&#xa0;: le shicho atteint le bord.</translation>
     </message>
     <message>
         <source>White cannot get out of the net and is captured.</source>
@@ -302,19 +302,19 @@
     </message>
     <message>
         <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
-        <translation>Blanc ferme l’extérieur, mais ne peut pas remplir les deux yeux : Noir vit.</translation>
+        <translation>Blanc ferme l’extérieur, mais ne peut pas remplir les deux yeux&#xa0;: Noir vit.</translation>
     </message>
     <message>
         <source>White has room for one eye only: the group is dead.</source>
-        <translation>Blanc n’a de place que pour un œil : le groupe est mort.</translation>
+        <translation>Blanc n’a de place que pour un œil&#xa0;: le groupe est mort.</translation>
     </message>
     <message>
         <source>White is one move short: Black captures three stones.</source>
-        <translation>Il manque un coup à Blanc : Noir capture trois pierres.</translation>
+        <translation>Il manque un coup à Blanc&#xa0;: Noir capture trois pierres.</translation>
     </message>
     <message>
         <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
-        <translation>Blanc ne peut pas reprendre tout de suite : Noir comble le ko et garde le point.</translation>
+        <translation>Blanc ne peut pas reprendre tout de suite&#xa0;: Noir comble le ko et garde le point.</translation>
     </message>
     <message>
         <source>White pushes in, and Black connects at the other point.</source>
@@ -334,11 +334,11 @@
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
-        <translation>Blanc a pris une pierre, et Noir en capture davantage au même point : un snapback.</translation>
+        <translation>Blanc a pris une pierre, et Noir en capture davantage au même point&#xa0;: un snapback.</translation>
     </message>
     <message>
         <source>White’s atari fails: Black extends and the cut stands.</source>
-        <translation>L’atari blanc échoue : Noir s’allonge et la coupe tient.</translation>
+        <translation>L’atari blanc échoue&#xa0;: Noir s’allonge et la coupe tient.</translation>
     </message>
     <message>
         <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>La capture de Blanc ne fait qu’un œil : Blanc est mort.</translation>
+        <translation>La capture de Blanc ne fait qu’un œil&#xa0;: Blanc est mort.</translation>
     </message>
     <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Les pierres blanches ne peuvent pas s’échapper : toutes les issues sont fermées.</translation>
+        <translation>Les pierres blanches ne peuvent pas s’échapper&#xa0;: toutes les issues sont fermées.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -583,7 +583,7 @@
     <message>
         <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
         <comment>B1</comment>
-        <translation>Des pierres en atari n’ont plus qu’une liberté. Ajoutez-y une pierre : elle les rejoint et apporte de nouvelles libertés. Avec trois ou plus, elles sont hors de danger pour l’instant.</translation>
+        <translation>Des pierres en atari n’ont plus qu’une liberté. Ajoutez-y une pierre&#xa0;: elle les rejoint et apporte de nouvelles libertés. Avec trois ou plus, elles sont hors de danger pour l’instant.</translation>
     </message>
     <message>
         <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
@@ -593,7 +593,7 @@
     <message>
         <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
         <comment>D1</comment>
-        <translation>Deux chaînes noires sont connectées quand Blanc ne peut pas couper entre elles. Le coup noir forme un bambou : où que Blanc pousse, Noir comble l’autre point.</translation>
+        <translation>Deux chaînes noires sont connectées quand Blanc ne peut pas couper entre elles. Le coup noir forme un bambou&#xa0;: où que Blanc pousse, Noir comble l’autre point.</translation>
     </message>
     <message>
         <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
@@ -618,12 +618,12 @@
     <message>
         <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
         <comment>H1</comment>
-        <translation>Quand un shicho ne marcherait pas, une geta peut le faire : la pierre noire se place un peu à l’écart et ferme les deux issues à la fois.</translation>
+        <translation>Quand un shicho ne marcherait pas, une geta peut le faire&#xa0;: la pierre noire se place un peu à l’écart et ferme les deux issues à la fois.</translation>
     </message>
     <message>
         <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
         <comment>I1</comment>
-        <translation>Une chaîne qui n’a plus qu’une liberté est en atari : Noir peut la capturer au coup suivant. Blanc peut fuir, mais une fuite qui ne laisse qu’une liberté reste en atari.</translation>
+        <translation>Une chaîne qui n’a plus qu’une liberté est en atari&#xa0;: Noir peut la capturer au coup suivant. Blanc peut fuir, mais une fuite qui ne laisse qu’une liberté reste en atari.</translation>
     </message>
     <message>
         <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
@@ -638,7 +638,7 @@
     <message>
         <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
         <comment>L1</comment>
-        <translation>Un groupe vit quand il a deux yeux séparés : Blanc ne peut pas remplir les deux. La pierre noire au milieu partage l’espace en deux yeux.</translation>
+        <translation>Un groupe vit quand il a deux yeux séparés&#xa0;: Blanc ne peut pas remplir les deux. La pierre noire au milieu partage l’espace en deux yeux.</translation>
     </message>
     <message>
         <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
@@ -648,12 +648,12 @@
     <message>
         <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
         <comment>N1</comment>
-        <translation>Un œil est vrai quand les pierres qui l’entourent sont sûres. L’œil du haut est faux : Noir met atari sa pierre de bord, et Blanc doit remplir l’œil pour la sauver.</translation>
+        <translation>Un œil est vrai quand les pierres qui l’entourent sont sûres. L’œil du haut est faux&#xa0;: Noir met atari sa pierre de bord, et Blanc doit remplir l’œil pour la sauver.</translation>
     </message>
     <message>
         <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
         <comment>O1</comment>
-        <translation>Dans un semeai, comptez les libertés de chaque camp. Ici les deux chaînes en ont deux ; Noir joue en premier, donc Noir occupe d’abord la dernière liberté blanche.</translation>
+        <translation>Dans un semeai, comptez les libertés de chaque camp. Ici les deux chaînes en ont deux&#xa0;; Noir joue en premier, donc Noir occupe d’abord la dernière liberté blanche.</translation>
     </message>
     <message>
         <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
@@ -668,12 +668,12 @@
     <message>
         <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
         <comment>R1</comment>
-        <translation>Révision : avant de lancer un shicho, regardez où il va. Mettez atari du côté qui pousse Blanc vers le bord.</translation>
+        <translation>Révision&#xa0;: avant de lancer un shicho, regardez où il va. Mettez atari du côté qui pousse Blanc vers le bord.</translation>
     </message>
     <message>
         <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
         <comment>S1</comment>
-        <translation>Comptez les libertés d’une chaîne : les points vides voisins de l’une de ses pierres. Ces deux pierres blanches en ont deux ; Noir en occupe une, et l’allongement blanc n’en laisse qu’une.</translation>
+        <translation>Comptez les libertés d’une chaîne&#xa0;: les points vides voisins de l’une de ses pierres. Ces deux pierres blanches en ont deux&#xa0;; Noir en occupe une, et l’allongement blanc n’en laisse qu’une.</translation>
     </message>
     <message>
         <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Black may not play there: the stone would have no liberty.</source>
-        <translation>Noir ne peut pas jouer là : la pierre n’aurait aucune liberté.</translation>
+        <translation>Noir ne peut pas jouer là&#xa0;: la pierre n’aurait aucune liberté.</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 found</source>

@@ -43,8 +43,7 @@
     <message>
         <source>Next 
  Question</source>
-        <translation>下一
-题</translation>
+        <translation>下一题</translation>
     </message>
     <message>
         <source>Solve 
@@ -55,8 +54,7 @@
     <message>
         <source>Previous 
  Question</source>
-        <translation>上一
-题</translation>
+        <translation>上一题</translation>
     </message>
     <message>
         <source>Chapter %1 finished: every problem solved</source>

@@ -43,8 +43,7 @@
     <message>
         <source>Next 
  Question</source>
-        <translation>下一
-題</translation>
+        <translation>下一題</translation>
     </message>
     <message>
         <source>Solve 
@@ -55,8 +54,7 @@
     <message>
         <source>Previous 
  Question</source>
-        <translation>上一
-題</translation>
+        <translation>上一題</translation>
     </message>
     <message>
         <source>Chapter %1 finished: every problem solved</source>

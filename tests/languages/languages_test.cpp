@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -140,25 +142,38 @@ QRectF Painted(QQuickItem& item) {
     return item.mapRectToScene(QRectF(x, y, width, height));
 }
 
-void CollectTexts(QQuickItem& item, QRectF clip, std::vector<DrawnText>& texts, std::vector<std::string>& truncated) {
+// A text that fits itself to its box (fontSizeMode) may give up this much of its size at most.
+constexpr double kLeastScale = 0.85;
+
+// The size a text is drawn at against the size it asks for: below 1 where it shrank to fit.
+double DrawnScale(QQuickItem& text) {
+    const double wanted = text.property("font").value<QFont>().pixelSize();
+    const double drawn = text.property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    return wanted > 0 && drawn > 0 ? drawn / wanted : 1;
+}
+
+void CollectTexts(QQuickItem& item, QRectF clip, std::vector<DrawnText>& texts, std::vector<std::string>& faults) {
     if (!item.isVisible() || item.opacity() == 0) return;
     if (item.clip()) clip = clip.intersected(OnWindow(item));
     if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
         const QString text = item.property("text").toString();
-        if (item.property("truncated").toBool()) truncated.push_back(text.toStdString());
+        if (item.property("truncated").toBool()) faults.push_back("cut short: " + text.toStdString());
+        if (const double scale = DrawnScale(item); scale < kLeastScale)
+            faults.push_back("shrunk to " + std::to_string(qRound(scale * 100)) + " %: " + text.toStdString());
         const QRectF rect = Painted(item);
         texts.push_back({text, rect, rect.intersected(clip), OnWindow(*item.parentItem())});
     }
-    for (QQuickItem* child : item.childItems()) CollectTexts(*child, clip, texts, truncated);
+    for (QQuickItem* child : item.childItems()) CollectTexts(*child, clip, texts, faults);
 }
 
-// Every text under `root` shows whole: not cut short, inside its parent and
-// the window's width, and clear of every other text where both show.
+// Every text under `root` shows whole: not cut short, not shrunk below
+// kLeastScale of its size, inside its parent and the window's width, and
+// clear of every other text where both show.
 void ExpectTextsApart(QQuickItem& root, double window_width) {
     std::vector<DrawnText> texts;
-    std::vector<std::string> truncated;
-    CollectTexts(root, QRectF(-1e6, -1e6, 2e6, 2e6), texts, truncated);
-    for (const auto& text : truncated) ADD_FAILURE() << "cut short: " << text;
+    std::vector<std::string> faults;
+    CollectTexts(root, QRectF(-1e6, -1e6, 2e6, 2e6), texts, faults);
+    for (const auto& fault : faults) ADD_FAILURE() << fault;
     const double slack = 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto& a = texts[i];
@@ -273,8 +288,9 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
         if (app.ScreenName() != line.first) app.Open(line.first);
         if (app.Visible("Touched point")) app.TouchPoint(line.second);  // takes the last reason's line away
         app.TouchPoint(line.second);
+        // White's answer may come a frame later on a busy machine.
+        ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Line caption"); }));
         app.Frames(1);
-        ASSERT_TRUE(app.Visible("Line caption"));
         EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
     }
 }
