@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Anzeige: %1, im Store holen</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Anzeige: %1, im Store für Android holen</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Für Android holen</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -395,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Aufgabe %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Zurück zum Start (Alt+Links, Rücktaste)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -572,6 +584,10 @@
         <source>Close the ad</source>
         <translation>Anzeige schließen</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Im Store für Android holen</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -720,6 +736,14 @@
         <source>Review missed problems</source>
         <translation>Verpasste Aufgaben wiederholen</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>für Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, für Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -761,6 +785,26 @@
             <numerusform>%n von %1 gefunden</numerusform>
             <numerusform>%n von %1 gefunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Vorige Aufgabe (P, Bild auf)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Zurück zum Kapitel (P, Bild auf)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Zurück zum Start (Alt+Links, Rücktaste)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Nächste Aufgabe (N, Bild ab)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Zurück zum Kapitel (N, Bild ab)</translation>
     </message>
 </context>
 <context>
@@ -2063,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>Der Fortschritt kann in %1 nicht gespeichert werden, weil %2; was du jetzt löst, bleibt bis zum Schließen von Seki erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, gewählt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

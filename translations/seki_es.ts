@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Anuncio: %1, consíguela en la tienda</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Anuncio: %1, consíguela en la tienda para Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Consíguela para Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -395,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Problema %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Volver al inicio (Alt+Izquierda, Retroceso)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -572,6 +584,10 @@
         <source>Close the ad</source>
         <translation>Cerrar el anuncio</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Consíguela en la tienda para Android</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -720,6 +736,14 @@
         <source>Review missed problems</source>
         <translation>Repasar los problemas fallados</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>para Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, para Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -761,6 +785,26 @@
             <numerusform>%n libertad encontrada de %1</numerusform>
             <numerusform>%n libertades encontradas de %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Problema anterior (P, Re Pág)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Volver al capítulo (P, Re Pág)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Volver al inicio (Alt+Izquierda, Retroceso)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Problema siguiente (N, Av Pág)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Volver al capítulo (N, Av Pág)</translation>
     </message>
 </context>
 <context>
@@ -2063,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>El progreso no se puede guardar en %1 porque %2; lo que resuelvas ahora durará hasta que cierres Seki.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, elegido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Pub&#xa0;: %1, disponible sur le Store</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Pub&#xa0;: %1, disponible sur le Store pour Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Disponible pour Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -395,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Problème %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Retour à l’accueil (Alt+Gauche, Retour arrière)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -572,6 +584,10 @@
         <source>Close the ad</source>
         <translation>Fermer la pub</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Disponible sur le Store pour Android</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -720,6 +736,14 @@
         <source>Review missed problems</source>
         <translation>Réviser les problèmes manqués</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>pour Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, pour Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -761,6 +785,26 @@
             <numerusform>%n liberté trouvée sur %1</numerusform>
             <numerusform>%n libertés trouvées sur %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Problème précédent (P, Page précédente)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Retour au chapitre (P, Page précédente)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Retour à l’accueil (Alt+Gauche, Retour arrière)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Problème suivant (N, Page suivante)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Retour au chapitre (N, Page suivante)</translation>
     </message>
 </context>
 <context>
@@ -2063,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>La progression ne peut pas être enregistrée dans %1 parce que %2&#xa0;; ce que vous résolvez maintenant est conservé jusqu’à la fermeture de Seki.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1&#xa0;: %2, choisi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>広告：%1、ストアで入手</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>広告：%1、Android 用をストアで入手</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Android 版を入手</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -395,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>問題 %1、%2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>メインに戻る（Alt+←、Backspace）</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -571,6 +583,10 @@
         <source>Close the ad</source>
         <translation>広告を閉じる</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Android 用をストアで入手</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -719,6 +735,14 @@
         <source>Review missed problems</source>
         <translation>間違えた問題を復習</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android 用</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1、Android 用</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -759,6 +783,26 @@
         <translation>
             <numerusform>%1個中%n個見つけました</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>前の問題（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>チャプターに戻る（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>メインに戻る（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>次の問題（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>チャプターに戻る（N、Page Down）</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2105,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>%1 に進行状況を保存できません（%2）。今解いた結果は、Sekiを閉じるまで保持されます。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1：%2、選択中</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

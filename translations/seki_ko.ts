@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>광고: %1, 스토어에서 받기</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>광고: %1, Android용 스토어에서 받기</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Android용 받기</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -395,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>문제 %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>메인으로 돌아가기 (Alt+←, Backspace)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -571,6 +583,10 @@
         <source>Close the ad</source>
         <translation>광고 닫기</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Android용 스토어에서 받기</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -719,6 +735,14 @@
         <source>Review missed problems</source>
         <translation>틀린 문제 복습</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android용</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, Android용</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -759,6 +783,26 @@
         <translation>
             <numerusform>%1개 중 %n개 찾음</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>이전 문제 (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>장으로 돌아가기 (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>메인으로 돌아가기 (Alt+←, Backspace)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>다음 문제 (N, Page Down)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>장으로 돌아가기 (N, Page Down)</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2105,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>%1에 진행 상황을 저장할 수 없습니다(%2). 지금 푼 결과는 Seki를 닫을 때까지 유지됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>시스템 설정</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

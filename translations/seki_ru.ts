@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Реклама: %1, скачать в магазине</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Реклама: %1, скачать в магазине для Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Скачать для Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -395,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Задача %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>На главную (Alt+Влево, Backspace)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -573,6 +585,10 @@
         <source>Close the ad</source>
         <translation>Закрыть рекламу</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Скачать в магазине для Android</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -721,6 +737,14 @@
         <source>Review missed problems</source>
         <translation>Повторять ошибки</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>для Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, для Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -763,6 +787,26 @@
             <numerusform>Найдено дамэ: %n из %1</numerusform>
             <numerusform>Найдено дамэ: %n из %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Предыдущая задача (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>К главе (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>На главную (Alt+Влево, Backspace)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Следующая задача (N, Page Down)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>К главе (N, Page Down)</translation>
     </message>
 </context>
 <context>
@@ -2065,6 +2109,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>Прогресс нельзя сохранить в %1, потому что %2; решённое сейчас сохранится, пока Seki открыта.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, выбрано</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>广告：%1，前往商店下载</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>广告：%1，前往 Android 商店下载</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  下载 Android 版</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -393,6 +401,10 @@
         <source>Problem %1, %2</source>
         <translation>第%1题，%2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>返回主页（Alt+←、Backspace）</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -569,6 +581,10 @@
         <source>Close the ad</source>
         <translation>关闭广告</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>前往 Android 商店下载</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -717,6 +733,14 @@
         <source>Review missed problems</source>
         <translation>复习做错的题</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android 版</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1，Android 版</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -757,6 +781,26 @@
     <message>
         <source>Black may not play there: the stone would have no liberty.</source>
         <translation>黑棋不能下在那里：这颗子会没有气。</translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>上一题（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>返回本章（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>返回主页（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>下一题（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>返回本章（N、Page Down）</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2103,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>无法在 %1 中保存进度，因为%2；现在的解题记录会保留到关闭 Seki 为止。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1：%2，已选</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

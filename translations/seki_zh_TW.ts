@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>廣告：%1，前往商店下載</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>廣告：%1，前往 Android 商店下載</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  下載 Android 版</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -393,6 +401,10 @@
         <source>Problem %1, %2</source>
         <translation>第%1題，%2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>返回主畫面（Alt+←、Backspace）</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -569,6 +581,10 @@
         <source>Close the ad</source>
         <translation>關閉廣告</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>前往 Android 商店下載</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -717,6 +733,14 @@
         <source>Review missed problems</source>
         <translation>複習做錯的題目</translation>
     </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android 版</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1，Android 版</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -757,6 +781,26 @@
         <translation>
             <numerusform>已找到 %n/%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>上一題（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>返回本章（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>返回主畫面（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>下一題（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>返回本章（N、Page Down）</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2103,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>無法在 %1 中儲存進度，因為%2；現在的解題紀錄會保留到關閉 Seki 為止。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1：%2，已選</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>
