@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "app/progress_facts.h"
 #include "app/sdk_screens.h"
 #include "app/store_report.h"
 #include "app/user_settings.h"
@@ -24,11 +25,13 @@ public:
     SdkScreens& sdkScreens() const { return sdk_screens_; }
     StoreReport& storeReport() { return store_report_; }
     UserSettings& userSettings() { return user_settings_; }
+    ProgressFacts& progressFacts() { return progress_facts_; }
 
 private:
     SdkScreens& sdk_screens_;
     StoreReport store_report_;
     UserSettings user_settings_;
+    ProgressFacts progress_facts_;
 };
 
 // The engine's own object that a QML singleton stands for, which QML must
