@@ -37,8 +37,8 @@ std::optional<Attempt> AttemptFrom(const QJsonValue& value) {
     const auto first_right = Flag(row["first_right"]);
     const auto solved = Flag(row["solved"]);
     const auto hint = row.contains("hint") ? Flag(row["hint"]) : std::optional<bool>(false);
-    if (!value.isObject() || !row["problem"].isString() || row["problem"].toString().isEmpty() || !started ||
-        !wrong || *wrong < 0 || *wrong > 1'000'000 || !first_right || !solved || !hint)
+    if (!value.isObject() || !row["problem"].isString() || row["problem"].toString().isEmpty() || !started || !wrong ||
+        *wrong < 0 || *wrong > 1'000'000 || !first_right || !solved || !hint)
         return std::nullopt;
     return Attempt{.problem = row["problem"].toString().toStdString(),
                    .started_ms = *started,

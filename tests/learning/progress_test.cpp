@@ -10,7 +10,10 @@ namespace seki::testing {
 namespace {
 
 Attempt Tried(const std::string& problem, std::int64_t started_ms, bool solved, int wrong = 0) {
-    return {.problem = problem, .started_ms = started_ms, .first_right = wrong == 0, .wrong_touches = wrong,
+    return {.problem = problem,
+            .started_ms = started_ms,
+            .first_right = wrong == 0,
+            .wrong_touches = wrong,
             .solved = solved};
 }
 
@@ -85,7 +88,8 @@ TEST_F(MergeTest, AnExportImportedAfreshGivesTheSame) {
     memory::HistoryList history;
     TestApp other(nullptr, nullptr, &history);
     memory::ProgressImportList importer(other.preferences(), other.user_settings(), history);
-    ASSERT_TRUE(importer.Import(PlanMerge(TakeSnapshot(other.store(), other.user_settings(), history), exported).changes));
+    ASSERT_TRUE(
+        importer.Import(PlanMerge(TakeSnapshot(other.store(), other.user_settings(), history), exported).changes));
     const ProgressSnapshot imported = TakeSnapshot(other.store(), other.user_settings(), history);
     EXPECT_EQ(imported.course, exported.course);
     EXPECT_EQ(imported.settings, exported.settings);

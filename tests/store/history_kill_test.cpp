@@ -91,9 +91,11 @@ TEST(HistoryKill, NothingAcknowledgedIsLostAndAnImportIsWholeOrNone) {
             }
         }
         std::string torn;
-        database.Query("SELECT count(*) FROM (SELECT problem FROM attempts WHERE problem LIKE 'imp%' GROUP BY problem "
-                       "HAVING count(*) <> " + std::to_string(kImported) + ")",
-                       torn);
+        database.Query(
+            "SELECT count(*) FROM (SELECT problem FROM attempts WHERE problem LIKE 'imp%' GROUP BY problem "
+            "HAVING count(*) <> " +
+                std::to_string(kImported) + ")",
+            torn);
         EXPECT_EQ(torn, "0") << "an import is there in part";
         std::string last;
         database.Query("SELECT max(started_ms) FROM attempts", last);
