@@ -24,11 +24,12 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // At most a comfortable reading width, centred in a large window.
         Column {
             id: content
-            x: Theme.margin
+            width: Math.min(parent.width - 2 * Theme.margin, 720 * Theme.u)
+            x: (parent.width - width) / 2
             y: Theme.margin
-            width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
             ActionButton {
@@ -108,54 +109,57 @@ Page {
             }
             Repeater {
                 model: page.facts.chapters || []
-                delegate: Item {
+                // The chapter's name over its bar, so that a long title in any language stays whole.
+                delegate: Column {
                     id: row
                     required property var modelData
                     width: content.width
-                    height: Theme.touch * 0.8
+                    spacing: Theme.gap / 4
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTr("Chapter %1, %2: %3 of %4 solved, %5 at the first try")
                         .arg(modelData.letter).arg(modelData.title).arg(modelData.solvedNow)
                         .arg(modelData.total).arg(modelData.solvedFirst)
                     Text {
-                        id: name
-                        width: parent.width * 0.4
-                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
                         text: row.modelData.letter + " · " + row.modelData.title
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                         font.family: Theme.sans
                         font.pixelSize: Theme.small
                         color: Theme.ink
+                        Accessible.ignored: true
                     }
-                    Rectangle {
-                        id: bar
-                        anchors { left: name.right; leftMargin: Theme.gap / 2; right: count.left; rightMargin: Theme.gap / 2 }
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: parent.height * 0.5
-                        radius: height / 4
-                        color: Theme.paperDeep
+                    Item {
+                        width: parent.width
+                        height: count.height
                         Rectangle {
-                            width: parent.width * row.modelData.solvedNow / Math.max(1, row.modelData.total)
-                            height: parent.height
-                            radius: parent.radius
-                            color: Theme.woodDeep
+                            anchors { left: parent.left; right: count.left; rightMargin: Theme.gap / 2 }
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: Theme.small
+                            radius: height / 4
+                            color: Theme.paperDeep
+                            Rectangle {
+                                width: parent.width * row.modelData.solvedNow / Math.max(1, row.modelData.total)
+                                height: parent.height
+                                radius: parent.radius
+                                color: Theme.woodDeep
+                            }
+                            Rectangle {
+                                width: parent.width * row.modelData.solvedFirst / Math.max(1, row.modelData.total)
+                                height: parent.height / 2
+                                anchors.bottom: parent.bottom
+                                radius: parent.radius
+                                color: Theme.pine
+                            }
                         }
-                        Rectangle {
-                            width: parent.width * row.modelData.solvedFirst / Math.max(1, row.modelData.total)
-                            height: parent.height / 2
-                            anchors.bottom: parent.bottom
-                            radius: parent.radius
-                            color: Theme.pine
+                        Text {
+                            id: count
+                            anchors.right: parent.right
+                            text: row.modelData.solvedNow + "/" + row.modelData.total
+                            font.family: Theme.sans
+                            font.pixelSize: Theme.small
+                            color: Theme.inkSoft
+                            Accessible.ignored: true
                         }
-                    }
-                    Text {
-                        id: count
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.modelData.solvedNow + "/" + row.modelData.total
-                        font.family: Theme.sans
-                        font.pixelSize: Theme.small
-                        color: Theme.inkSoft
                     }
                 }
             }
