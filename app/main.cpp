@@ -24,6 +24,7 @@
 #include "app/screen_dump.h"
 #include "app/sdk_screens.h"
 #include "app/single_instance.h"
+#include "app/window_place.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     seki::Learning learning{parts->history(), clock, {}, &parts->importer()};
     seki::Services services{store,
                             log,
-                            parts->numbers(),
+                            language.numbers(),
                             engine.navigator(),
                             engine.platform(),
                             urls,
@@ -174,6 +175,11 @@ int main(int argc, char** argv) {
                             parts->user_settings(),
                             language.texts()};
     services.learning = &learning;
-    if (!engine.Start(options.screen.toStdString(), services)) return 1;
+    // A picture of the first frame is taken at the window's own size, wherever it was last.
+    std::optional<seki::qt::WindowPlace> place;
+    const auto place_window = [&](QQuickWindow& window) {
+        if (!snapshot) place.emplace(window, parts->user_settings());
+    };
+    if (!engine.Start(options.screen.toStdString(), services, place_window)) return 1;
     return app.exec();
 }

@@ -45,9 +45,8 @@ public:
         std::optional<StandInOptions> stand_ins;
         bool android = false;
         std::map<std::string, std::int32_t> stored;  // the store before the start
-        // The SQLite store of this folder, kept between starts, and numbers
-        // read in the process's locale, as a user runs the app; none: an
-        // in-memory store and numbers in the C format.
+        // The SQLite store of this folder, kept between starts, as a user
+        // runs the app; none: an in-memory store.
         std::optional<std::filesystem::path> data_folder;
         // Tall enough that every control of a screen is on the window without
         // scrolling; none: the window's own size, as a user sees it.
@@ -132,7 +131,6 @@ private:
     memory::HistoryList own_history_;
     memory::SettableClock clock_;
     std::optional<Learning> learning_;  // on the SQLite file's history, when there is one
-    std::unique_ptr<NumberParser> numbers_;
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;
     QTemporaryDir data_dir_;

@@ -46,13 +46,6 @@ void TestApp::WaitForSdks() {
     ads_.WaitUntilIdle();
 }
 
-bool TestApp::UseLocale(const std::string& locale_name) {
-    auto format = LocaleNumberFormat(locale_name);
-    if (!format) return false;
-    numbers_ = LocaleNumberParser(std::move(*format));
-    return true;
-}
-
 void TestApp::OpenAlone(const std::string& class_name) {
     DefineScreen(class_name, {class_name});
     Open(class_name);

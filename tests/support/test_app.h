@@ -33,9 +33,8 @@ public:
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
         screens_.Define(name, std::move(behaviours));
     }
-    // Typed numbers are read in the C locale's format unless a test names an
-    // installed locale here ("de_DE.UTF-8"); false when it is not installed.
-    bool UseLocale(const std::string& locale_name);
+    // Typed numbers are read in English's format unless a test names another.
+    void UseNumberFormat(NumberFormat format) { numbers_ = LocaleNumberParser(std::move(format)); }
     void HideInLayout(const std::string& object_name) { screens_.HideInLayout(object_name); }
     void Open(const std::string& name) { director_.Open(name); }
     // Defines a screen holding just this behaviour and opens it.
@@ -88,7 +87,7 @@ private:
     memory::RecordingLog sdk_log_;  // the ads stand-in's own lines, apart from the app's
     standins::LocalConsentSdk consent_;
     standins::LocalAdsSdk ads_;
-    LocaleNumberParser numbers_;  // the C locale's format unless a test picks another
+    LocaleNumberParser numbers_;
     memory::EventRecord record_;
     memory::ScreenTable screens_;
     ScreenDirector director_;
