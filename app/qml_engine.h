@@ -6,6 +6,7 @@
 
 #include "app/appearance.h"
 #include "app/library_shelf.h"
+#include "app/progress_facts.h"
 #include "app/sdk_screens.h"
 #include "app/store_report.h"
 #include "app/user_settings.h"
@@ -28,6 +29,7 @@ public:
     Appearance& appearance() { return appearance_; }
     UserSettings& userSettings() { return user_settings_; }
     LibraryShelf& library() { return library_; }
+    ProgressFacts& progressFacts() { return progress_facts_; }
 
 private:
     SdkScreens& sdk_screens_;
@@ -35,6 +37,7 @@ private:
     Appearance appearance_;
     UserSettings user_settings_;
     LibraryShelf library_;
+    ProgressFacts progress_facts_;
 };
 
 // The engine's own object that a QML singleton stands for, which QML must

@@ -39,7 +39,7 @@ WindowApp::WindowApp(Setup setup)
         auto sqlite = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
         user_settings_ = &sqlite->Settings();
         library = &sqlite->Library();
-        learning_.emplace(Learning{sqlite->History(), clock_, {}});
+        learning_.emplace(Learning{sqlite->History(), clock_, {}, sqlite.get()});
         store_ = std::move(sqlite);
     } else {
         store_ = std::make_unique<memory::PreferenceMap>();
