@@ -104,6 +104,11 @@ class App:
             row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
         return row[0] if row else None
 
+    def setting(self, key):
+        with sqlite3.connect("file:" + os.path.join(self.data_dir, "progress.sqlite") + "?mode=ro", uri=True) as db:
+            row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+        return row[0] if row else None
+
 
 def find_application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
@@ -461,11 +466,13 @@ def check_interstitial_by_keyboard(data):
 def check_switches(data):
     """Both switches on Main turn with Space, keep the focus and are stored; the coordinates show on the board."""
     with App("Main", data) as app:
-        for name, key in (("Sound effects", "Sound"), ("Board coordinates", "Coordinates")):
+        # The sound is one of the course's keys; the coordinates are the app's own setting.
+        for name, stored in (("Sound effects", lambda: app.stored("Sound") == 1),
+                             ("Board coordinates", lambda: app.setting("coordinates") == "on")):
             tab_until(app, name + ", off")
             press("space")
             wait_for(lambda: app.focused_name() == name + ", on", "%s on, focused; at %s" % (name, app.focused_name()))
-            assert app.stored(key) == 1, (key, app.stored(key))
+            assert stored(), name
     dump = subprocess.run([SEKI, "--data-dir", data, "--screen", "AAA", "--dump-screen"], capture_output=True,
                           text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
     labels = [e for e in json.loads(dump) if e["name"] == "BoardCoordinates.Coordinates"]
