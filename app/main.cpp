@@ -19,10 +19,12 @@
 #include "app/engine.h"
 #include "app/languages.h"
 #include "app/problem_model.h"
+#include "app/progress_command.h"
 #include "app/qt_log.h"
 #include "app/screen_dump.h"
 #include "app/sdk_screens.h"
 #include "app/single_instance.h"
+#include "app/window_place.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 
@@ -58,6 +60,12 @@ bool RunsOnAndroid(const seki::qt::CommandLine& options) {
 #endif
 }
 
+// Where the progress is kept; the application's name must be set.
+QString DataFolder(const seki::qt::CommandLine& options) {
+    return options.data_dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                      : options.data_dir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +86,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.check_problems) return seki::qt::CheckProblems(options);
+    if (!options.export_progress.isEmpty() || !options.import_progress.isEmpty()) {
+        // No window: it runs where there is no display too.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("seki"));
+        return seki::qt::RunProgressCommand(options, DataFolder(options));
+    }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
@@ -86,9 +100,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(SEKI_APP_ID));  // the installed desktop entry, for the window
     qSetMessagePattern(QStringLiteral("seki %{type}: %{message}"));
 
-    const QString data_dir = options.data_dir.isEmpty()
-                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                 : options.data_dir;
+    const QString data_dir = DataFolder(options);
     if (!QDir().mkpath(data_dir)) {
         std::cerr << "seki: cannot create the data folder " << data_dir.toStdString() << "\n";
         return 1;
@@ -150,7 +162,7 @@ int main(int argc, char** argv) {
         });
     }
     const seki::SystemClock clock;
-    seki::Learning learning{parts->history(), clock, {}};
+    seki::Learning learning{parts->history(), clock, {}, &parts->importer()};
     seki::Services services{store,
                             log,
                             language.numbers(),
@@ -163,6 +175,11 @@ int main(int argc, char** argv) {
                             parts->user_settings(),
                             language.texts()};
     services.learning = &learning;
-    if (!engine.Start(options.screen.toStdString(), services)) return 1;
+    // A picture of the first frame is taken at the window's own size, wherever it was last.
+    std::optional<seki::qt::WindowPlace> place;
+    const auto place_window = [&](QQuickWindow& window) {
+        if (!snapshot) place.emplace(window, parts->user_settings());
+    };
+    if (!engine.Start(options.screen.toStdString(), services, place_window)) return 1;
     return app.exec();
 }

@@ -60,7 +60,7 @@ Rectangle {
             font.family: Theme.serif
             font.pixelSize: Theme.body * 1.1
             font.bold: true
-            color: Theme.ink
+            color: Theme.woodInk
         }
     }
     Text {
@@ -73,7 +73,7 @@ Rectangle {
         font.family: Theme.sans
         font.pixelSize: Theme.small
         font.bold: text === tile.allClear
-        color: text === tile.allClear ? Theme.seal : Theme.inkSoft
+        color: text === tile.allClear ? Theme.sealText : Theme.inkSoft
     }
     Text {
         Accessible.ignored: true

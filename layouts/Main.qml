@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
@@ -11,6 +12,10 @@ Page {
 
     soundEffect: sound
     spokenName: qsTr("Seki, Go problems for beginners")
+    carriesBanner: true
+    // The other apps' store pages are for phones: off Android they say so.
+    readonly property bool onDesktop: !((Window.window as AppWindow)?.android ?? true)
+    mainControl: chapterTiles.count > 0 ? chapterTiles.itemAt(0) : null
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -109,8 +114,10 @@ Page {
                 columns: Math.max(3, Math.floor(width / (130 * Theme.u)))
                 spacing: Theme.gap
                 readonly property real cell: (width - (columns - 1) * spacing) / columns
+                Keys.onPressed: (event) => KeyPress.moveInGrid(event, chapterTiles, columns)
 
                 Repeater {
+                    id: chapterTiles
                     model: page.chapters
                     // Each tile takes its letter, title, counter and menu from its row.
                     delegate: ChapterTile {
@@ -172,6 +179,8 @@ Page {
                 }
             }
 
+            ThemeChoice { width: parent.width }
+
             ActionButton {
                 objectName: "Blog"
                 width: parent.width
@@ -204,6 +213,8 @@ Page {
                         objectName: "More apps " + (index + 1)
                         width: (moreApps.width - moreApps.spacing) / 2
                         text: modelData.text
+                        detail: page.onDesktop ? qsTr("on Android") : ""
+                        accessibleName: page.onDesktop ? qsTr("%1, on Android").arg(text) : ""
                         behaviour: links
                         operation: modelData.operation
                         accessibleRole: Accessible.Link

@@ -17,6 +17,8 @@ Page {
     property string endClass: ""
 
     soundEffect: sound
+    mainControl: (entries.item as CountingEntries)?.black ?? board.keyboardCursor
+    backControl: mainButton
     spokenName: (solvedMark.visible ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2")).arg(number).arg(problem)
 
     ProblemModel { id: position; problem: page.problem; behaviour: problemBehaviour }
@@ -64,6 +66,19 @@ Page {
         event.accepted = true
     }
 
+    // Next and previous from the keyboard, as the buttons go; letters typed
+    // into a count's box stay in the box.
+    Shortcut {
+        sequences: ["N", "PgDown"]
+        enabled: !page.covered
+        onActivated: nextButton.press()
+    }
+    Shortcut {
+        sequences: ["P", "PgUp"]
+        enabled: !page.covered
+        onActivated: backButton.press()
+    }
+
     Item {
         id: header
         x: Theme.margin
@@ -85,7 +100,7 @@ Page {
                 font.family: Theme.serif
                 font.pixelSize: Theme.heading
                 font.bold: true
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Text {
@@ -246,7 +261,7 @@ Page {
                 id: wrong
                 objectName: "Wrong message"
                 anchors.horizontalCenter: parent.horizontalCenter
-                accent: Theme.seal
+                accent: Theme.sealText
                 text: ""
             }
             // Why the wrong move fails, while its refutation is on the board, or
@@ -308,6 +323,7 @@ Page {
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
             argument: page.previous !== "" ? page.previous : page.menu
+            tip: page.previous !== "" ? qsTr("Previous problem (P, Page Up)") : qsTr("Back to the chapter (P, Page Up)")
         }
         ActionButton {
             id: mainButton
@@ -317,6 +333,7 @@ Page {
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
             argument: "Main"
+            tip: qsTr("Back to Main (Alt+Left, Backspace)")
         }
         ActionButton {
             id: againButton
@@ -336,6 +353,7 @@ Page {
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
             argument: page.next !== "" ? page.next : page.menu
+            tip: page.next !== "" ? qsTr("Next problem (N, Page Down)") : qsTr("Back to the chapter (N, Page Down)")
         }
     }
 }

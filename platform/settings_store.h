@@ -22,6 +22,7 @@ inline const std::string kReview = "review";            // "on" (or never writte
 inline const std::string kLinePace = "line_pace_ms";    // a played line's time a move, in ms (text)
 inline const std::string kOn = "on";
 inline const std::string kOff = "off";
+inline const std::string kTheme = "theme";  // "system", "light" or "dark"
 }  // namespace setting
 
 }  // namespace seki

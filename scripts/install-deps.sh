@@ -10,12 +10,14 @@ packages=(
   # lupdate and lrelease, and CMake's Qt6LinguistTools, for the translation catalogues.
   qt6-l10n-tools qt6-tools-dev
   qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtmultimedia qml6-module-qttest libqt6opengl6-dev
   gnugo sox xvfb xauth locales fonts-dejavu-core
   xdotool
   clang-tidy clang-format
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon xdotool imagemagick
+  # The desktop tests: a window manager to frame, place and close the window, and xprop.
+  openbox x11-utils
   # The .deb: its icons, dependency lookup and checks, and the CJK font it depends on.
   librsvg2-bin
   file

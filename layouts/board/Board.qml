@@ -37,6 +37,8 @@ Item {
 
     // The board's coordinates along its edges, shown while the setting is on (for binding).
     readonly property Item coordinates: edgeLabels
+    // What the keyboard plays the board with.
+    readonly property Item keyboardCursor: cursor
     // The wood reaches a fifth of a cell beyond the outer points; the
     // coordinates take room of their own left of it and below it.
     readonly property real labelSpace: edgeLabels.visible ? edgeLabels.space : 0
@@ -148,7 +150,7 @@ Item {
                 width: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
                 height: (board.firstRow + board.rows === frame.model.size ? board.height - board.cell / 2
                                                                         : board.height + board.woodMargin) - y
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Repeater {
@@ -161,7 +163,7 @@ Item {
                 height: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
                 width: (board.firstColumn + board.columns === frame.model.size ? board.width - board.cell / 2
                                                                               : board.width + board.woodMargin) - x
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Repeater {
@@ -173,7 +175,7 @@ Item {
                 row: modelData.y
                 width: board.cell * 0.2
                 height: width
-                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.ink }
+                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.woodInk }
             }
         }
 
@@ -244,7 +246,7 @@ Item {
                     id: triangle
                     text: "\u25B2"
                     font.pixelSize: board.cell * (parent.modelData.stone < 0 ? 0.38 : 0.36)
-                    color: parent.modelData.stone < 0 ? Theme.seal : parent.modelData.black ? "white" : Theme.ink
+                    color: parent.modelData.stone < 0 ? Theme.seal : parent.modelData.black ? "white" : Theme.woodInk
                 }
             }
         }

@@ -28,7 +28,7 @@ BoardPoint {
         height: width
         radius: width / 2
         color: "transparent"
-        border.color: stone.black ? "#f2f2f2" : Theme.ink
+        border.color: stone.black ? "#f2f2f2" : Theme.woodInk
         border.width: Math.max(2, stone.width * 0.07)
     }
     Text {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -140,25 +142,38 @@ QRectF Painted(QQuickItem& item) {
     return item.mapRectToScene(QRectF(x, y, width, height));
 }
 
-void CollectTexts(QQuickItem& item, QRectF clip, std::vector<DrawnText>& texts, std::vector<std::string>& truncated) {
+// A text that fits itself to its box (fontSizeMode) may give up this much of its size at most.
+constexpr double kLeastScale = 0.85;
+
+// The size a text is drawn at against the size it asks for: below 1 where it shrank to fit.
+double DrawnScale(QQuickItem& text) {
+    const double wanted = text.property("font").value<QFont>().pixelSize();
+    const double drawn = text.property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    return wanted > 0 && drawn > 0 ? drawn / wanted : 1;
+}
+
+void CollectTexts(QQuickItem& item, QRectF clip, std::vector<DrawnText>& texts, std::vector<std::string>& faults) {
     if (!item.isVisible() || item.opacity() == 0) return;
     if (item.clip()) clip = clip.intersected(OnWindow(item));
     if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
         const QString text = item.property("text").toString();
-        if (item.property("truncated").toBool()) truncated.push_back(text.toStdString());
+        if (item.property("truncated").toBool()) faults.push_back("cut short: " + text.toStdString());
+        if (const double scale = DrawnScale(item); scale < kLeastScale)
+            faults.push_back("shrunk to " + std::to_string(qRound(scale * 100)) + " %: " + text.toStdString());
         const QRectF rect = Painted(item);
         texts.push_back({text, rect, rect.intersected(clip), OnWindow(*item.parentItem())});
     }
-    for (QQuickItem* child : item.childItems()) CollectTexts(*child, clip, texts, truncated);
+    for (QQuickItem* child : item.childItems()) CollectTexts(*child, clip, texts, faults);
 }
 
-// Every text under `root` shows whole: not cut short, inside its parent and
-// the window's width, and clear of every other text where both show.
+// Every text under `root` shows whole: not cut short, not shrunk below
+// kLeastScale of its size, inside its parent and the window's width, and
+// clear of every other text where both show.
 void ExpectTextsApart(QQuickItem& root, double window_width) {
     std::vector<DrawnText> texts;
-    std::vector<std::string> truncated;
-    CollectTexts(root, QRectF(-1e6, -1e6, 2e6, 2e6), texts, truncated);
-    for (const auto& text : truncated) ADD_FAILURE() << "cut short: " << text;
+    std::vector<std::string> faults;
+    CollectTexts(root, QRectF(-1e6, -1e6, 2e6, 2e6), texts, faults);
+    for (const auto& fault : faults) ADD_FAILURE() << fault;
     const double slack = 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto& a = texts[i];
@@ -217,7 +232,8 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
     app.Touch("Consent form Consent");
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Banner") && !app.sdk().bannerTitle().isEmpty(); }));
 
-    for (const char* screen : {"Main", "Menu A", "Menu N", "Menu O", "KAB", "OAA", "IAA", "XAE"}) {
+    for (const char* screen :
+         {"Main", "Menu A", "Menu N", "Menu O", "KAB", "OAA", "IAA", "XAE", "Progress", "Review"}) {
         app.Open(screen);
         for (QSize size : kSizes) {
             SCOPED_TRACE(std::string(screen) + " at " + std::to_string(size.width()) + "x" +
@@ -273,6 +289,34 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
         if (app.ScreenName() != line.first) app.Open(line.first);
         if (app.Visible("Touched point")) app.TouchPoint(line.second);  // takes the last reason's line away
         app.TouchPoint(line.second);
+        // White's answer may come a frame later on a busy machine.
+        ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Line caption"); }));
+        app.Frames(1);
+        EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
+    }
+}
+
+// One problem for each sentence a proving line ends with.
+std::map<std::string, std::string> OneProblemPerProofCaption() {
+    std::map<std::string, std::string> problems;
+    for (const auto& name : AllProblemNames())
+        if (const auto& board = LayoutOf(name); !board.proof_caption.empty())
+            problems.emplace(board.proof_caption, name);
+    return problems;
+}
+
+// Each sentence at a proving line's end, in its two lines under the board of the smallest window:
+// the answer, then a second touch that takes the line to its end.
+TEST_P(EveryLanguage, FitsEverySentenceAProvingLineEndsWithInTheSmallestWindow) {
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    app.Start("Main");
+    app.Resize(320, 480);
+    for (const auto& [caption, name] : OneProblemPerProofCaption()) {
+        SCOPED_TRACE(name + ": " + caption);
+        app.Open(name);
+        const go::Point answer = LayoutOf(name).answers[0].point;
+        app.TouchPoint(answer);
+        app.TouchPoint(answer);
         app.Frames(1);
         ASSERT_TRUE(app.Visible("Line caption"));
         EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");

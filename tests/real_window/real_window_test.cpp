@@ -6,6 +6,7 @@
 // its log, or the app runs in this process on its own X window.
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -186,6 +187,20 @@ public:
         app.Frames(2);
         return done;
     }
+    // Clicks the field, selects what it holds and commits text over it as an
+    // input method does: a CJK one hands over what was composed at once, not
+    // as key presses.
+    bool Compose(const std::string& field, const std::string& text) {
+        if (!Click(field) || !XDo({"key", "ctrl+a"})) return false;
+        app.Frames(1);
+        QObject* focused = app.engine().window()->focusObject();
+        if (!focused) return false;
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromStdString(text));
+        QCoreApplication::sendEvent(focused, &event);
+        app.Frames(2);
+        return true;
+    }
     // Clicks a point of the current problem's board.
     bool ClickPoint(const char* sgf) {
         const QPointF at = app.PointOnWindow(*go::ParseSgfPoint(sgf, 19));
@@ -258,30 +273,30 @@ TEST(RealWindow, AdsWaitForTheUsersAnswerAndPrivacyChoicesStartThemAtOnce) {
 // "8.0" is eight in English on a German system; a Japanese input method's
 // full-width digit and the no-break space it may leave after it are the digit.
 TEST(RealWindow, CountsAreReadAsTheAppsLanguageWritesThemAndAsInputMethodsTypeThem) {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    // The C library's numbers in German while this runs.
+    struct GermanNumbers {
+        std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        ~GermanNumbers() { std::setlocale(LC_NUMERIC, before.c_str()); }
+    } german;
     struct Case {
         const char* language;
-        const char* typed;
+        const char* text;
+        bool composed;  // committed by an input method, not typed key by key
     };
-    for (const Case& c :
-         {Case{"en", "8.0"}, Case{"ja", "\xEF\xBC\x98"}, Case{"ja", "\xEF\xBC\x98\xC2\xA0"}, Case{"de", "8,0"}}) {
-        SCOPED_TRACE(std::string(c.language) + " \"" + c.typed + "\"");
+    for (const Case& c : {Case{"en", "8.0", false}, Case{"de", "8,0", false}, Case{"ja", "\xEF\xBC\x98", true},
+                          Case{"ja", "\xEF\xBC\x98\xC2\xA0", true}}) {
+        SCOPED_TRACE(std::string(c.language) + " \"" + c.text + "\"");
         DataFolder folder;
         OnXWindow x(FreshFolder(folder, "not-required").Speaking(c.language));
         x.Start("TAF");
-        // xdotool types a character missing from the keymap by remapping a
-        // key for a moment; the window may read the key after the mapping is
-        // back, so the typing is repeated until the box holds what was meant.
-        for (int tries = 0; tries < 3 && x.app.Text("TAF.Black") != c.typed; ++tries)
-            ASSERT_TRUE(x.Type("TAF.Black", c.typed));
-        ASSERT_EQ(x.app.Text("TAF.Black"), c.typed) << "typed as it was meant";
+        ASSERT_TRUE(c.composed ? x.Compose("TAF.Black", c.text) : x.Type("TAF.Black", c.text));
+        ASSERT_EQ(x.app.Text("TAF.Black"), c.text);
         ASSERT_TRUE(x.Click("Check"));
         EXPECT_EQ(x.app.Stored("taf"), 1);
         EXPECT_FALSE(x.app.Visible("Count hint"));
     }
-    std::setlocale(LC_NUMERIC, before.c_str());
-    if (!german) GTEST_SKIP() << "de_DE.UTF-8 is not installed: read in the C locale only";
+    if (!german.set) GTEST_SKIP() << "de_DE.UTF-8 is not installed: the C library's numbers stayed its own";
 }
 
 TEST(RealWindow, LettersTypedOverARightCountAreNotJudgedRight) {
