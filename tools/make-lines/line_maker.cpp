@@ -226,12 +226,30 @@ private:
         if (wish->outcome == Outcome::Move) candidates.push_back(wish->move);
         // Where the reading names no move, White takes the point Black should have played.
         const Point answer = s_.file.answers[0].points[0];
-        if (std::find(candidates.begin(), candidates.end(), answer) == candidates.end()) candidates.push_back(answer);
+        const auto add = [&](Point c) {
+            if (std::find(candidates.begin(), candidates.end(), c) == candidates.end()) candidates.push_back(c);
+        };
+        add(answer);
+        // Where a deeper reading checks the refutation, White may need another reply: the
+        // liberties of the strings in the fight.
+        const bool deep = row_.mode == validate::Mode::Compared;
+        if (deep)
+            for (const auto& strings : {g_.black, g_.white})
+                for (Point q : strings)
+                    if (board_.At(q) != Colour::Empty) board_.Liberties(q).ForEach(add);
         bool refuted = false;
         for (Point c : candidates) {
             if (!Play(line, Colour::White, c)) continue;
             const auto failed = Failed();
             if (!failed) return std::nullopt;
+            if (*failed && deep) {
+                const auto reaching = validate::StillReaching(s_, g_, board_, referee_);
+                if (!reaching) return std::nullopt;
+                if (!reaching->empty()) {
+                    Undo(line);
+                    continue;
+                }
+            }
             if (*failed) {
                 refuted = true;
                 break;
@@ -314,20 +332,7 @@ private:
         return candidates;
     }
 
-    // The proving line is plain when the rules show the goal (GoalReached reads the rest).
-    bool Plain() const {
-        switch (row_.plain) {
-            case validate::Plain::AtOnce:
-                return true;
-            case validate::Plain::ThreeLiberties:
-                return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
-            case validate::Plain::Joined:
-                return board_.Chain(g_.black[0]).Contains(g_.black[1]);
-            case validate::Plain::Taken:
-                return !Target() && !g_.white.empty();
-        }
-        return false;
-    }
+    bool Plain() const { return validate::GoalPlain(g_, board_, s_.file.answers[0].points[0]); }
 
     std::optional<Line> RightLine(Point answer) {
         Line line;
@@ -343,14 +348,34 @@ private:
         return made;
     }
 
+    // Black's next move: the reading's, else, where the reading sees nothing left to do, a
+    // liberty of the white string closest to capture, so the line goes on until it is taken.
+    std::vector<Point> BlackTries(const Line& line) {
+        std::vector<Point> tries;
+        // Black may play a point again once (a snapback's recapture); a third time is a ko fight
+        // or a loop, never a plain line.
+        const auto played = [&](Point p) {
+            return std::count_if(line.begin(), line.end(),
+                                 [&](const Move& m) { return m.colour == Colour::Black && m.point == p; }) >= 2;
+        };
+        const auto wish = Ask(BlackQueries(g_));
+        if (wish && wish->outcome == Outcome::Move) tries.push_back(wish->move);
+        if (const auto target = Target())
+            board_.Liberties(*target).ForEach([&](Point p) {
+                if (std::find(tries.begin(), tries.end(), p) == tries.end()) tries.push_back(p);
+            });
+        std::erase_if(tries, played);
+        return tries;
+    }
+
     // One White move and Black's answer; false when White has no resistance that Black must answer.
     bool ResistOnce(Line& line) {
         for (Point c : Resistance()) {
             if (failed_) return false;
             if (!Play(line, Colour::White, c)) continue;
-            const auto wish = Ask(BlackQueries(g_));
-            if (wish && wish->outcome == Outcome::Move && Play(line, Colour::Black, wish->move)) {
-                const auto reached = Reached(wish->move);
+            for (Point b : BlackTries(line)) {
+                if (failed_ || !Play(line, Colour::Black, b)) continue;
+                const auto reached = Reached(b);
                 if (reached && *reached) return true;
                 Undo(line);
             }
