@@ -57,6 +57,11 @@ std::vector<Query> Queries(const LineGoal& g, bool white) {
 std::vector<Query> WhiteQueries(const LineGoal& g) { return Queries(g, true); }
 std::vector<Query> BlackQueries(const LineGoal& g) { return Queries(g, false); }
 
+// The most moves a proving line's search plays before it keeps the first answers' line.
+constexpr int kSearchBudget = 400;
+// How often a proving line lets Black play one point.
+constexpr int kMostPlays = 3;
+
 class Maker {
 public:
     Maker(const Subject& s, const LineGoal& g, validate::Referee& referee, validate::GtpClient& gtp)
@@ -342,6 +347,16 @@ private:
         else
             for (int round = 0; round < row_.longest && !Plain() && !failed_; ++round)
                 if (!ResistOnce(line)) break;
+        if (!Plain() && !failed_) {
+            // The first answers stopped short of a plain goal: look for Black answers that reach it.
+            while (line.size() > 1) Undo(line);
+            int budget = kSearchBudget;
+            if (!Search(line, row_.longest, budget) && !failed_) {
+                while (line.size() > 1) Undo(line);
+                for (int round = 0; round < row_.longest && !Plain() && !failed_; ++round)
+                    if (!ResistOnce(line)) break;
+            }
+        }
         const Line made = line;
         UndoAll(line);
         if (failed_) return std::nullopt;
@@ -352,11 +367,12 @@ private:
     // liberty of the white string closest to capture, so the line goes on until it is taken.
     std::vector<Point> BlackTries(const Line& line) {
         std::vector<Point> tries;
-        // Black may play a point again once (a snapback's recapture); a third time is a ko fight
-        // or a loop, never a plain line.
+        // Black may play a point again (a snapback's recapture, a throw-in into an eye White has
+        // just taken back); more often is a ko fight or a loop, never a plain line.
         const auto played = [&](Point p) {
-            return std::count_if(line.begin(), line.end(),
-                                 [&](const Move& m) { return m.colour == Colour::Black && m.point == p; }) >= 2;
+            return std::count_if(line.begin(), line.end(), [&](const Move& m) {
+                       return m.colour == Colour::Black && m.point == p;
+                   }) >= kMostPlays;
         };
         const auto wish = Ask(BlackQueries(g_));
         if (wish && wish->outcome == Outcome::Move) tries.push_back(wish->move);
@@ -366,6 +382,29 @@ private:
             });
         std::erase_if(tries, played);
         return tries;
+    }
+
+    // White's first resistance that Black must answer, and each of Black's answers to it in
+    // turn, until the goal is plain: the line that shows it. budget bounds the moves tried.
+    bool Search(Line& line, int rounds, int& budget) {
+        if (Plain()) return true;
+        if (rounds == 0 || failed_) return false;
+        for (Point c : Resistance()) {
+            if (failed_ || --budget < 0 || !Play(line, Colour::White, c)) continue;
+            bool answered = false;
+            for (Point b : BlackTries(line)) {
+                if (failed_ || --budget < 0 || !Play(line, Colour::Black, b)) continue;
+                const auto reached = Reached(b);
+                if (reached && *reached) {
+                    answered = true;
+                    if (Search(line, rounds - 1, budget)) return true;
+                }
+                Undo(line);
+            }
+            Undo(line);
+            if (answered) return false;  // White's resistance stands; another would be a weaker one
+        }
+        return false;
     }
 
     // One White move and Black's answer; false when White has no resistance that Black must answer.

@@ -38,7 +38,7 @@ constexpr GoalRow kRows[] = {
     {Goal::CaptureHidden,   Rules,   true,  Captured,  Single,   false, kNone,    kCaptured,  AtOnce,         ReadingOnly,  Stops,  0,       Capture},
     {Goal::TakeKo,          Rules,   true,  Captured,  Single,   false, kNone,    kCaptured,  AtOnce,         ReadingOnly,  Stops,  0,       Capture},
     {Goal::Escape,          Reading, true,  OneBlack,  Compared, true,  kEscape,  kNone,      ThreeLiberties, GoalStrings,  Runs,   kLadder, Escape},
-    {Goal::Connect,         Reading, true,  TwoBlack,  Single,   false, kConnect, kNone,      Joined,         ReadingOnly,  Stops,  2,       Connect},
+    {Goal::Connect,         Reading, true,  TwoBlack,  Single,   false, kConnect, kNone,      Joined,         GoalStrings,  Stops,  2,       Connect},
     {Goal::Cut,             Reading, true,  TwoWhite,  Single,   false, kNone,    kCut,       CutApart,       CuttingStone, Stops,  4,       Cut},
     {Goal::DoubleAtari,     Rules,   true,  InAtari,   Single,   false, kNone,    kNone,      OneTaken,       ReadingOnly,  Stops,  1,       DoubleAtari},
     {Goal::Unsavable,       Reading, true,  OneWhite,  Compared, false, kNone,    kUnsavable, Taken,          Chased,       Chases, kLadder, Capture},

@@ -1,6 +1,7 @@
 #include "tools/validate-problems/line_truth.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "tools/referee/goal_table.h"
@@ -19,13 +20,6 @@ constexpr const char* kBreaker = "ladder-meets-breaker";
 constexpr const char* kPlain = "right-line-plain";
 constexpr const char* kClosed = "race-closed";
 constexpr const char* kNear = "lines-near-fight";
-
-template <typename F>
-void Around(const Board& board, Point p, F f) {
-    const Point around[] = {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}};
-    for (Point n : around)
-        if (board.OnBoard(n)) f(n);
-}
 
 Line LineOf(Point first, const std::vector<Point>& after) {
     Line line{{Colour::Black, first}};
@@ -92,7 +86,6 @@ public:
             Breaker();
         }
         Plain(right);
-        Closed();
         Near(answer);
     }
 
@@ -174,25 +167,8 @@ private:
                                       " moves) stops before the goal is plain on the board");
     }
 
-    // 6: in a race the liberties are counted: none of them opens onto the board.
-    void Closed() {
-        if (row_.captions != CaptionFamily::Race) return;
-        for (Point w : g_.white) {
-            std::vector<Point> open;
-            s_.setup.Liberties(w).ForEach([&](Point l) {
-                bool opens = false;
-                Around(s_.setup, l, [&](Point n) {
-                    opens = opens || (s_.setup.At(n) == Colour::Empty && !s_.setup.Liberties(w).Contains(n));
-                });
-                if (opens) open.push_back(l);
-            });
-            if (!open.empty())
-                findings_.Add(kClosed, "the white string's liberties " + MovesText(open, Colour::White) +
-                                           " open onto the board: counting does not decide the race");
-        }
-    }
-
-    // 11: every point next to the fight has White's reply.
+    // 11: every liberty of the goal's strings has White's reply, and a problem whose answer has
+    // other points around it shows at least one refutation.
     void Near(Point answer) {
         PointSet fight(s_.file.size);
         for (const auto& strings : {g_.black, g_.white})
@@ -200,14 +176,18 @@ private:
         PointSet lined(s_.file.size);
         for (const auto& wrong : s_.file.wrong) lined.Insert(wrong.point);
         std::vector<Point> bare;
-        fight.ForEach([&](Point p) {
-            if (p != answer && s_.file.shown.Contains(p) && !lined.Contains(p) &&
-                s_.setup.Try(Colour::Black, p).Legal())
-                bare.push_back(p);
-        });
+        int around = 0;
+        for (Point p : LegalMoves(s_.setup, s_.file.shown, Colour::Black)) {
+            if (p == answer) continue;
+            if (std::abs(p.x - answer.x) <= 2 && std::abs(p.y - answer.y) <= 2) ++around;
+            if (fight.Contains(p) && !lined.Contains(p)) bare.push_back(p);
+        }
         if (!bare.empty())
-            findings_.Add(kNear,
-                          "the points next to the fight " + MovesText(bare, Colour::Black) + " have no wrong line");
+            findings_.Add(kNear, "the liberties of the fight's strings " + MovesText(bare, Colour::Black) +
+                                     " have no wrong line");
+        if (s_.file.wrong.empty() && around > 0)
+            findings_.Add(kNear, "no wrong line, though " + std::to_string(around) +
+                                     " points within two lines of the answer are open to Black");
     }
 
     const Subject& s_;
@@ -217,6 +197,22 @@ private:
 };
 
 }  // namespace
+
+void CheckRaceClosed(const Subject& s, Findings& findings) {
+    for (Point w : MarkedStrings(s.setup, s.file.marked, Colour::White)) {
+        const PointSet liberties = s.setup.Liberties(w);
+        std::vector<Point> open;
+        liberties.ForEach([&](Point l) {
+            Board next = s.setup;
+            if (!next.Play(Colour::White, l).Legal()) return;
+            // Filling a liberty to gain one more keeps the count; gaining two changes it.
+            if (next.LibertyCount(l) > liberties.Count()) open.push_back(l);
+        });
+        if (!open.empty())
+            findings.Add(kClosed, "the white string's liberties " + MovesText(open, Colour::White) +
+                                      " open onto the board: counting does not decide the race");
+    }
+}
 
 void CheckLineTruth(const Subject& s, const LineGoal& g, Findings& findings) { Truth(s, g, findings).Run(); }
 

@@ -207,15 +207,23 @@ std::optional<Board> PlayLine(const Subject& s, const Line& line, std::size_t* b
 std::optional<bool> GoalFailed(const Subject& s, const LineGoal& goal, const Board& board, Referee& referee) {
     const GoalRow& row = RowOf(goal.goal);
     switch (row.strings) {
-        case Strings::Captured:
-            // The stones to capture stand, and one of their strings cannot be taken any more.
+        case Strings::Captured: {
+            // The stones to capture stand, and one of their strings cannot be taken any more, or
+            // at least not at once: the chapter's answer is one move.
             if (AnyGone(board, goal.white, Colour::White)) return false;
             for (Point w : goal.white) {
                 const auto taken = referee.Succeeds(row.on_white.black, w);
                 if (!taken) return std::nullopt;
                 if (!*taken) return true;
             }
-            return false;
+            bool at_once = false;
+            s.file.shown.ForEach([&](Point p) {
+                if (at_once || board.At(p) != Colour::Empty) return;
+                const go::MoveResult result = board.Try(Colour::Black, p);
+                for (Point w : goal.white) at_once = at_once || result.captured.Contains(w);
+            });
+            return !at_once;
+        }
         case Strings::InAtari: {
             bool any = false;
             s.file.shown.ForEach(
