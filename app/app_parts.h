@@ -5,8 +5,9 @@
 #include "Assets/Script/settings.h"
 #include "app/command_line.h"
 #include "platform/log.h"
-#include "platform/number_parser.h"
 #include "platform/preference_store.h"
+#include "platform/settings_store.h"
+#include "platform/sqlite_preference_store.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 
@@ -21,22 +22,21 @@ namespace seki::qt {
 standins::LocalAdsOptions AdsOptions(const StandInOptions& options, const AppSettings& settings);
 standins::LocalConsentOptions ConsentOptions(const StandInOptions& options, const std::string& data_dir);
 
-// The platform pieces the app runs on: the progress store in the data folder,
-// the number parser of the system locale (which QGuiApplication has set, so
-// make these after it) and the stand-in SDKs as the command line sets them.
+// The platform pieces the app runs on: the progress store in the data folder
+// and the stand-in SDKs as the command line sets them.
 class AppParts {
 public:
     AppParts(const std::string& data_dir, const StandInOptions& stand_ins, const AppSettings& settings, Log& log);
     ~AppParts();
 
     PreferenceStore& preferences() { return *preferences_; }
-    const NumberParser& numbers() const { return *numbers_; }
+    SettingsStore& user_settings() { return preferences_->Settings(); }
+    HistoryStore& history() { return preferences_->History(); }
     standins::LocalAdsSdk& ads() { return *ads_; }
     standins::LocalConsentSdk& consent() { return *consent_; }
 
 private:
-    std::unique_ptr<PreferenceStore> preferences_;
-    std::unique_ptr<NumberParser> numbers_;
+    std::unique_ptr<SqlitePreferenceStore> preferences_;
     // The consent stand-in first: the ads stand-in reads its decision.
     std::unique_ptr<standins::LocalConsentSdk> consent_;
     std::unique_ptr<standins::LocalAdsSdk> ads_;

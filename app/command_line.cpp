@@ -35,6 +35,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         "problems", QStringLiteral("Read problem files from DIR before the bundled ones (to see edited files)."),
         "DIR");
     const QCommandLineOption list("list-problems", QStringLiteral("Print the problem catalogue and exit."));
+    const QCommandLineOption check(
+        "check-problems",
+        QStringLiteral("Print what each problem file of the PATHs holds, or why it is skipped, and exit."));
     const QCommandLineOption ad_fill("ad-fill", QStringLiteral("Stand-in ads: fill, no-fill or error (default: fill)."),
                                      "MODE");
     const QCommandLineOption ad_latency(
@@ -42,12 +45,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption consent(
         "consent", QStringLiteral("Stand-in consent: required, not-required or by-region (default: by-region)."),
         "MODE");
-    parser.addOptions(
-        {help, data_dir, screen, language, android, screenshot, dump, problems, list, ad_fill, ad_latency, consent});
+    parser.addOptions({help, data_dir, screen, language, android, screenshot, dump, problems, list, check, ad_fill,
+                       ad_latency, consent});
 
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("Problem files or folders to add to your problems."),
+                                 QStringLiteral("[PATH...]"));
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText()};
-    if (!parser.positionalArguments().isEmpty())
-        return {std::nullopt, QStringLiteral("unexpected argument: ") + parser.positionalArguments().first()};
 
     CommandLine options;
     options.help = parser.isSet(help);
@@ -60,6 +64,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     options.screenshot = parser.value(screenshot);
     options.dump_screen = parser.isSet(dump);
     options.list_problems = parser.isSet(list);
+    options.check_problems = parser.isSet(check);
+    options.paths = parser.positionalArguments();
+    if (options.check_problems && options.paths.isEmpty())
+        return {std::nullopt, QStringLiteral("--check-problems takes files or folders")};
     options.problems_dir = parser.value(problems);
     if (parser.isSet(problems) && options.problems_dir.isEmpty())
         return {std::nullopt, QStringLiteral("--problems takes a folder")};

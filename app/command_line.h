@@ -23,6 +23,9 @@ struct CommandLine {
     bool list_problems = false;
     QString problems_dir;  // problem files read before the bundled ones
     bool help = false;
+    // Problem files and folders: added to the library, or with check_problems only checked.
+    QStringList paths;
+    bool check_problems = false;
     StandInOptions stand_ins;
 };
 

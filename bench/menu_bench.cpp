@@ -11,6 +11,7 @@
 #include "Assets/Script/services.h"
 #include "Assets/Script/settings.h"
 #include "platform/memory/in_memory_engine.h"
+#include "platform/memory/settings_map.h"
 #include "platform/screen_director.h"
 #include "platform/sqlite_preference_store.h"
 
@@ -45,12 +46,14 @@ void BM_ChapterMenuFrameStep(benchmark::State& state) {
     platform.SetAndroid(true);
     memory::RecordingUrlOpener urls;
     const AppSettings settings;
+    memory::SettingsMap user_settings;
     const NoNumbers numbers;
     memory::EventRecord record;
     std::optional<Services> services;
     memory::ScreenTable screens([&](const std::string& name) { return CreateBehaviour(name, *services); }, record);
     ScreenDirector director(screens, log);
-    services.emplace(Services{store, log, numbers, director, platform, urls, nullptr, nullptr, settings});
+    services.emplace(
+        Services{store, log, numbers, director, platform, urls, nullptr, nullptr, settings, user_settings});
     screens.Define("A menu", {"AMain"});
     director.Open("A menu");
     Behaviour& menu = screens.BehaviourNamed("AMain");

@@ -129,7 +129,7 @@ private:
             if (!point) return false;
             answer.kind = AnswerKind::Move;
             answer.points.push_back(*point);
-            if (!Continuation(node, problem.size, answer.continuation)) return false;
+            if (!Continuation(node, problem.size, answer.continuation, &answer.caption)) return false;
         } else if (!node.children.empty()) {
             return Error(Node(node.children[0]).line,
                          "only a move answer has a line: nothing follows a TR or MA answer");
@@ -178,8 +178,9 @@ private:
         return point;
     }
 
-    // The moves after a first Black move: one chain, White first, alternating.
-    bool Continuation(const SgfNode& first, int size, std::vector<Point>& moves) {
+    // The moves after a first Black move: one chain, White first, alternating; caption, where
+    // asked for, takes the comment of the chain's last move after the first.
+    bool Continuation(const SgfNode& first, int size, std::vector<Point>& moves, std::string* caption = nullptr) {
         const SgfNode* node = &first;
         bool white = true;
         while (!node->children.empty()) {
@@ -195,6 +196,9 @@ private:
             moves.push_back(*point);
             white = !white;
         }
+        if (const SgfProperty* comment = node->Find("C");
+            caption && node != &first && comment && !comment->values.empty())
+            *caption = comment->values[0].text;
         return true;
     }
 

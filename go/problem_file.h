@@ -23,6 +23,8 @@ struct Answer {
     int line = 0;
     // A move answer's proving line: the moves after it, White's first, alternating.
     std::vector<Point> continuation;
+    // Why the line ends as it does: the comment of its last move; empty where it has none.
+    std::string caption;
 };
 
 // A wrong first move the file answers: ;B[xy]C[WRONG: reason] and White's

@@ -32,17 +32,20 @@ SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes
     } else if (static_cast<std::uintmax_t>(status.st_size) > max_bytes) {
         result = Refused("larger than " + std::to_string(max_bytes) + " bytes");
     } else {
-        // One byte more than allowed tells a file that grew since fstat.
-        std::string text(max_bytes + 1, '\0');
-        std::size_t got = 0;
+        // Read to the end, not to the size fstat saw: one byte more than
+        // allowed tells a file that grew since.
+        std::string text;
+        text.reserve(static_cast<std::size_t>(status.st_size) + 1);
+        char chunk[65536];
         ssize_t n = 0;
-        while (got < text.size() && (n = ::read(fd, text.data() + got, text.size() - got)) > 0) got += n;
+        while (text.size() <= max_bytes && (n = ::read(fd, chunk, sizeof chunk)) > 0)
+            text.append(chunk, static_cast<std::size_t>(n));
         if (n < 0)
             result = Refused(std::strerror(errno));
-        else if (got > max_bytes)
+        else if (text.size() > max_bytes)
             result = Refused("larger than " + std::to_string(max_bytes) + " bytes");
         else
-            result.text = text.substr(0, got);
+            result.text = std::move(text);
     }
     ::close(fd);
     return result;

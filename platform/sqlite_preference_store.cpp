@@ -8,6 +8,8 @@
 
 #include "platform/sqlite_prefs_table.h"
 #include "platform/sqlite_rows.h"
+#include "platform/sqlite_salvage.h"
+#include "platform/sqlite_schema.h"
 #include "platform/store_file.h"
 
 namespace seki {
@@ -57,23 +59,30 @@ Unsaved ReasonFor(int code, int system_errno) {
 
 bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-sqlite::Values ReadOnlyRows(const fs::path& file) {
-    sqlite::Values values;
+// What a file that takes no write still holds.
+sqlite::Stored ReadOnlyRows(const fs::path& file) {
+    sqlite::Stored stored;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(store_file::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-        SQLITE_OK) {
-        int skipped = 0;
-        if (sqlite::ReadRows(db, "SELECT key, value FROM prefs", values, skipped) != SQLITE_OK) values.clear();
-    }
+            SQLITE_OK &&
+        sqlite::ReadStored(db, stored) != SQLITE_OK)
+        stored = {};
     sqlite3_close(db);
-    return values;
+    return stored;
 }
 
-std::vector<PreferenceEntry> InKeyOrder(const sqlite::Values& values) {
-    std::vector<PreferenceEntry> entries;
-    for (const auto& [key, value] : values) entries.push_back({key, value});
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    return entries;
+// Runs a query that SQLite refuses at once, busy handler or not, while
+// another connection changes the journal mode or takes the lock first (it
+// would deadlock otherwise); tried again until the busy timeout.
+int WhenFree(sqlite3* db, std::chrono::milliseconds timeout, const char* sql, std::string& text) {
+    constexpr int kPauseMs = 2;
+    int code = sqlite::QueryText(db, sql, text);
+    for (auto waited = std::chrono::milliseconds(0); IsBusy(code) && waited < timeout;
+         waited += std::chrono::milliseconds(kPauseMs)) {
+        sqlite3_sleep(kPauseMs);
+        code = sqlite::QueryText(db, sql, text);
+    }
+    return code;
 }
 
 }  // namespace
@@ -113,7 +122,7 @@ struct SqlitePreferenceStore::Connection {
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout) {
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -128,6 +137,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
         SessionOnly(Unsaved::PathTooLong, "progress store: the path " + file.string() + " is too long for SQLite");
         return;
     }
+    FinishSalvage(file);
     std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
     if (fault->damaged) {
@@ -135,10 +145,16 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
         return;
     }
     SessionOnly(fault->unsaved, "progress store: cannot save to " + file.string() + ": " + fault->message);
-    if (fault->readable)
-        values_ = std::move(*fault->readable);
-    else if (fs::is_regular_file(file, error))
-        values_ = ReadOnlyRows(file);
+    if (!fault->readable && fs::is_regular_file(file, error)) fault->readable = ReadOnlyRows(file);
+    if (fault->readable) Keep(std::move(*fault->readable), nullptr);
+}
+
+void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection) {
+    values_ = std::move(stored.prefs);
+    settings_.Use(std::move(stored.settings), connection ? connection->db : nullptr);
+    history_.Use(std::move(stored.history), connection ? connection->db : nullptr);
+    library_.Use(connection ? connection->db : nullptr);
+    connection_ = std::move(connection);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
@@ -148,34 +164,63 @@ void SqlitePreferenceStore::SessionOnly(Unsaved why, const std::string& line) {
     log_.Error(line + kSessionOnly);
 }
 
-// Keeps the damaged file under another name and starts a fresh store with
-// every value that could still be read from it.
+// Builds a store of every value that still reads beside the damaged file,
+// then moves the damaged file aside and the new one into its place. A kill at
+// any moment leaves the damaged file in place (the next start salvages it
+// again) or the salvaged one complete beside it (the next start puts it in
+// place), never an empty store.
 void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault) {
     const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault.message + ")";
-    const Values salvaged = fault.readable.value_or(Values{});
+    sqlite::Stored salvaged = fault.readable.value_or(sqlite::Stored{});
+    const std::size_t carried_over = salvaged.prefs.size();
+    const fs::path building = store_file::BuildingPath(file);
+    std::error_code error;
+    for (const char* leftover : {"", "-journal"}) fs::remove(fs::path(building) += leftover, error);
+    std::string why;
+    if (sqlite::BuildSalvaged(building, file, salvaged.prefs, why) != SQLITE_OK) {
+        Keep(std::move(salvaged), nullptr);
+        return SessionOnly(Unsaved::Unusable, damaged + " and no new store can be made beside it: " + why);
+    }
+    fs::rename(building, store_file::SalvagedPath(file), error);
     fs::path moved;
-    if (const std::error_code move_error = store_file::MoveAside(file, moved)) {
-        values_ = salvaged;
-        return SessionOnly(ReasonForErrno(move_error.value()),
-                           damaged + " and cannot be moved aside: " + move_error.message());
+    if (!error) error = store_file::PutInPlace(store_file::SalvagedPath(file), file, moved);
+    if (error) {
+        Keep(std::move(salvaged), nullptr);
+        return SessionOnly(ReasonForErrno(error.value()), damaged + " and cannot be moved aside: " + error.message());
     }
     opening_.kept_as = moved.string();
-    opening_.carried_over = salvaged.size();
+    opening_.carried_over = carried_over;
     if (const std::optional<OpenFault> fresh = Open(file)) {
-        values_ = salvaged;
+        Keep(std::move(salvaged), nullptr);
         return SessionOnly(fresh->unsaved,
                            damaged + "; moved to " + moved.string() + ", but no new store opens: " + fresh->message);
     }
-    WriteAll(InKeyOrder(salvaged));
     log_.Error(damaged + "; moved to " + moved.string() + ", " +
-               (salvaged.empty() ? std::string("starting with an empty store")
-                                 : std::to_string(salvaged.size()) + " values that still read are in a new store"));
+               (carried_over == 0 ? std::string("starting with an empty store")
+                                  : std::to_string(carried_over) + " values that still read are in a new store"));
+}
+
+// A salvaged store left complete by a start killed before it was put in place.
+void SqlitePreferenceStore::FinishSalvage(const fs::path& file) {
+    const fs::path salvaged = store_file::SalvagedPath(file);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(salvaged, error))) return;
+    fs::path moved;
+    if ((error = store_file::PutInPlace(salvaged, file, moved))) {
+        log_.Error("progress store: cannot put the salvaged store " + salvaged.string() +
+                   " in place: " + error.message());
+        return;
+    }
+    opening_.kept_as = moved.string();
+    log_.Error("progress store: a start ended while it replaced the damaged " + file.string() +
+               "; the store salvaged from it is now in place" +
+               (moved.empty() ? std::string() : " and the damaged file is kept as " + moved.string()));
 }
 
 std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(const fs::path& file) {
     switch (store_file::Inspect(file)) {
         case store_file::Kind::NoDatabase:
-            return OpenFault{true, Unsaved::No, "not a database", Values{}};
+            return OpenFault{true, Unsaved::No, "not a database", sqlite::Stored{}};
         case store_file::Kind::NotAFile:
             return OpenFault{false, Unsaved::Unusable, "not a file", std::nullopt};
         default:
@@ -186,8 +231,8 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     const auto refuse = [&](bool damaged, Unsaved why, std::string message) {
         // Leave a file we cannot use exactly as it is: no checkpoint on close.
         if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        std::optional<Values> readable;
-        if (damaged && db) readable = sqlite::SalvageRows(db);
+        std::optional<sqlite::Stored> readable;
+        if (damaged && db) readable = sqlite::Salvage(db);
         return OpenFault{damaged, why, std::move(message), std::move(readable)};
     };
     const auto fail = [&](int code) {
@@ -199,22 +244,40 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
     sqlite3_busy_timeout(db, static_cast<int>(busy_timeout_.count()));
 
     std::string check;
-    if ((code = sqlite::QueryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(code);
+    if ((code = WhenFree(db, busy_timeout_, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(code);
     if (check != "ok") return refuse(true, Unsaved::No, check);
     std::string mode;
-    if ((code = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(code);
+    if ((code = WhenFree(db, busy_timeout_, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(code);
     if (mode != "wal")
         log_.Error("progress store: " + file.string() + " keeps journal mode " + mode + " instead of WAL");
     if ((code = sqlite::Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(code);
-    const sqlite::TableOutcome table = sqlite::EnsurePrefsTable(db, store_file::UtcStamp());
-    if (table.code != SQLITE_OK)
-        return refuse(sqlite::IsDamage(table.code), ReasonFor(table.code, table.system_errno), table.note);
-    if (table.unreadable) return refuse(true, Unsaved::No, table.note);
-    if (table.migrated) log_.Info("progress store: " + file.string() + ": " + table.note);
 
-    Values values;
-    int skipped = 0;
-    if ((code = sqlite::ReadRows(db, "SELECT key, value FROM prefs", values, skipped)) != SQLITE_OK) return fail(code);
+    // The whole check, create and mend is one immediate transaction: a
+    // second process opening the same folder waits for it, then finds every
+    // table whole and nothing left to mend.
+    sqlite::Stored stored;
+    code = sqlite::Exec(db, "BEGIN IMMEDIATE");
+    if (IsBusy(code)) {
+        if (std::optional<OpenFault> fault = ReadWhileHeld(*connection, stored)) return fault;
+    } else if (code != SQLITE_OK) {
+        return fail(code);
+    } else {
+        const auto undo = [&](std::optional<OpenFault> fault) {
+            if (!sqlite3_get_autocommit(db)) sqlite::Exec(db, "ROLLBACK");
+            return fault;
+        };
+        const sqlite::TableOutcome table = sqlite::EnsurePrefsTable(db, store_file::UtcStamp());
+        if (table.code != SQLITE_OK)
+            return undo(refuse(sqlite::IsDamage(table.code), ReasonFor(table.code, table.system_errno), table.note));
+        if (table.unreadable) return undo(refuse(true, Unsaved::No, table.note));
+        if ((code = sqlite::CreateTables(db)) != SQLITE_OK || (code = sqlite::MoveCoordinates(db)) != SQLITE_OK ||
+            (code = sqlite::ReadStored(db, stored)) != SQLITE_OK || (code = sqlite::Exec(db, "COMMIT")) != SQLITE_OK) {
+            std::optional<OpenFault> fault = fail(code);
+            return undo(std::move(fault));
+        }
+        if (table.migrated) log_.Info("progress store: " + file.string() + ": " + table.note);
+    }
+
     code = sqlite3_prepare_v3(db, sqlite::kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &connection->upsert, nullptr);
     if (code != SQLITE_OK) return fail(code);
     std::string why;
@@ -223,14 +286,36 @@ std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::Open(cons
         // writes wait for it again, and may well get through.
         if (!IsBusy(code))
             return OpenFault{false, ReasonFor(code, sqlite3_system_errno(db)), "it takes no write: " + why,
-                             std::move(values)};
+                             std::move(stored)};
         log_.Error("progress store: " + file.string() + " is held by another program; writes wait for it");
     }
 
-    if (skipped > 0)
-        log_.Error("progress store: skipped " + std::to_string(skipped) + " stored values that are no 32-bit integer");
-    values_ = std::move(values);
-    connection_ = std::move(connection);
+    if (stored.skipped > 0)
+        log_.Error("progress store: skipped " + std::to_string(stored.skipped) +
+                   " stored values that are no 32-bit integer");
+    Keep(std::move(stored), std::move(connection));
+    return std::nullopt;
+}
+
+// Another program holds the write lock past the busy timeout: a file already
+// whole is read as it is and later writes wait for the lock again; one that
+// needs mending waits for a start that gets the lock.
+std::optional<SqlitePreferenceStore::OpenFault> SqlitePreferenceStore::ReadWhileHeld(Connection& connection,
+                                                                                     sqlite::Stored& stored) {
+    sqlite3* db = connection.db;
+    const auto in_use = [&](std::string message) {
+        return OpenFault{false, Unsaved::InUse, std::move(message), std::nullopt};
+    };
+    bool ours = false;
+    bool every = false;
+    int code = sqlite::Exec(db, "BEGIN");
+    if (code == SQLITE_OK) code = sqlite::HasOurPrefsTable(db, ours);
+    if (code == SQLITE_OK && ours) code = sqlite::HasEveryTable(db, every);
+    if (code == SQLITE_OK && ours && every) code = sqlite::ReadStored(db, stored);
+    const std::string message = sqlite3_errmsg(db);
+    sqlite::Exec(db, "COMMIT");
+    if (code != SQLITE_OK) return in_use(message);
+    if (!ours || !every) return in_use("another program holds it before it is made whole");
     return std::nullopt;
 }
 

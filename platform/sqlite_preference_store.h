@@ -10,11 +10,21 @@
 
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "platform/settings_store.h"
+#include "platform/sqlite_history.h"
+#include "platform/sqlite_library.h"
+#include "platform/sqlite_schema.h"
+#include "platform/sqlite_settings.h"
 #include "platform/store_opening.h"
 
 namespace seki {
 
 // The preference store on one SQLite file, progress.sqlite in the data folder.
+//
+// The open is one immediate transaction: it checks the file, creates what is
+// missing (prefs and every table of the schema list), mends a prefs table of
+// another shape and moves the old Coordinates key to the settings, so that
+// two processes opening one folder at once find it whole.
 //
 // Every row is loaded when the store opens, so a read is a hash-map lookup
 // that never touches the disk. A write is one upsert in WAL mode with
@@ -51,6 +61,12 @@ public:
     void Write(const std::string& key, std::int32_t value) override;
     void WriteAll(const std::vector<PreferenceEntry>& entries) override;
     StoreOpening Opening() const override { return opening_; }
+    // The settings table of the same file.
+    SettingsStore& Settings() { return settings_; }
+    // The history tables of the same file.
+    HistoryStore& History() { return history_; }
+    // The learner's own problems, in the same file.
+    LibraryStore& Library() { return library_; }
 
 private:
     struct Connection;
@@ -60,11 +76,15 @@ private:
         bool damaged;
         StoreOpening::Unsaved unsaved;
         std::string message;
-        std::optional<Values> readable;  // what the file still gave, when it was read
+        std::optional<sqlite::Stored> readable;  // what the file still gave, when it was read
     };
 
     std::optional<OpenFault> Open(const std::filesystem::path& file);
+    std::optional<OpenFault> ReadWhileHeld(Connection& connection, sqlite::Stored& stored);
     void ReplaceDamaged(const std::filesystem::path& file, OpenFault fault);
+    void FinishSalvage(const std::filesystem::path& file);
+    // Takes what the file holds; writes go to the connection, if there is one.
+    void Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection);
     void SessionOnly(StoreOpening::Unsaved why, const std::string& line);
 
     Log& log_;
@@ -72,6 +92,9 @@ private:
     StoreOpening opening_;
     Values values_;
     std::unique_ptr<Connection> connection_;
+    SqliteSettings settings_;  // writes on connection_
+    SqliteHistory history_;    // writes on connection_
+    SqliteLibrary library_;    // reads and writes on connection_
 };
 
 }  // namespace seki

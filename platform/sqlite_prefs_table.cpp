@@ -37,7 +37,79 @@ int HasOurColumns(sqlite3* db, bool& ours) {
     return SQLITE_OK;
 }
 
-int InsertAll(sqlite3* db, const Values& values) {
+// The outcome of a statement: nothing to say when it went through.
+TableOutcome Checked(sqlite3* db, int code) {
+    TableOutcome outcome;
+    if (code == SQLITE_OK) return outcome;
+    outcome.code = code;
+    outcome.system_errno = sqlite3_system_errno(db);
+    outcome.note = sqlite3_errmsg(db);
+    return outcome;
+}
+
+// The first name "prefs_before_<stamp>[_n]" no table or index has yet.
+int FreeName(sqlite3* db, const std::string& stamp, std::string& name) {
+    Statement taken;
+    int code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1,
+                                  &taken.handle(), nullptr);
+    for (int n = 1; code == SQLITE_OK; ++n) {
+        name = "prefs_before_" + stamp + (n == 1 ? "" : "_" + std::to_string(n));
+        sqlite3_bind_text(taken.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if ((code = sqlite3_step(taken.get())) != SQLITE_ROW) return code;
+        const bool free = sqlite3_column_int(taken.get(), 0) == 0;
+        code = sqlite3_reset(taken.get());
+        if (free) return code;
+    }
+    return code;
+}
+
+// Read what the old table holds, keep it under another name and put a table
+// of the right shape in its place; the caller's transaction makes it one change.
+TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
+    TableOutcome outcome;
+    // A damaged file, or one the disk refuses now, is the caller's to handle;
+    // any other fault (no such column, a schema that does not take the
+    // rename) makes the file one the store cannot use. The caller undoes
+    // the transaction.
+    const auto undo = [&](int code, const std::string& what) {
+        TableOutcome failed;
+        if (IsDamage(code) || IsRefusedByDisk(code))
+            failed.code = code;
+        else
+            failed.unreadable = true;
+        failed.system_errno = sqlite3_system_errno(db);
+        failed.note = "its table prefs has another shape and " + what;
+        return failed;
+    };
+    Values values;
+    int skipped = 0;
+    int code = ReadRows(db, "SELECT key, value FROM prefs", values, skipped);
+    if (code != SQLITE_OK) return undo(code, std::string("cannot be read: ") + sqlite3_errmsg(db));
+    if (values.empty() && skipped > 0) return undo(code, "none of its values is an integer");
+    std::string kept;  // digits, letters and underscores only
+    code = FreeName(db, stamp, kept);
+    if (code == SQLITE_OK) code = Exec(db, ("ALTER TABLE prefs RENAME TO \"" + kept + "\"").c_str());
+    if (code == SQLITE_OK) code = Exec(db, kSchema);
+    if (code == SQLITE_OK) code = InsertPrefs(db, values);
+    if (code != SQLITE_OK) return undo(code, std::string("cannot be replaced: ") + sqlite3_errmsg(db));
+    outcome.migrated = true;
+    outcome.note = "its table prefs had another shape; " + std::to_string(values.size()) +
+                   " values moved to a new one, the old table is kept as " + kept;
+    if (skipped > 0) outcome.note += " (" + std::to_string(skipped) + " values that are no 32-bit integer left there)";
+    return outcome;
+}
+
+}  // namespace
+
+int HasOurPrefsTable(sqlite3* db, bool& ours) {
+    ours = false;
+    std::string type;
+    if (const int code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type))
+        return code;
+    return type == "table" ? HasOurColumns(db, ours) : SQLITE_OK;
+}
+
+int InsertPrefs(sqlite3* db, const Values& values) {
     Statement upsert;
     int code = sqlite3_prepare_v2(db, kUpsert, -1, &upsert.handle(), nullptr);
     for (const auto& [key, value] : values) {
@@ -50,67 +122,14 @@ int InsertAll(sqlite3* db, const Values& values) {
     return code;
 }
 
-// The outcome of a statement: nothing to say when it went through.
-TableOutcome Checked(sqlite3* db, int code) {
-    TableOutcome outcome;
-    if (code == SQLITE_OK) return outcome;
-    outcome.code = code;
-    outcome.system_errno = sqlite3_system_errno(db);
-    outcome.note = sqlite3_errmsg(db);
-    return outcome;
-}
-
-// Inside one transaction: read what the old table holds, keep it under
-// another name and put a table of the right shape in its place.
-TableOutcome Migrate(sqlite3* db, const std::string& stamp) {
-    TableOutcome outcome = Checked(db, Exec(db, "BEGIN IMMEDIATE"));
-    if (outcome.code != SQLITE_OK) return outcome;
-    // Undoes the transaction. A damaged file, or one the disk refuses now, is
-    // the caller's to handle; any other fault (no such column, a schema that
-    // does not take the rename) makes the file one the store cannot use.
-    const auto undo = [&](int code, const std::string& what) {
-        TableOutcome failed;
-        if (IsDamage(code) || IsRefusedByDisk(code))
-            failed.code = code;
-        else
-            failed.unreadable = true;
-        failed.system_errno = sqlite3_system_errno(db);
-        failed.note = "its table prefs has another shape and " + what;
-        // A failed commit may have ended the transaction already.
-        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
-        return failed;
-    };
-    Values values;
-    int skipped = 0;
-    int code = ReadRows(db, "SELECT key, value FROM prefs", values, skipped);
-    if (code != SQLITE_OK) return undo(code, std::string("cannot be read: ") + sqlite3_errmsg(db));
-    if (values.empty() && skipped > 0) return undo(code, "none of its values is an integer");
-    const std::string kept = "prefs_before_" + stamp;  // digits and letters only
-    const std::string rename = "ALTER TABLE prefs RENAME TO \"" + kept + "\"";
-    code = Exec(db, rename.c_str());
-    if (code == SQLITE_OK) code = Exec(db, kSchema);
-    if (code == SQLITE_OK) code = InsertAll(db, values);
-    if (code == SQLITE_OK) code = Exec(db, "COMMIT");
-    if (code != SQLITE_OK) return undo(code, std::string("cannot be replaced: ") + sqlite3_errmsg(db));
-    outcome.migrated = true;
-    outcome.note = "its table prefs had another shape; " + std::to_string(values.size()) +
-                   " values moved to a new one, the old table is kept as " + kept;
-    if (skipped > 0) outcome.note += " (" + std::to_string(skipped) + " values that are no 32-bit integer left there)";
-    return outcome;
-}
-
-}  // namespace
-
 TableOutcome EnsurePrefsTable(sqlite3* db, const std::string& stamp) {
     std::string type;
     if (const int code = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", type))
         return Checked(db, code);
     if (type.empty()) return Checked(db, Exec(db, kSchema));
     bool ours = false;
-    if (type == "table") {
-        if (const int code = HasOurColumns(db, ours)) return Checked(db, code);
-        if (ours) return {};
-    }
+    if (const int code = HasOurPrefsTable(db, ours)) return Checked(db, code);
+    if (ours) return {};
     return Migrate(db, stamp);
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/sqlite_rows.h"
+
 // The prefs table of a progress file: key TEXT PRIMARY KEY, value INTEGER NOT NULL.
 namespace seki::sqlite {
 
@@ -21,8 +23,15 @@ struct TableOutcome {
 };
 
 // Makes sure the file has a prefs table of the right shape, leaving every
-// other table alone. A table of another shape is renamed, and the values that
-// read as 32-bit integers move to a new prefs table, in one transaction.
+// other table alone. A table of another shape is renamed to a name no table
+// has, and the values that read as 32-bit integers move to a new prefs table.
+// Runs inside the caller's immediate transaction, which a fault must undo.
 TableOutcome EnsurePrefsTable(sqlite3* db, const std::string& stamp);
+
+// Upserts every value; the first fault's code, or SQLITE_OK.
+int InsertPrefs(sqlite3* db, const Values& values);
+
+// Whether the file has a prefs table of the right shape (checked without writing).
+int HasOurPrefsTable(sqlite3* db, bool& ours);
 
 }  // namespace seki::sqlite

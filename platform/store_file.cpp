@@ -68,7 +68,9 @@ std::error_code MoveAside(const fs::path& file, fs::path& target) {
     return {};
 }
 
-std::string ImmutableUri(const fs::path& absolute_file) {
+namespace {
+
+std::string Uri(const fs::path& absolute_file, const char* parameters) {
     std::string uri = "file:";
     for (const unsigned char c : absolute_file.string()) {
         if (std::isalnum(c) || std::strchr("/-._~", c)) {
@@ -78,7 +80,37 @@ std::string ImmutableUri(const fs::path& absolute_file) {
             uri += {'%', kHex[c >> 4], kHex[c & 0xf]};
         }
     }
-    return uri + "?immutable=1";
+    return uri + parameters;
+}
+
+// Makes a rename in the folder last a power cut too.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string ImmutableUri(const fs::path& absolute_file) { return Uri(absolute_file, "?immutable=1"); }
+
+std::string ReadOnlyUri(const fs::path& absolute_file) { return Uri(absolute_file, "?mode=ro"); }
+
+fs::path BuildingPath(const fs::path& file) { return WithSuffix(file, ".salvaging"); }
+
+fs::path SalvagedPath(const fs::path& file) { return WithSuffix(file, ".salvaged"); }
+
+std::error_code PutInPlace(const fs::path& salvaged, const fs::path& file, fs::path& moved) {
+    moved.clear();
+    std::error_code error;
+    bool there = false;
+    for (const char* companion : {"", "-wal", "-shm"})
+        there = there || fs::exists(fs::symlink_status(WithSuffix(file, companion), error));
+    if (there && (error = MoveAside(file, moved))) return error;
+    fs::rename(salvaged, file, error);
+    if (!error) SyncFolder(file.parent_path());
+    return error;
 }
 
 }  // namespace seki::store_file

@@ -32,4 +32,19 @@ std::error_code MoveAside(const std::filesystem::path& file, std::filesystem::pa
 // outside a safe set is escaped, so no part of the path reads as a parameter.
 std::string ImmutableUri(const std::filesystem::path& absolute_file);
 
+// A read-only URI of the file that still reads its log (a damaged file's rows).
+std::string ReadOnlyUri(const std::filesystem::path& absolute_file);
+
+// Beside the file: where a salvaged store is built, and where it waits,
+// complete, to be put in the damaged file's place. A start that finds a
+// waiting one finishes the move a killed start began.
+std::filesystem::path BuildingPath(const std::filesystem::path& file);
+std::filesystem::path SalvagedPath(const std::filesystem::path& file);
+
+// Moves the file (and its -wal and -shm) aside as MoveAside does and renames
+// `salvaged` into its place, so that at every moment one of the two is
+// found: the damaged file, the salvaged one waiting, or the salvaged one in place.
+std::error_code PutInPlace(const std::filesystem::path& salvaged, const std::filesystem::path& file,
+                           std::filesystem::path& moved);
+
 }  // namespace seki::store_file

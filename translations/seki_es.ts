@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Anuncio: %1, consíguela en la tienda</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Anuncio: %1, consíguela en la tienda para Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Consíguela para Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -24,15 +32,15 @@
     </message>
     <message>
         <source>Complete : </source>
-        <translation>Resueltos : </translation>
+        <translation>Resueltos: </translation>
     </message>
     <message>
         <source>Try to think it through again~!</source>
-        <translation>¡Piénsalo otra vez~!</translation>
+        <translation>¡Piénsalo otra vez!</translation>
     </message>
     <message>
         <source>That’s correct~!</source>
-        <translation>¡Correcto~!</translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Back to 
@@ -57,6 +65,34 @@
  Question</source>
         <translation>Problema 
  anterior</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Capítulo %1 terminado: todos los problemas resueltos</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>El último problema del capítulo %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Siguiente capítulo: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Continuar: %1, problema %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Repaso: %1 pendientes</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Repaso terminado: %1 de %2 bien a la primera</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>No hay nada que repasar ahora</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>Blanco ocupa el punto vital y el grupo muere.</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>Negro captura el grupo: Blanco nunca tuvo dos ojos.</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>Negro captura las piedras blancas: no tenían salida.</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>Negro conecta por el punto de la piedra capturada y queda a salvo.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>Negro ocupa la última libertad y captura las dos piedras.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>Negro ocupa la última libertad y captura tres piedras.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>Negro ocupa la última libertad, y las dos piedras blancas quedan capturadas.</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>Negro tiene ahora tres libertades o más: Blanco no puede capturar las piedras.</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>Negro escapa y tiene cuatro libertades.</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>Negro gana la carrera y captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>Negro gana la carrera por una jugada y captura dos piedras.</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>El muro de Negro está cerrado: los ocho puntos marcados son territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>Las piedras negras son una sola cadena: Blanco no puede cortarlas.</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>La piedra de la esquina captura tres piedras, así que Negro puede jugarla.</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>La escalera choca con la piedra blanca, y Blanco escapa.</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>Las piedras blancas quedan cortadas para siempre.</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>Blanco no puede cortar las piedras negras.</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>Blanco no puede escapar: la escalera llega al borde.</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>Blanco no puede salir de la red y queda capturado.</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>Blanco cierra por fuera, pero no puede llenar los dos ojos: Negro vive.</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>Blanco solo tiene sitio para un ojo: el grupo está muerto.</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>A Blanco le falta una jugada: Negro captura tres piedras.</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>Blanco no puede recapturar enseguida, así que Negro llena el ko y se queda el punto.</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>Blanco empuja, y Negro conecta en el otro punto.</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>Blanco choca con el borde y queda capturado.</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>Blanco salva una cadena, y Negro captura la otra.</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>Blanco toma la piedra, y Negro captura las cinco en el mismo punto.</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>Blanco tomó una piedra, y Negro captura más en el mismo punto: una contracaptura.</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>El atari de Blanco falla: Negro se extiende y el corte se mantiene.</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>El atari de Blanco deja una libertad, y Negro captura todo el grupo.</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>La captura de Blanco solo hace un ojo: Blanco está muerto.</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>La huida de Blanco acaba con una libertad, y Negro captura las dos piedras.</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>Las piedras blancas no pueden escapar: todas las salidas están cerradas.</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>Con un solo ojo verdadero, Blanco queda capturado.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Problema %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Volver al inicio (Alt+Izquierda, Retroceso)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,15 @@
         <translation>todo resuelto</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 de %2 resueltos</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Capítulo %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problema resuelto de %1</numerusform>
+            <numerusform>%n problemas resueltos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,15 +482,15 @@
     </message>
     <message>
         <source>Real and false eyes</source>
-        <translation>Ojos reales y falsos</translation>
+        <translation>Ojos verdaderos y falsos</translation>
     </message>
     <message>
         <source>Liberties and races</source>
-        <translation>Libertades y semeai</translation>
+        <translation>Libertades y carreras</translation>
     </message>
     <message>
         <source>Capturing races</source>
-        <translation>Semeai</translation>
+        <translation>Carreras de captura</translation>
     </message>
     <message>
         <source>Forbidden points</source>
@@ -327,7 +502,7 @@
     </message>
     <message>
         <source>Find the liberties</source>
-        <translation>Encuentra las libertades</translation>
+        <translation>Encontrar las libertades</translation>
     </message>
     <message>
         <source>Territory</source>
@@ -335,7 +510,7 @@
     </message>
     <message>
         <source>Fill the liberties</source>
-        <translation>Llena las libertades</translation>
+        <translation>Ocupar las libertades</translation>
     </message>
 </context>
 <context>
@@ -409,6 +584,123 @@
         <source>Close the ad</source>
         <translation>Cerrar el anuncio</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Consíguela en la tienda para Android</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>Los puntos vacíos junto a una piedra son sus libertades. Negro las ocupa una a una, y una piedra sin libertades queda capturada. Huir por el borde no ayuda a Blanco aquí.</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>Las piedras en atari solo tienen una libertad. Pon allí una piedra: se une a ellas y trae libertades nuevas. Con tres o más quedan fuera de peligro por ahora.</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>Cuando tus piedras están en atari, mira las piedras blancas de alrededor. Capturar una que esté en atari da a tus piedras su punto como libertad nueva.</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>Dos cadenas negras están conectadas cuando Blanco no puede cortar entre ellas. La jugada de Negro forma un bambú: empuje Blanco por donde empuje, Negro ocupa el otro punto.</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>Las piedras que solo se tocan en diagonal se pueden cortar. Negro juega entre ellas, y Blanco tiene dos cadenas débiles en vez de una fuerte.</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>Un doble atari pone en atari dos cadenas blancas con una sola piedra. Blanco solo puede salvar una, y Negro captura la otra.</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>En una escalera Negro da atari una y otra vez desde el lado que empuja a Blanco. Cada vez que Blanco se extiende solo tiene dos libertades, hasta que choca con el borde.</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>Una piedra blanca en el camino de la escalera la rompe. Cuando las piedras que huyen llegan a ella, se unen y tienen libertades de sobra.</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>Cuando una escalera no funcionaría, una red sí: la piedra negra se queda algo apartada y cierra a la vez las dos salidas.</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>Una cadena con una sola libertad está en atari: Negro puede capturarla en la jugada siguiente. Blanco puede huir, pero si sigue con una libertad, sigue en atari.</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>Un ko es una piedra que se puede capturar una y otra vez. Después de que Negro la capture, Blanco no puede recapturar enseguida y debe jugar antes en otro sitio.</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>En una contracaptura Negro mete una piedra que Blanco puede tomar. Al tomarla, las piedras blancas se quedan con una libertad, y Negro las captura todas de una vez.</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>Un grupo vive cuando tiene dos ojos separados: Blanco no puede llenar los dos. La piedra negra del medio divide el espacio en dos ojos.</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>Un grupo necesita dos ojos para vivir. La piedra negra en el punto vital, en medio del espacio de Blanco, deja sitio para un solo ojo.</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>Un ojo es verdadero cuando las piedras que lo rodean están a salvo. El ojo de arriba es falso: Negro da atari a su piedra del borde, y Blanco debe llenar el ojo para salvarla.</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>En una carrera de capturas, cuenta las libertades de cada lado. Aquí las dos cadenas tienen dos; Negro juega primero, así que Negro ocupa antes la última libertad de Blanco.</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>Cada lado ocupa una libertad del otro en cada jugada. Tres contra tres, y Negro, que empieza, captura primero.</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>Negro no puede jugar donde la piedra no tendría libertades, como en la esquina entre las piedras blancas. Cuando Blanco ya no tiene otra libertad, ese punto captura, así que está permitido.</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>Repaso: antes de empezar una escalera, mira hacia dónde va. Da atari desde el lado que empuja a Blanco hacia el borde.</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>Cuenta las libertades de una cadena: los puntos vacíos junto a cualquiera de sus piedras. Estas dos piedras blancas tienen dos; Negro ocupa una, y la extensión de Blanco solo deja una.</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>El territorio son los puntos vacíos que solo rodean piedras negras. Negro cierra el hueco, bloquea el empuje de Blanco en el borde, y la esquina sigue siendo territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>Para capturar, ocupa cada libertad de las piedras blancas, una a una. La última las saca del tablero.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +732,18 @@
         <source>Privacy choices</source>
         <translation>Opciones de privacidad</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Repasar los problemas fallados</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>para Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, para Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,10 +764,6 @@
         <translation>Problema %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 de %2 encontrados</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Repetir</translation>
     </message>
@@ -471,278 +771,313 @@
         <source>Replay the answer</source>
         <translation>Repetir la respuesta</translation>
     </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ese punto ya está ocupado.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Negro no puede jugar ahí: la piedra no tendría ninguna libertad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n libertad encontrada de %1</numerusform>
+            <numerusform>%n libertades encontradas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Problema anterior (P, Re Pág)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Volver al capítulo (P, Re Pág)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Volver al inicio (Alt+Izquierda, Retroceso)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Problema siguiente (N, Av Pág)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Volver al capítulo (N, Av Pág)</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAA</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAB</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAC</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAE</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAG</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAH</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAI</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAJ</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAK</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stone.</source>
         <comment>AAL</comment>
-        <translation>Juegan negras. Captura la piedra blanca.</translation>
+        <translation>Juega Negro. Captura la piedra blanca.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAM</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the white stones.</source>
         <comment>AAN</comment>
-        <translation>Juegan negras. Captura las piedras blancas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAA</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAB</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAE</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAI</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAK</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAL</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAB</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAC</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAD</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAE</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAF</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAG</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAH</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAI</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAJ</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAK</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAL</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAM</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAN</comment>
-        <translation>Juegan negras. Conecta las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAA</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAB</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAC</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAD</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAE</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAF</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAG</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAH</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAI</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAJ</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAK</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAL</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAM</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
-        <translation>Juegan negras. Separa las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAA</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAB</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAH</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Touch the white group that is in atari.</source>
@@ -817,282 +1152,282 @@
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAA</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAB</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAC</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAD</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAE</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAF</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAG</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAH</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAI</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAJ</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAK</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAL</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAM</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Take the ko.</source>
         <comment>JAN</comment>
-        <translation>Juegan negras. Toma el ko.</translation>
+        <translation>Juega Negro. Toma el ko.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAA</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAB</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAC</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAE</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAG</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAH</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAI</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAJ</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAK</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAL</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAM</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones with a snapback.</source>
         <comment>KAN</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas con una contracaptura.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas con una contracaptura.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAA</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAB</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAC</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAD</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAE</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAF</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAG</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAH</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAI</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live.</source>
         <comment>LAJ</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAA</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAB</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAC</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAD</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAE</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAF</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAG</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAH</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAI</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group.</source>
         <comment>MAJ</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAB</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAC</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAD</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAF</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAG</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAI</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -1127,52 +1462,52 @@
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAG</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAH</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAI</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAJ</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAK</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAE</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAF</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAG</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>PAH</comment>
-        <translation>Juegan negras. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Touch the point where Black may not play.</source>
@@ -1237,52 +1572,52 @@
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAA</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAC</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAF</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAH</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAK</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAN</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked black stone.</source>
@@ -1292,7 +1627,7 @@
     <message>
         <source>Black to play. Give the marked black stone as many liberties as you can.</source>
         <comment>SAB</comment>
-        <translation>Juegan negras. Dale a la piedra negra marcada tantas libertades como puedas.</translation>
+        <translation>Juega Negro. Dale a la piedra negra marcada tantas libertades como puedas.</translation>
     </message>
     <message>
         <source>Touch every liberty of the marked black stone.</source>
@@ -1307,367 +1642,367 @@
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAA</comment>
-        <translation>Juegan negras. Llena cada libertad de la piedra blanca marcada para capturarla.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de la piedra blanca marcada para capturarla.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAB</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAC</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAD</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAE</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAF</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAG</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stone to capture it.</source>
         <comment>XAH</comment>
-        <translation>Juegan negras. Llena cada libertad de la piedra blanca marcada para capturarla.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de la piedra blanca marcada para capturarla.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAI</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Fill every liberty of the marked white stones to capture them.</source>
         <comment>XAJ</comment>
-        <translation>Juegan negras. Llena cada libertad de las piedras blancas marcadas para capturarlas.</translation>
+        <translation>Juega Negro. Ocupa todas las libertades de las piedras blancas marcadas para capturarlas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAC</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAE</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada en escalera.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAI</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas en escalera.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAD</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAG</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAN</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAA</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAB</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAC</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAD</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAE</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAF</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAG</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone by capturing.</source>
         <comment>CAH</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada capturando.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAI</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAJ</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAK</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAL</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAM</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones by capturing.</source>
         <comment>CAN</comment>
-        <translation>Juegan negras. Salva las piedras negras marcadas capturando.</translation>
+        <translation>Juega Negro. Salva las piedras negras marcadas capturando piedras blancas.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAA</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAB</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAC</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAD</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAE</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAF</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAG</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAH</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAI</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAJ</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAK</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAL</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAM</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Put two white groups in atari at once.</source>
         <comment>FAN</comment>
-        <translation>Juegan negras. Pon en atari dos grupos blancos a la vez.</translation>
+        <translation>Juega Negro. Pon en atari dos grupos blancos a la vez.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAA</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAB</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAC</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAD</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAF</comment>
-        <translation>Juegan negras. Atrapa las piedras blancas marcadas en una red.</translation>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAH</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAI</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAJ</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAK</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAL</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAM</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAN</comment>
-        <translation>Juegan negras. Atrapa la piedra blanca marcada en una red.</translation>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAA</comment>
-        <translation>Juegan negras. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAJ</comment>
-        <translation>Juegan negras. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean reales.</translation>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAB</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAC</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAD</comment>
-        <translation>Juegan negras. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca al ganador.</translation>
+        <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAG</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
-        <translation>Juegan negras. Captura la piedra blanca marcada.</translation>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAL</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAM</comment>
-        <translation>Juegan negras. Captura las piedras blancas marcadas.</translation>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -1702,18 +2037,29 @@
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
-        <translation>Juegan negras. Salva la piedra negra marcada.</translation>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Volver al inicio</translation>
     </message>
 </context>
 <context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
-        <translation>Sí</translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>No</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>%1, on</source>
@@ -1761,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>El progreso no se puede guardar en %1 porque %2; lo que resuelvas ahora durará hasta que cierres Seki.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, elegido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -11,8 +11,7 @@ namespace seki {
 // 1 mean something; any other value makes the reader change nothing.
 enum class StoredFlag { Zero, One, Neither };
 
-// The app's only persistent state: one integer per problem key, "Sound" and
-// "Coordinates".
+// The progress: one integer per problem key, and "Sound".
 class ProgressStore {
 public:
     explicit ProgressStore(PreferenceStore& preferences) : preferences_(preferences) {}
@@ -33,6 +32,5 @@ private:
 };
 
 inline const std::string kSoundKey = "Sound";
-inline const std::string kCoordinatesKey = "Coordinates";
 
 }  // namespace seki

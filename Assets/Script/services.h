@@ -3,6 +3,7 @@
 #include "Assets/Script/settings.h"
 #include "platform/log.h"
 #include "platform/number_parser.h"
+#include "platform/settings_store.h"
 #include "platform/system.h"
 #include "platform/translator.h"
 
@@ -10,6 +11,7 @@ namespace seki {
 
 class AdsSdk;
 class ConsentSdk;
+struct Learning;
 
 // What the platform lends every behaviour it creates.
 struct Services {
@@ -22,8 +24,12 @@ struct Services {
     AdsSdk* ads;
     ConsentSdk* consent;
     const AppSettings& settings;
+    // The app's own settings the user chooses (coordinates, theme, ...), apart from the progress.
+    SettingsStore& user_settings;
     // The texts the behaviours set, in the user's language; English unless the platform lends one.
     const Translator& translator = EnglishTexts::Instance();
+    // The history and the review run; none where nothing keeps them (a benchmark).
+    Learning* learning = nullptr;
 };
 
 }  // namespace seki

@@ -21,6 +21,7 @@
 #include "app/sdk_screens.h"
 #include "platform/locale_number_parser.h"
 #include "platform/memory/in_memory_engine.h"
+#include "platform/memory/settings_map.h"
 
 namespace seki::bench {
 namespace {
@@ -30,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 // The app on its window with an in-memory store.
 class App {
 public:
-    App() : numbers_(CurrentNumberFormat()) {
+    App() {
         engine_ = std::make_unique<qt::Engine>(sdk_screens_, false);
         // The frame in which a load takes effect: the next swap after it shows the new screen.
         QObject::connect(engine_.get(), &qt::Engine::frameDone, [this] {
@@ -39,8 +40,8 @@ public:
             loaded_at_ = Clock::now();
             swaps_at_load_ = swaps_;
         });
-        const Services services{progress_, log_,    numbers_, engine_->navigator(), engine_->platform(), urls_,
-                                nullptr,   nullptr, settings_};
+        const Services services{progress_, log_,    numbers_,  engine_->navigator(), engine_->platform(), urls_,
+                                nullptr,   nullptr, settings_, user_settings_};
         if (!engine_->Start("Main", services) || !QTest::qWaitForWindowExposed(engine_->window()))
             throw std::runtime_error("the window does not load");
         QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, [this] { ++swaps_; });
@@ -89,6 +90,7 @@ private:
     qt::DesktopUrlOpener urls_;
     qt::SdkScreens sdk_screens_{urls_};
     AppSettings settings_;
+    memory::SettingsMap user_settings_;
     std::unique_ptr<qt::Engine> engine_;
     std::string shown_;
     Clock::time_point loaded_at_;

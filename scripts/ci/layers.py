@@ -14,8 +14,9 @@ LAYERS = [
     ("interfaces", r"platform/", []),
     ("core", r"Assets/Script/", ["interfaces"]),
     ("boards", r"boards/", ["go", "core", "services", "interfaces"]),
-    ("app", r"app/", ["boards", "go", "core", "services", "interfaces"]),
-    ("tools", r"tools/", ["boards", "go", "core", "services", "interfaces"]),
+    ("library", r"library/", ["boards", "go", "core", "services", "interfaces"]),
+    ("app", r"app/", ["library", "boards", "go", "core", "services", "interfaces"]),
+    ("tools", r"tools/", ["library", "boards", "go", "core", "services", "interfaces"]),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -43,15 +43,17 @@ Outcome Seki(QStringList arguments, const QString& ui_language = "en") {
 TEST(CommandLine, HelpNamesEveryOption) {
     const Outcome run = Seki({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--data-dir", "--screen", "--android", "--screenshot", "--dump-screen",
-                               "--list-problems", "--ad-fill", "--ad-latency", "--consent", "--language"})
+    for (const char* option :
+         {"--data-dir", "--screen", "--android", "--screenshot", "--dump-screen", "--list-problems", "--check-problems",
+          "--ad-fill", "--ad-latency", "--consent", "--language"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 
 TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
     for (const QStringList& arguments :
          {QStringList{"--no-such-option"}, QStringList{"--screen", "Nowhere"}, QStringList{"--ad-fill", "sometimes"},
-          QStringList{"--ad-latency", "-5"}, QStringList{"--data-dir", ""}, QStringList{"--language", "xx"}}) {
+          QStringList{"--ad-latency", "-5"}, QStringList{"--data-dir", ""}, QStringList{"--language", "xx"},
+          QStringList{"--check-problems"}}) {
         const Outcome run = Seki(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
@@ -64,6 +66,17 @@ TEST(CommandLine, ListsTheCatalogue) {
     std::ostringstream listing;
     seki::WriteCatalogueListing(listing);
     EXPECT_EQ(run.out.toStdString(), listing.str());
+}
+
+TEST(CommandLine, ChecksProblemFilesAndSaysWhetherAnyRead) {
+    const QString fixtures = QStringLiteral(SEKI_SOURCE_DIR "/tests/fixtures/library/");
+    const Outcome run = Seki({"--check-problems", fixtures + "collection.sgf", fixtures + "missing.sgf"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains("collection.sgf: problem 3: sgf:")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("9x9, Black plays, 1 right line, 0 wrong lines, unsolved\n"));
+    EXPECT_TRUE(run.out.contains("missing.sgf: No such file or directory"));
+    EXPECT_TRUE(run.out.endsWith("3 problems read, 1 skipped, from 1 file\n"));
+    EXPECT_EQ(Seki({"--check-problems", fixtures + "missing.sgf"}).status, 1);
 }
 
 TEST(CommandLine, ScreenshotShowsTheFirstFrameOfMain) {

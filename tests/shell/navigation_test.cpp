@@ -30,8 +30,8 @@ TEST(BackKey, HeldOnAndroidAsksInEveryFrameAndNothingElsewhere) {
         ShellApp shell;
         RecordingNavigator navigator;
         const Services& app = shell.app.services();
-        const Services services{app.store, app.log, app.numbers, navigator,   app.platform,
-                                app.urls,  app.ads, app.consent, app.settings};
+        const Services services{app.store, app.log, app.numbers, navigator,    app.platform,
+                                app.urls,  app.ads, app.consent, app.settings, app.user_settings};
         shell.app.platform().SetAndroid(c.android);
         memory::EventRecord record;
         memory::ScreenTable screens([&](const std::string& name) { return CreateBehaviour(name, services); }, record);

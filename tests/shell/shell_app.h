@@ -31,7 +31,7 @@ struct ShellApp {
     memory::RecordingLog store_log;
     SqlitePreferenceStore stored{folder.path(), store_log};
     WriteRecorder preferences{stored};
-    TestApp app{&preferences};
+    TestApp app{&preferences, &stored.Settings()};
 
     ~ShellApp() { EXPECT_EQ(store_log.Errors(), std::vector<std::string>{}) << "the store works on its file"; }
 

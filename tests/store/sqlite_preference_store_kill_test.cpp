@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "platform/memory/in_memory_engine.h"
 #include "platform/sqlite_preference_store.h"
 #include "tests/store/store_fixtures.h"
 #include "tests/support/test_app.h"
@@ -109,6 +111,82 @@ TEST(SqlitePreferenceStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
     EXPECT_GT(total_acks, kRounds);
 }
 
+// A store of 300 solved problems, a setting and a broken key index, as a
+// failing disk leaves one: every row still reads past the index.
+void MakeDamagedStore(const std::filesystem::path& folder) {
+    {
+        memory::RecordingLog log;
+        SqlitePreferenceStore store(folder, log);
+        std::vector<PreferenceEntry> solved;
+        for (int i = 0; i < 300; ++i) solved.push_back({"k" + std::to_string(i), 1});
+        store.WriteAll(solved);
+        store.Settings().Write("coordinates", "on");
+    }
+    std::string root;
+    RawDatabase(folder / "progress.sqlite")
+        .Query("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", root);
+    std::fstream file(folder / "progress.sqlite", std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp((std::stoi(root) - 1) * 4096);
+    file << std::string(4096, '\xA5');
+}
+
+// The microseconds a start on a copy of `damaged` takes, salvage included.
+long SalvageTime(const std::filesystem::path& damaged) {
+    TempFolder temp;
+    std::filesystem::copy_file(damaged / "progress.sqlite", temp.file());
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        memory::RecordingLog log;
+        SqlitePreferenceStore store(temp.path(), log);
+        _exit(store.Opening().kept_as.empty() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy is salvaged";
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(SqlitePreferenceStoreKill, AStartKilledWhileItSalvagesADamagedStoreLosesNoRow) {
+    TempFolder damaged;
+    MakeDamagedStore(damaged.path());
+    const long salvage_us = SalvageTime(damaged.path());
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", a salvaging start takes " + std::to_string(salvage_us) + " us");
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delay_us(0, salvage_us);
+
+    int lost = 0;
+    int killed = 0;
+    for (int round = 0; round < 100; ++round) {
+        TempFolder temp;
+        std::filesystem::copy_file(damaged.file(), temp.file());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            memory::RecordingLog log;
+            SqlitePreferenceStore store(temp.path(), log);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        killed += WIFSIGNALED(status);
+
+        memory::RecordingLog log;
+        SqlitePreferenceStore next(temp.path(), log);
+        int rows = 0;
+        for (int i = 0; i < 300; ++i) rows += next.Read("k" + std::to_string(i));
+        lost += rows != 300 || next.Settings().Read("coordinates") != "on";
+        EXPECT_EQ(rows, 300) << "round " << round;
+        for (const char* leftover : {".salvaging", ".salvaged"})
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(temp.file()) += leftover)) << leftover;
+    }
+    EXPECT_EQ(lost, 0) << "starts after a kill that found less than the damaged store held";
+    EXPECT_GT(killed, 10) << "kills that landed before the start had ended";
+}
+
 // Opens the chapter's menu on the store, says so, and resets the chapter.
 [[noreturn]] void ResetUntilKilled(const std::filesystem::path& folder, const Chapter& chapter, int ready) {
     ExitOnErrorLog log;
@@ -166,6 +244,51 @@ TEST(SqlitePreferenceStoreKill, AChapterResetKilledAtAnyMomentIsAllOrNothing) {
     // The kills landed on both sides of the reset, so the rounds between them were tried too.
     EXPECT_GT(reset, 0);
     EXPECT_LT(reset, 200);
+}
+
+// Solves library problems one after another, acknowledging each once RecordTry has returned.
+[[noreturn]] void SolveUntilKilled(const std::filesystem::path& folder, int first, int ack) {
+    ExitOnErrorLog log;
+    SqlitePreferenceStore store(folder, log);
+    for (int n = first; n < first + 1'000'000; ++n) {
+        store.Library().RecordTry("sgf:" + std::to_string(n), true);
+        if (write(ack, &n, sizeof n) != sizeof n) _exit(4);
+    }
+    _exit(0);
+}
+
+TEST(SqlitePreferenceStoreKill, EveryAcknowledgedLibrarySolveSurvivesSigkill) {
+    TempFolder temp;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay_us(0, 2000);
+    std::vector<int> acknowledged;
+    int next = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto [child, acks] = StartChild([&](int ack) { SolveUntilKilled(temp.path(), next, ack); });
+        ASSERT_GE(child, 0);
+        int n = 0;
+        if (read(acks, &n, sizeof n) == sizeof n) acknowledged.push_back(n);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
+        while (read(acks, &n, sizeof n) == sizeof n) acknowledged.push_back(n);
+        close(acks);
+        next = (acknowledged.empty() ? next : acknowledged.back()) + 2;
+
+        RawDatabase database(temp.file());
+        ASSERT_EQ(database.IntegrityCheck(), "ok");
+        std::string ids;
+        for (int id : acknowledged) ids += (ids.empty() ? "'sgf:" : ",'sgf:") + std::to_string(id) + "'";
+        std::string solved;
+        database.Query("SELECT count(*) FROM library_progress WHERE solved = 1 AND id IN (" + ids + ")", solved);
+        ASSERT_EQ(solved, std::to_string(acknowledged.size()));
+    }
+    EXPECT_GT(acknowledged.size(), 20u);
 }
 
 }  // namespace

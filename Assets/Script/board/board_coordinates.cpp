@@ -2,21 +2,21 @@
 
 namespace seki {
 
-BoardCoordinates::BoardCoordinates(const Services& services) : store_(services.store) {
+BoardCoordinates::BoardCoordinates(const Services& services) : settings_(services.user_settings) {
     DeclareObject("Coordinates", coordinates_);
     DeclareOperation("CoordinatesOn", [this] { Set(true); });
     DeclareOperation("CoordinatesOff", [this] { Set(false); });
 }
 
 void BoardCoordinates::Start() {
-    if (store_.ReadFlag(kCoordinatesKey) == StoredFlag::One)
+    if (settings_.Read(setting::kCoordinates) == setting::kOn)
         coordinates_->Show();
     else
         coordinates_->Hide();
 }
 
 void BoardCoordinates::Set(bool on) {
-    store_.Write(kCoordinatesKey, on ? 1 : 0);
+    settings_.Write(setting::kCoordinates, on ? setting::kOn : setting::kOff);
     Start();
 }
 

@@ -4,8 +4,8 @@
 
 namespace seki {
 
-// The board-coordinates setting, "Coordinates" in the store, off unless it
-// is exactly 1. Its object (the board's edge labels, or the state a switch
+// The board-coordinates setting, "coordinates" among the settings, off unless
+// it is "on". Its object (the board's edge labels, or the state a switch
 // draws) is shown while the setting is on; CoordinatesOn and CoordinatesOff
 // write the setting and show or hide the object at once.
 class BoardCoordinates : public Behaviour {
@@ -16,7 +16,7 @@ public:
 private:
     void Set(bool on);
 
-    ProgressStore& store_;
+    SettingsStore& settings_;
     ScreenObject* coordinates_ = nullptr;
 };
 

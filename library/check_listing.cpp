@@ -1,0 +1,48 @@
+#include "library/check_listing.h"
+
+#include "library/folder_walk.h"
+#include "library/problem_reading.h"
+
+namespace seki::library {
+namespace {
+
+std::string Plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+int WriteCheckListing(const std::vector<std::filesystem::path>& paths, const SolvedLookup& solved, std::ostream& out) {
+    const FolderWalk walk = FindProblemFiles(paths);
+    int read = 0;
+    int skipped = static_cast<int>(walk.skipped.size());
+    for (const auto& line : walk.skipped) out << line << "\n";
+    for (const auto& file : walk.files) {
+        const FileOutcome outcome = ReadProblemFile(file.path);
+        if (!outcome.skipped.empty()) {
+            out << SkipLine(file.shown, 0, "skipped: " + outcome.skipped) << "\n";
+            ++skipped;
+        }
+        for (const auto& found : outcome.problems) {
+            if (!found.problem) {
+                out << SkipLine(file.shown, found.number, "skipped: " + found.skipped) << "\n";
+                ++skipped;
+                continue;
+            }
+            const LibraryProblem& p = *found.problem;
+            ++read;
+            out << SkipLine(file.shown, found.number, p.id) << ": " << p.size << "x" << p.size << ", "
+                << (p.to_play == go::Colour::Black ? "Black" : "White") << " plays, "
+                << Plural(p.right_ends, "right line", "right lines") << ", "
+                << Plural(p.wrong_ends, "wrong line", "wrong lines");
+            if (const auto state = solved ? solved(p.id) : std::nullopt)
+                out << ", " << (*state ? "solved" : "unsolved");
+            out << "\n";
+        }
+    }
+    out << Plural(read, "problem", "problems") << " read, " << skipped << " skipped, from "
+        << Plural(static_cast<int>(walk.files.size()), "file", "files") << "\n";
+    return read;
+}
+
+}  // namespace seki::library

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/problem.h"
+
+// Problem files as found in the wild: one problem or a collection of game
+// trees in one file, in UTF-8 or a legacy encoding. Each problem either reads
+// or is skipped with the reason; one bad problem never stops the others.
+namespace seki::library {
+
+struct ReadOutcome {
+    int number = 0;  // in the file, from 1
+    std::optional<LibraryProblem> problem;
+    std::string skipped;  // why there is no problem
+};
+
+struct FileOutcome {
+    std::vector<ReadOutcome> problems;
+    std::string skipped;  // why nothing of the file reads (then `problems` is empty)
+};
+
+// name: the file's name without its folder, for problems without GN.
+FileOutcome ReadProblemText(std::string_view bytes, std::string_view name);
+// The file at path, if it is a regular file within the size limit.
+FileOutcome ReadProblemFile(const std::filesystem::path& path);
+
+// "file: problem 2: reason", or "file: reason" for the whole file.
+std::string SkipLine(const std::string& file, int number, const std::string& reason);
+
+}  // namespace seki::library

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace seki {
+
+// The app's own settings (the board coordinates, the theme, ...), text keyed
+// by text, kept apart from the progress. A read never touches the storage
+// medium; a write is durable once it returns.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // None: the setting was never written.
+    virtual std::optional<std::string> Read(const std::string& key) const = 0;
+    virtual void Write(const std::string& key, const std::string& value) = 0;
+};
+
+// The settings every part of the app reads under the same name.
+namespace setting {
+inline const std::string kCoordinates = "coordinates";  // "on" or "off"
+inline const std::string kReview = "review";            // "on" (or never written) or "off"
+inline const std::string kOn = "on";
+inline const std::string kOff = "off";
+inline const std::string kTheme = "theme";  // "system", "light" or "dark"
+}  // namespace setting
+
+}  // namespace seki
