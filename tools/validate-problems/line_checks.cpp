@@ -21,13 +21,6 @@ constexpr const char* kFails = "wrong-line-fails";
 constexpr const char* kReaches = "right-line-reaches-goal";
 constexpr const char* kDeep = "wrong-line-deep";
 
-// The first move, then the others alternating from White.
-Line LineOf(Point first, const std::vector<Point>& after) {
-    Line line{{Colour::Black, first}};
-    for (Point p : after) line.push_back({line.back().colour == Colour::Black ? Colour::White : Colour::Black, p});
-    return line;
-}
-
 std::string LineText(const Line& line) {
     std::string text;
     for (const Move& m : line)

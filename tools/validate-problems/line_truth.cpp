@@ -21,12 +21,6 @@ constexpr const char* kPlain = "right-line-plain";
 constexpr const char* kClosed = "race-closed";
 constexpr const char* kNear = "lines-near-fight";
 
-Line LineOf(Point first, const std::vector<Point>& after) {
-    Line line{{Colour::Black, first}};
-    for (Point p : after) line.push_back({line.back().colour == Colour::Black ? Colour::White : Colour::Black, p});
-    return line;
-}
-
 bool IsLadderQuestion(const Subject& s) { return s.file.question.find("ladder") != std::string::npos; }
 
 // The numbers a caption may give, as it spells them.

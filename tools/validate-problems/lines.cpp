@@ -193,6 +193,12 @@ std::optional<LineGoal> LineGoalFor(const Subject& s) {
     }
 }
 
+Line LineOf(Point first, const std::vector<Point>& after) {
+    Line line{{Colour::Black, first}};
+    for (Point p : after) line.push_back({line.back().colour == Colour::Black ? Colour::White : Colour::Black, p});
+    return line;
+}
+
 std::optional<Board> PlayLine(const Subject& s, const Line& line, std::size_t* bad) {
     Board board = s.setup;
     for (std::size_t i = 0; i < line.size(); ++i) {

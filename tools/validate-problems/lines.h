@@ -39,6 +39,9 @@ bool HasLines(Goal goal);
 // The goal of a problem with lines; none when the marks do not fit it (other checks say so).
 std::optional<LineGoal> LineGoalFor(const Subject& subject);
 
+// Black's first move, then the moves after it as the file holds them, alternating from White.
+Line LineOf(go::Point first, const std::vector<go::Point>& after);
+
 // The board after the setup and the moves; none when a move is not legal (index of it in bad).
 std::optional<go::Board> PlayLine(const Subject& subject, const Line& line, std::size_t* bad = nullptr);
 
