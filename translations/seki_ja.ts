@@ -209,8 +209,16 @@
         <translation>白が切断点を守ります。</translation>
     </message>
     <message>
+        <source>White runs out and has five liberties.</source>
+        <translation>白が逃げ出して、ダメが5つになります。</translation>
+    </message>
+    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白が逃げ出して、ダメが3つになります。</translation>
+    </message>
+    <message>
+        <source>White runs out and has two liberties.</source>
+        <translation>白が逃げ出して、ダメが2つになります。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -230,11 +238,11 @@
     </message>
     <message>
         <source>Black captures the group: White never had two eyes.</source>
-        <translation>黒が白石をすべて取ります。白は二眼を作れませんでした。</translation>
+        <translation>黒が全部取ります。白に二眼はありません。</translation>
     </message>
     <message>
         <source>Black captures the white stones: they had no way out.</source>
-        <translation>黒が白石を取ります。白石に逃げ道はありませんでした。</translation>
+        <translation>黒が取ります。白石に逃げ道はありません。</translation>
     </message>
     <message>
         <source>Black connects through the captured stone’s point and is safe.</source>
@@ -254,7 +262,7 @@
     </message>
     <message>
         <source>Black has three or more liberties now: White cannot capture the stones.</source>
-        <translation>黒はダメが3つ以上になりました。白はもう取れません。</translation>
+        <translation>黒はダメが3つ以上。白はもう取れません。</translation>
     </message>
     <message>
         <source>Black runs out and has four liberties.</source>
@@ -305,6 +313,10 @@
         <translation>白は外側をふさぎますが、両方の眼は詰められません。黒は生きています。</translation>
     </message>
     <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>白は眼ひとつ分しかなく、死んでいます。</translation>
+    </message>
+    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白は一手足りません。黒が3つの石を取ります。</translation>
     </message>
@@ -330,7 +342,7 @@
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
-        <translation>白が1つ取りましたが、黒は同じ点でそれ以上を取り返します。ウッテガエシです。</translation>
+        <translation>取られた跡で黒が取り返す、ウッテガエシです。</translation>
     </message>
     <message>
         <source>White’s atari fails: Black extends and the cut stands.</source>
@@ -341,8 +353,16 @@
         <translation>白のアタリでダメが1つになり、黒が白石をすべて取ります。</translation>
     </message>
     <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>白が取っても眼はひとつ。白は死んでいます。</translation>
+    </message>
+    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白は逃げてもダメが1つのままで、黒が2つの石を取ります。</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>白石の逃げ道はすべてふさがれています。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -569,6 +589,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>学習の記録</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -783,6 +810,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>チャプターに戻る（N、Page Down）</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>学習の記録</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ メイン</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>メインに戻る</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>連続して問題を解いた日数：%1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>1日に解いた問題数（過去8週間）</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1：%2問正解</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>現在の正解</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>一度目で正解</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>第%1章、%2：%4問中%3問正解、一度目で正解 %5問</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>記録を書き出す</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>記録を読み込む</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>記録ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>記録をファイルに保存しました。</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>記録を保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>ファイルを読み込めません。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>Seki の記録ファイルではありません。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>このファイルは新しい版の Seki で作られました。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>この記録ファイルは壊れています。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>このファイルには新しい記録がありません。</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>この記録を読み込みますか？ 新たに正解になる問題：%1。履歴に加わる挑戦：%2。変わる復習：%3。変わる設定：%4。ここでの正解は失われません。</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>記録を読み込みました。</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>読み込みを保存できませんでした。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込む</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1581,11 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
@@ -1958,6 +2085,11 @@
         <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
     </message>
     <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAG</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
@@ -2006,16 +2138,6 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group.</source>
-        <comment>RAG</comment>
-        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
 </context>
 <context>
