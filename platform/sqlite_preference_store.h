@@ -52,6 +52,10 @@ public:
     // Creates the folder when it is missing.
     SqlitePreferenceStore(const std::filesystem::path& folder, Log& log,
                           std::chrono::milliseconds busy_timeout = kBusyTimeout);
+    // Reads what the folder's file holds and writes nothing, not even a new
+    // file: for a run beside the app that owns the folder. Writes stay in memory.
+    struct ReadOnly {};
+    SqlitePreferenceStore(const std::filesystem::path& folder, Log& log, ReadOnly);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
