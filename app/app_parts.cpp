@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "platform/locale_number_parser.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/standins/house_ads.h"
 #include "platform/standins/local_ads_sdk.h"
@@ -33,7 +32,6 @@ AppParts::AppParts(const std::string& data_dir, const StandInOptions& stand_ins,
                    bool read_only)
     : preferences_(read_only ? std::make_unique<SqlitePreferenceStore>(data_dir, log, SqlitePreferenceStore::ReadOnly{})
                              : std::make_unique<SqlitePreferenceStore>(data_dir, log)),
-      numbers_(std::make_unique<LocaleNumberParser>(CurrentNumberFormat())),
       consent_(std::make_unique<standins::LocalConsentSdk>(ConsentOptions(stand_ins, data_dir), log)),
       ads_(std::make_unique<standins::LocalAdsSdk>(AdsOptions(stand_ins, settings), log, consent_.get())) {}
 

@@ -5,7 +5,6 @@
 #include "Assets/Script/settings.h"
 #include "app/command_line.h"
 #include "platform/log.h"
-#include "platform/number_parser.h"
 #include "platform/preference_store.h"
 #include "platform/settings_store.h"
 #include "platform/sqlite_preference_store.h"
@@ -23,9 +22,8 @@ namespace seki::qt {
 standins::LocalAdsOptions AdsOptions(const StandInOptions& options, const AppSettings& settings);
 standins::LocalConsentOptions ConsentOptions(const StandInOptions& options, const std::string& data_dir);
 
-// The platform pieces the app runs on: the progress store in the data folder,
-// the number parser of the system locale (which QGuiApplication has set, so
-// make these after it) and the stand-in SDKs as the command line sets them.
+// The platform pieces the app runs on: the progress store in the data folder
+// and the stand-in SDKs as the command line sets them.
 class AppParts {
 public:
     // `read_only`: the store is read and never written (a run beside the app that owns the folder).
@@ -35,13 +33,12 @@ public:
 
     PreferenceStore& preferences() { return *preferences_; }
     SettingsStore& user_settings() { return preferences_->Settings(); }
-    const NumberParser& numbers() const { return *numbers_; }
+    HistoryStore& history() { return preferences_->History(); }
     standins::LocalAdsSdk& ads() { return *ads_; }
     standins::LocalConsentSdk& consent() { return *consent_; }
 
 private:
     std::unique_ptr<SqlitePreferenceStore> preferences_;
-    std::unique_ptr<NumberParser> numbers_;
     // The consent stand-in first: the ads stand-in reads its decision.
     std::unique_ptr<standins::LocalConsentSdk> consent_;
     std::unique_ptr<standins::LocalAdsSdk> ads_;

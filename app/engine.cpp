@@ -53,8 +53,10 @@ void Engine::Preload(const std::string& screen) {
         preloads_.push_back(std::make_unique<QQmlComponent>(&qml_, ModuleUrl(file), QQmlComponent::Asynchronous));
 }
 
-bool Engine::Start(const std::string& screen, const Services& services) {
+bool Engine::Start(const std::string& screen, const Services& services,
+                   const std::function<void(QQuickWindow&)>& before_show) {
     services_.emplace(services);
+    qml_.appearance().Attach(services.user_settings);  // before the window takes its colours
     qml_.userSettings().Use(&services.user_settings);
     QQmlComponent component(&qml_, ModuleUrl(kWindowLayout));
     window_ = qobject_cast<QQuickWindow*>(component.create());
@@ -64,6 +66,7 @@ bool Engine::Start(const std::string& screen, const Services& services) {
         return false;
     }
     window_->installEventFilter(&platform_);
+    window_->setProperty("android", platform_.IsAndroid());
 
     builder_ = std::make_unique<QmlScreenBuilder>(
         qml_, *host, layouts_, [this](const std::string& name) { return CreateBehaviour(name, *services_); },
@@ -73,6 +76,7 @@ bool Engine::Start(const std::string& screen, const Services& services) {
 
     clock_ = std::make_unique<FrameClock>(*window_);
     connect(clock_.get(), &FrameClock::tick, this, &Engine::Frame);
+    if (before_show) before_show(*window_);
     window_->show();
     preloads_.clear();
     return true;

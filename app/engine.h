@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,10 @@ public:
     // Builds the window, opens the named screen and shows the window; false
     // when the window's own layout does not load. The behaviours are lent
     // `services` (with the engine's navigator and platform); what they refer
-    // to must outlive the engine.
-    bool Start(const std::string& screen, const Services& services);
+    // to must outlive the engine. `before_show` may place the window before it
+    // is first shown.
+    bool Start(const std::string& screen, const Services& services,
+               const std::function<void(QQuickWindow&)>& before_show = {});
     // What Main tells the user once about how the progress store opened.
     void TellAboutStore(const StoreOpening& opening) { qml_.storeReport().Set(opening); }
 

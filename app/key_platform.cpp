@@ -41,8 +41,24 @@ void KeyPlatform::FrameSeen() {
 }
 
 bool KeyPlatform::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            watched->setProperty("keyboardUsed", true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            watched->setProperty("keyboardUsed", false);
+            break;
+        default:
+            break;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Off Android, Escape closes what covers the screen, and nothing else.
+        if (!android_ && key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress) {
+            auto* window = qobject_cast<QQuickWindow*>(watched);
+            if (window && CloseTopCover(*window->contentItem())) return true;
+        }
         if (IsBackKey(key->key()) && !key->isAutoRepeat()) {
             if (event->type() == QEvent::KeyPress) {
                 auto* window = qobject_cast<QQuickWindow*>(watched);

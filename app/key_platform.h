@@ -16,6 +16,10 @@ namespace seki::qt {
 // `coversScreen` property: a confirmation, the interstitial, the consent
 // form), a press of the back key closes the topmost of them through its
 // close() and nothing else: the screen's behaviours never see that press.
+// Off Android, Escape does the same (and is no back key).
+//
+// The window's `keyboardUsed` says whether its last press was a key's rather
+// than a click's or a touch's: a screen opened by keyboard focuses its main control.
 class KeyPlatform : public QObject, public PlatformInfo {
     Q_OBJECT
 public:

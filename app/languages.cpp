@@ -85,7 +85,21 @@ std::string QtTexts::Translate(std::string_view english) const {
     return QCoreApplication::translate("Behaviours", text.c_str()).toStdString();
 }
 
-AppLanguage::AppLanguage(const QString& code) : code_(FindLanguage(code) ? code : QStringLiteral("en")) {
+std::string QtTexts::TranslateTitle(std::string_view english) const {
+    const std::string text(english);
+    return QCoreApplication::translate("Chapters", text.c_str()).toStdString();
+}
+
+NumberFormat NumberFormatOf(const Language& language) {
+    const QLocale locale(language.language, language.script, QLocale::AnyTerritory);
+    NumberFormat format;
+    format.decimal_separator = locale.decimalPoint().toStdString();
+    format.group_separator = locale.groupSeparator().toStdString();
+    return format;
+}
+
+AppLanguage::AppLanguage(const QString& code)
+    : code_(FindLanguage(code) ? code : QStringLiteral("en")), numbers_(NumberFormatOf(*FindLanguage(code_))) {
     const Language& language = *FindLanguage(code_);
     for (const auto& family : kLayoutFaces) {
         QFont::removeSubstitutions(family);

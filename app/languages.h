@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <vector>
 
+#include "platform/locale_number_parser.h"
 #include "platform/translator.h"
 
 namespace seki::qt {
@@ -28,15 +29,21 @@ const Language* FindLanguage(const QString& code);
 // when none is, or when English comes before any that is.
 QString LanguageFor(const QStringList& ui_languages);
 
+// How the language writes numbers, as Qt's locale data has it (not the C
+// library's locale, which follows the system rather than the app).
+NumberFormat NumberFormatOf(const Language& language);
+
 // The behaviours' texts through the installed Qt catalogues.
 class QtTexts final : public Translator {
 public:
     std::string Translate(std::string_view english) const override;
+    std::string TranslateTitle(std::string_view english) const override;
 };
 
 // A language in force while this lives: its catalogue installed on the
-// application, and the Noto CJK faces of its area named as the fallback of the
-// layouts' faces, so that no character shows as a box.
+// application, the Noto CJK faces of its area named as the fallback of the
+// layouts' faces, so that no character shows as a box, and the count boxes
+// reading numbers as it writes them.
 class AppLanguage {
 public:
     // `code` is one of LanguageCodes(); an unknown one stays English.
@@ -49,6 +56,7 @@ public:
     // False when a language other than English has no catalogue in the app.
     bool loaded() const { return loaded_; }
     const Translator& texts() const { return texts_; }
+    const NumberParser& numbers() const { return numbers_; }
 
 private:
     QString code_;
@@ -56,6 +64,7 @@ private:
     bool installed_ = false;
     QTranslator catalogue_;
     QtTexts texts_;
+    LocaleNumberParser numbers_;
 };
 
 }  // namespace seki::qt

@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/learning/chapter_end.h"
 #include "app/chapter_list_model.h"
 
 namespace seki::qt {
@@ -17,12 +18,19 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QVariantMap ProblemProperties(const Chapter& chapter, std::size_t index) {
     const auto& problems = chapter.problems;
+    const bool last = index + 1 == problems.size();
     return {
         {"problem", Q(problems[index].name)},
         {"menu", Q(MenuScreenName(chapter.letter))},
         {"previous", index > 0 ? Q(problems[index - 1].name) : QString()},
-        {"next", index + 1 < problems.size() ? Q(problems[index + 1].name) : QString()},
+        {"next", last ? QString() : Q(problems[index + 1].name)},
+        {"endClass", last ? Q(ChapterEnd::ClassName(chapter, ChapterEnd::Where::LastProblem)) : QString()},
     };
+}
+
+// A problem in a review run: Next goes on with the run, Previous back to Main.
+QVariantMap ReviewProblemProperties(const Problem& problem) {
+    return {{"problem", Q(problem.name)}, {"menu", QStringLiteral("Main")}, {"next", Q(kReviewScreen)}};
 }
 
 QVariantMap MenuProperties(const Chapter& chapter) {
@@ -33,6 +41,7 @@ QVariantMap MenuProperties(const Chapter& chapter) {
         {"title", ChapterTitle(chapter)},
         {"menuClass", Q(chapter.menu)},
         {"problems", problems},
+        {"endClass", Q(ChapterEnd::ClassName(chapter, ChapterEnd::Where::Menu))},
     };
 }
 
@@ -40,8 +49,6 @@ QVariantMap MenuProperties(const Chapter& chapter) {
 
 // The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
 QString ChapterTitle(const Chapter& chapter) { return QCoreApplication::translate("Chapters", chapter.title.c_str()); }
-
-std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
 
 LayoutTable::LayoutTable() {
     Add("Main", QStringLiteral("Main.qml"), [](const LayoutTable& table) {
@@ -54,6 +61,11 @@ LayoutTable::LayoutTable() {
             Add(chapter.problems[i].name, kProblemLayout,
                 [&chapter, i](const LayoutTable&) { return ProblemProperties(chapter, i); });
     }
+    Add(kReviewScreen, QStringLiteral("ReviewRun.qml"), [](const LayoutTable&) { return QVariantMap{}; });
+    for (const auto& chapter : Chapters())
+        for (const auto& problem : chapter.problems)
+            Add(ReviewScreenName(problem), kProblemLayout,
+                [&problem](const LayoutTable&) { return ReviewProblemProperties(problem); });
 }
 
 void LayoutTable::Add(const std::string& name, QString file, Properties properties) {

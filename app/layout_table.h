@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Script/catalogue/screen_names.h"
+
 namespace seki {
 struct Chapter;
 }
@@ -54,9 +56,6 @@ private:
     mutable std::map<std::string, LayoutEntry> built_;
     mutable std::vector<std::unique_ptr<QObject>> kept_;
 };
-
-// The name of a chapter's menu screen.
-std::string MenuScreenName(char chapter);
 
 // A chapter's title in the app's language.
 QString ChapterTitle(const Chapter& chapter);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Assets/Script/catalogue/listing.h"
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/settings.h"
 #include "app/app_parts.h"
@@ -23,6 +24,7 @@
 #include "app/screen_dump.h"
 #include "app/sdk_screens.h"
 #include "app/single_instance.h"
+#include "app/window_place.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
 
@@ -154,17 +156,25 @@ int main(int argc, char** argv) {
             if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
         });
     }
-    const seki::Services services{store,
-                                  log,
-                                  parts->numbers(),
-                                  engine.navigator(),
-                                  engine.platform(),
-                                  urls,
-                                  &parts->ads(),
-                                  &parts->consent(),
-                                  settings,
-                                  parts->user_settings(),
-                                  language.texts()};
-    if (!engine.Start(options.screen.toStdString(), services)) return 1;
+    const seki::SystemClock clock;
+    seki::Learning learning{parts->history(), clock, {}};
+    seki::Services services{store,
+                            log,
+                            language.numbers(),
+                            engine.navigator(),
+                            engine.platform(),
+                            urls,
+                            &parts->ads(),
+                            &parts->consent(),
+                            settings,
+                            parts->user_settings(),
+                            language.texts()};
+    services.learning = &learning;
+    // A picture of the first frame is taken at the window's own size, wherever it was last.
+    std::optional<seki::qt::WindowPlace> place;
+    const auto place_window = [&](QQuickWindow& window) {
+        if (!snapshot) place.emplace(window, parts->user_settings());
+    };
+    if (!engine.Start(options.screen.toStdString(), services, place_window)) return 1;
     return app.exec();
 }

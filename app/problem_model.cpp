@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QQuickItem>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -78,10 +79,10 @@ void ProblemModel::ReadFilesFrom(const QString& folder) { FileFolder() = folder;
 void ProblemModel::setProblem(const QString& name) {
     if (name == problem_) return;
     problem_ = name;
+    play_.reset();
     layout_.reset();
     error_.clear();
     lists_ = {};
-    clearLine();
     const Problem* row = FindProblem(name.toStdString());
     multi_point_ = row && row->kind == ProblemKind::MultiPoint;
     QFile file(ProblemFilePath(name));
@@ -98,76 +99,64 @@ void ProblemModel::setProblem(const QString& name) {
         layout_ = std::move(built.layout);
         error_ = Q(built.error);
         if (layout_) FromLayout(*row, *layout_, lists_);
+        if (layout_) play_.emplace(*layout_);
     }
     // The screen still opens, with its stones off the board.
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
+    notice_ = NoTouch;
+    ShowStep();
     emit changed();
+}
+
+void ProblemModel::setBehaviour(BehaviourItem* behaviour) {
+    if (behaviour == behaviour_) return;
+    behaviour_ = behaviour;
+    emit behaviourChanged();
 }
 
 QString ProblemModel::operationAt(int x, int y) const { return layout_ ? Q(layout_->OperationAt({x, y})) : QString(); }
 
-go::Board ProblemModel::DrawnBoard(const QStringList& absent) const {
-    go::Board board(layout_->size);
-    for (const auto& stone : layout_->setup)
-        if (stone.field.empty() || !absent.contains(Q(stone.field))) board.Set(stone.point, stone.colour);
-    for (const auto& answer : layout_->answers)
-        if (!answer.mark && !absent.contains(Q(answer.field))) board.Set(answer.point, go::Colour::Black);
-    return board;
+bool ProblemModel::Shown(const std::string& field) const {
+    if (!behaviour_) return false;
+    const auto* item = qobject_cast<QQuickItem*>(behaviour_->fields().value(Q(field)).value<QObject*>());
+    return item && item->isVisible();
 }
 
-void ProblemModel::showWrong(int x, int y, const QStringList& absent) {
-    if (!layout_ || !layout_->shown.Contains({x, y})) return clearLine();
-    const go::Point touched{x, y};
-    std::vector<go::Point> moves;
-    QString caption;
-    if (layout_->touch_plays) {
-        moves.push_back(touched);
-        for (const auto& wrong : layout_->wrong)
-            if (wrong.point == touched) {
-                moves.insert(moves.end(), wrong.refutation.begin(), wrong.refutation.end());
-                // The file keeps the English reason; one translation serves every problem that gives it.
-                caption = QCoreApplication::translate("Captions", wrong.caption.c_str());
-            }
-    }
-    line_is_proof_ = false;
-    line_caption_ = caption;
-    line_touch_ = {PointEntry(touched)};
-    StartLine(boards::PlayLine(DrawnBoard(absent), go::Colour::Black, moves), 1);
+ProblemModel::Outcome ProblemModel::touch(int x, int y) {
+    if (!play_ || !behaviour_) return NoTouch;
+    const boards::TouchOutcome outcome = play_->Touch(
+        {x, y}, [this](const std::string& field) { return Shown(field); },
+        [this](const std::string& operation) { behaviour_->run(Q(operation)); });
+    const bool says_why = outcome == boards::TouchOutcome::Taken || outcome == boards::TouchOutcome::Suicide;
+    notice_ = says_why ? static_cast<Outcome>(outcome) : NoTouch;
+    ShowStep();
+    return static_cast<Outcome>(outcome);
 }
 
-void ProblemModel::showProof(const QStringList& absent) {
-    if (!hasProof()) return clearLine();
-    line_is_proof_ = true;
-    line_caption_.clear();
-    line_touch_.clear();
-    StartLine(boards::PlayLine(DrawnBoard(absent), go::Colour::White, layout_->proof), 0);
+void ProblemModel::replay() {
+    if (!play_) return;
+    play_->ShowProof([this](const std::string& field) { return Shown(field); });
+    notice_ = NoTouch;
+    ShowStep();
 }
 
 void ProblemModel::clearLine() {
-    line_is_proof_ = false;
-    line_caption_.clear();
-    line_touch_.clear();
-    StartLine({}, 0);
-}
-
-void ProblemModel::StartLine(std::vector<boards::LineStep> line, int step) {
-    line_ = std::move(line);
-    line_step_ = std::min(step, lineSteps());
+    if (play_) play_->ClearLine();
+    notice_ = NoTouch;
     ShowStep();
 }
 
 void ProblemModel::setLineStep(int step) {
-    step = std::clamp(step, 0, lineSteps());
-    if (step == line_step_) return;
-    line_step_ = step;
-    ShowStep();
+    if (play_ && play_->SetStep(step)) ShowStep();
 }
 
 void ProblemModel::ShowStep() {
     line_stones_.clear();
     line_gone_.clear();
-    if (line_step_ > 0) {
-        const boards::LineStep& step = line_[static_cast<std::size_t>(line_step_ - 1)];
+    line_touch_.clear();
+    line_caption_.clear();
+    if (play_ && play_->Step() > 0) {
+        const boards::LineStep& step = play_->Line()[static_cast<std::size_t>(play_->Step() - 1)];
         for (const auto& stone : step.added) {
             if (!layout_->area.Contains(stone.point)) continue;
             QVariantMap entry = PointEntry(stone.point);
@@ -177,6 +166,10 @@ void ProblemModel::ShowStep() {
         }
         for (go::Point p : step.gone) line_gone_.insert(PointKey(p), true);
     }
+    if (play_ && play_->Touched()) line_touch_ = {PointEntry(*play_->Touched())};
+    // The file keeps the English reason; one translation serves every problem that gives it.
+    if (play_ && !play_->Caption().empty())
+        line_caption_ = QCoreApplication::translate("Captions", play_->Caption().c_str());
     emit lineChanged();
 }
 

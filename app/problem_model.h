@@ -8,8 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "boards/board_line.h"
+#include "app/behaviour_item.h"
 #include "boards/problem_board.h"
+#include "boards/problem_play.h"
 
 namespace seki::qt {
 
@@ -53,7 +54,11 @@ class ProblemModel : public QObject {
     Q_PROPERTY(QVariantList counted READ counted NOTIFY changed)
     Q_PROPERTY(bool countedTerritory READ countedTerritory NOTIFY changed)
 
-    // The line played out over the drawn position (see showWrong, showProof):
+    // The problem's behaviour, whose operations a touch runs and whose bound
+    // objects show what they did.
+    Q_PROPERTY(seki::qt::BehaviourItem* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
+
+    // The line played out over the drawn position after a touch (see touch):
     // lineStep of lineSteps moves are on the board.
     Q_PROPERTY(int lineStep READ lineStep WRITE setLineStep NOTIFY lineChanged)
     Q_PROPERTY(int lineSteps READ lineSteps NOTIFY lineChanged)
@@ -66,7 +71,24 @@ class ProblemModel : public QObject {
     // Why a wrong move fails, as the file tells; "" where it tells nothing.
     Q_PROPERTY(QString lineCaption READ lineCaption NOTIFY lineChanged)
     Q_PROPERTY(bool lineIsProof READ lineIsProof NOTIFY lineChanged)
+    // A touch that wrote nothing, Taken or Suicide, for the screen to say why
+    // until the next touch; NoTouch otherwise.
+    Q_PROPERTY(Outcome notice READ notice NOTIFY lineChanged)
 public:
+    // What a touch was (boards::TouchOutcome).
+    enum Outcome {
+        NoTouch = static_cast<int>(boards::TouchOutcome::None),
+        Wrong = static_cast<int>(boards::TouchOutcome::Wrong),
+        Right = static_cast<int>(boards::TouchOutcome::Right),
+        Found = static_cast<int>(boards::TouchOutcome::Found),
+        Again = static_cast<int>(boards::TouchOutcome::Again),
+        SkipLine = static_cast<int>(boards::TouchOutcome::SkipLine),
+        ClearLine = static_cast<int>(boards::TouchOutcome::ClearLine),
+        Taken = static_cast<int>(boards::TouchOutcome::Taken),
+        Suicide = static_cast<int>(boards::TouchOutcome::Suicide),
+    };
+    Q_ENUM(Outcome)
+
     using QObject::QObject;
 
     // Problem files in this folder stand in for the bundled ones of the same
@@ -95,28 +117,32 @@ public:
     const QVariantList& counted() const { return lists_.counted; }
     bool countedTerritory() const { return layout_ && layout_->counted_territory; }
 
-    int lineStep() const { return line_step_; }
+    BehaviourItem* behaviour() const { return behaviour_; }
+    void setBehaviour(BehaviourItem* behaviour);
+
+    int lineStep() const { return play_ ? play_->Step() : 0; }
     void setLineStep(int step);
-    int lineSteps() const { return static_cast<int>(line_.size()); }
+    int lineSteps() const { return play_ ? static_cast<int>(play_->Line().size()) : 0; }
     const QVariantList& lineStones() const { return line_stones_; }
     const QVariantMap& lineGone() const { return line_gone_; }
     const QVariantList& lineTouch() const { return line_touch_; }
     const QString& lineCaption() const { return line_caption_; }
-    bool lineIsProof() const { return line_is_proof_; }
+    bool lineIsProof() const { return play_ && play_->LineIsProof(); }
+    Outcome notice() const { return notice_; }
 
-    // The operation a touch on the point runs; "" where a touch runs nothing.
+    // The operation a touch on the point runs, for the screen dump; "" where a touch runs nothing.
     Q_INVOKABLE QString operationAt(int x, int y) const;
-    // A wrong touch at the point: Black's stone there (where a touch is a
-    // move) and the file's refutation after it, from the position drawn now:
-    // the setup and the answers, less the objects named in `absent`. Its
-    // first move is shown at once.
-    Q_INVOKABLE void showWrong(int x, int y, const QStringList& absent);
-    // The right answer's proving line from the position drawn now, none of it shown yet.
-    Q_INVOKABLE void showProof(const QStringList& absent);
+    // A touch on the point: runs its operation through the behaviour where
+    // the touch means one, lays the line it calls for over the board, and
+    // says what the touch was.
+    Q_INVOKABLE seki::qt::ProblemModel::Outcome touch(int x, int y);
+    // The right answer's proving line again, from the position drawn now.
+    Q_INVOKABLE void replay();
     Q_INVOKABLE void clearLine();
 
 signals:
     void changed();
+    void behaviourChanged();
     void lineChanged();
 
 public:
@@ -133,23 +159,23 @@ public:
     };
 
 private:
-    go::Board DrawnBoard(const QStringList& absent) const;
-    void StartLine(std::vector<boards::LineStep> line, int step);
+    bool Shown(const std::string& field) const;
     void ShowStep();
 
     QString problem_;
     QString error_;
+    // play_ refers to layout_: it goes first.
     std::optional<boards::ProblemBoard> layout_;
+    std::optional<boards::ProblemPlay> play_;
     Lists lists_;
     bool multi_point_ = false;
+    BehaviourItem* behaviour_ = nullptr;
 
-    std::vector<boards::LineStep> line_;
-    int line_step_ = 0;
-    bool line_is_proof_ = false;
     QVariantList line_stones_;
     QVariantMap line_gone_;
     QVariantList line_touch_;
     QString line_caption_;
+    Outcome notice_ = NoTouch;
 };
 
 }  // namespace seki::qt

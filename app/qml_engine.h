@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "app/appearance.h"
 #include "app/sdk_screens.h"
 #include "app/store_report.h"
 #include "app/user_settings.h"
@@ -23,11 +24,13 @@ public:
     explicit QmlEngine(SdkScreens& sdk_screens);
     SdkScreens& sdkScreens() const { return sdk_screens_; }
     StoreReport& storeReport() { return store_report_; }
+    Appearance& appearance() { return appearance_; }
     UserSettings& userSettings() { return user_settings_; }
 
 private:
     SdkScreens& sdk_screens_;
     StoreReport store_report_;
+    Appearance appearance_;
     UserSettings user_settings_;
 };
 

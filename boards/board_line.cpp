@@ -2,7 +2,8 @@
 
 namespace seki::boards {
 
-std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const std::vector<go::Point>& moves) {
+std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const std::vector<go::Point>& moves,
+                               const go::Board& drawn) {
     std::vector<LineStep> steps;
     go::Board board = start;
     go::Colour colour = first;
@@ -14,7 +15,7 @@ std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const s
             for (int x = 0; x < board.Size(); ++x) {
                 const go::Point p{x, y};
                 const go::Colour now = board.At(p);
-                const go::Colour before = start.At(p);
+                const go::Colour before = drawn.At(p);
                 if (now == before) continue;
                 if (before != go::Colour::Empty) step.gone.push_back(p);
                 if (now != go::Colour::Empty) step.added.push_back({p, now});

@@ -20,7 +20,13 @@ struct LineStep {
 };
 
 // Plays the moves from start, colours alternating from first, applying the
-// rules; stops before the first move the rules do not allow.
-std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const std::vector<go::Point>& moves);
+// rules; stops before the first move the rules do not allow. Each step is told
+// as its difference from `drawn`, the position the board draws under the line.
+std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const std::vector<go::Point>& moves,
+                               const go::Board& drawn);
+// A line that starts from the drawn position.
+inline std::vector<LineStep> PlayLine(const go::Board& start, go::Colour first, const std::vector<go::Point>& moves) {
+    return PlayLine(start, first, moves, start);
+}
 
 }  // namespace seki::boards

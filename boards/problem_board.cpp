@@ -68,6 +68,7 @@ private:
 
     void Lines() {
         layout_.wrong = file_.wrong;
+        layout_.multi_point = row_.kind == ProblemKind::MultiPoint;
         for (const go::Answer& answer : file_.answers)
             if (answer.kind == go::AnswerKind::Move) layout_.touch_plays = true;
         if (row_.kind == ProblemKind::SinglePoint && file_.answers.size() == 1)

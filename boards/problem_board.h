@@ -60,6 +60,8 @@ struct ProblemBoard {
     // Whether a touch is a move, so that a wrong touch shows Black's stone
     // (touch and mark answers play nothing).
     bool touch_plays = false;
+    // Whether several points are asked for, each found on its own.
+    bool multi_point = false;
     // Counting: the points the count is made of, shown once it is right; the
     // marked chains' liberties, or Black's territory.
     std::vector<go::Point> counted;

@@ -29,6 +29,9 @@ Rectangle {
     property real textSize: Theme.body
     property string accessibleName: ""
     property int accessibleRole: Accessible.Button
+    // Shown while the pointer rests on it and read as its description: what
+    // it does and its keys ("Next problem (N, Page Down)").
+    property string tip: ""
 
     signal confirmRequested()
     signal clicked()
@@ -40,6 +43,7 @@ Rectangle {
         if (!holdMain) runMain()
     }
     function press() {
+        Hover.mark(button, false, "")
         Touch.playFor(button)
         button.clicked()
         if (button.confirm !== "") button.confirmRequested()
@@ -54,14 +58,15 @@ Rectangle {
     implicitWidth: label.implicitWidth + 2 * Theme.margin
     implicitHeight: Theme.touch
     radius: Theme.radius
-    color: primary ? (area.pressed ? Theme.woodDark : Theme.woodDeep) : (area.pressed ? Theme.paperDeep : Theme.card)
-    border.color: primary ? Theme.woodDark : Theme.line
+    color: primary ? (area.pressed ? Theme.woodDarker : Theme.woodDark) : (area.pressed ? Theme.paperDeep : Theme.card)
+    border.color: primary ? Theme.woodDarker : Theme.line
     border.width: Math.max(1, Theme.u)
 
     activeFocusOnTab: true
     onActiveFocusChanged: KeyboardFocus.mark(button, activeFocus)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName !== "" ? accessibleName : KeyPress.spoken(text)
+    Accessible.description: tip
     Accessible.focusable: true
     Accessible.onPressAction: press()
     Keys.onPressed: (event) => { if (KeyPress.activates(event)) press() }
@@ -80,9 +85,10 @@ Rectangle {
         font.pixelSize: button.textSize
         font.bold: button.primary
         color: button.primary ? "white" : Theme.ink
-        // A long word (German, Russian) shrinks to the button rather than spill out of it.
+        // A long word (German, Russian) shrinks a little to the button rather than spill out of
+        // it; not below 85 % of its size, where a layout must give it room or a shorter word.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(button.textSize * 0.6)
+        minimumPixelSize: Math.ceil(button.textSize * 0.85)
         elide: Text.ElideRight
         Accessible.ignored: true
     }
@@ -90,6 +96,8 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
+        hoverEnabled: button.tip !== ""
         onClicked: button.press()
+        onContainsMouseChanged: Hover.mark(button, containsMouse, button.tip)
     }
 }

@@ -14,11 +14,15 @@ Rectangle {
     color: "#ffffff"
     border.color: Theme.line
     border.width: 1
+    // The house ads lead to a phone's app store: off Android they say so.
+    readonly property bool onDesktop: !((Window.window as AppWindow)?.android ?? true)
 
     activeFocusOnTab: SdkScreens.bannerTitle !== ""
     onActiveFocusChanged: KeyboardFocus.mark(banner, activeFocus)
     Accessible.role: Accessible.Link
-    Accessible.name: SdkScreens.bannerTitle !== "" ? qsTr("Ad: %1, get it on the store").arg(SdkScreens.bannerTitle) : qsTr("Ad")
+    Accessible.name: SdkScreens.bannerTitle === "" ? qsTr("Ad")
+                     : (onDesktop ? qsTr("Ad: %1, get it on the store for Android")
+                                  : qsTr("Ad: %1, get it on the store")).arg(SdkScreens.bannerTitle)
     Accessible.focusable: SdkScreens.bannerTitle !== ""
     Accessible.onPressAction: SdkScreens.openBannerAd()
     Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openBannerAd() }
@@ -28,7 +32,8 @@ Rectangle {
         anchors.margins: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: qsTr("%1  ·  Get it on the store").arg(SdkScreens.bannerTitle)
+        text: (banner.onDesktop ? qsTr("%1  ·  Get it for Android") : qsTr("%1  ·  Get it on the store"))
+              .arg(SdkScreens.bannerTitle)
         font.family: Theme.sans
         font.pixelSize: 14
         color: "#2a3b4c"

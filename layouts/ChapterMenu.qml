@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // One chapter's menu, the same for every chapter: a button per problem with
 // its solved mark, the completion line, the reset (after a confirmation) and
@@ -13,9 +14,13 @@ Page {
     property string title: ""
     property string menuClass: ""
     property var problems: []
+    property string endClass: ""
     property bool leavingAfterAd: false
 
     spokenName: qsTr("Chapter %1, %2").arg(chapter).arg(title)
+    mainControl: marks.count > 0 ? marks.itemAt(0) : null
+    backControl: back
+    asking: confirmation.visible
 
     Behaviour {
         id: menu
@@ -47,6 +52,7 @@ Page {
                 anchors.left: parent.left
                 text: qsTr("‹ Main")
                 accessibleName: qsTr("Back to Main")
+                tip: qsTr("Back to Main (Alt+Left, Backspace)")
                 behaviour: menu
                 operation: "MANU_ACTION_GotoPage"
                 argument: "Main"
@@ -78,7 +84,7 @@ Page {
                     font.family: Theme.serif
                     font.pixelSize: Theme.heading
                     font.bold: true
-                    color: Theme.ink
+                    color: Theme.woodInk
                 }
             }
         }
@@ -102,6 +108,7 @@ Page {
             font.pixelSize: Theme.body
             color: Theme.inkSoft
         }
+        ChapterEndMoment { width: parent.width; endClass: page.endClass }
         Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
     }
 
@@ -119,6 +126,7 @@ Page {
             columns: Math.max(3, Math.floor(width / (130 * Theme.u)))
             spacing: Theme.gap
             readonly property real cell: (width - (columns - 1) * spacing) / columns
+            Keys.onPressed: (event) => KeyPress.moveInGrid(event, marks, columns)
 
             Repeater {
                 id: marks

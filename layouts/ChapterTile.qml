@@ -26,7 +26,7 @@ Rectangle {
     function spokenCount(shown: string): string {
         if (shown === tile.allClear) return qsTr("all clear")
         const parts = shown.split("/")
-        return parts.length === 2 ? qsTr("%1 of %2 solved").arg(parts[0]).arg(parts[1]) : shown
+        return parts.length === 2 ? qsTr("%n of %1 solved", "", Number(parts[0])).arg(parts[1]) : shown
     }
 
     radius: Theme.radius
@@ -60,7 +60,7 @@ Rectangle {
             font.family: Theme.serif
             font.pixelSize: Theme.body * 1.1
             font.bold: true
-            color: Theme.ink
+            color: Theme.woodInk
         }
     }
     Text {
@@ -73,7 +73,7 @@ Rectangle {
         font.family: Theme.sans
         font.pixelSize: Theme.small
         font.bold: text === tile.allClear
-        color: text === tile.allClear ? Theme.seal : Theme.inkSoft
+        color: text === tile.allClear ? Theme.sealText : Theme.inkSoft
     }
     Text {
         Accessible.ignored: true

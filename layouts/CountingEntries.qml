@@ -12,17 +12,22 @@ Column {
     property alias black: blackEntry.input
     property alias white: whiteEntry.input
     property alias hint: hint
-    // The width the entries may take: the check's caption shrinks into what the boxes leave.
+    // The width the entries may take: where the boxes with their captions
+    // beside them leave the check too little room, the captions go over the boxes.
     property real availableWidth: implicitWidth
+    readonly property bool stacked: blackEntry.besideWidth + (both ? boxes.spacing + whiteEntry.besideWidth : 0)
+                                    + boxes.spacing + check.implicitWidth > availableWidth
     spacing: Theme.gap * 0.4
 
     Row {
+        id: boxes
         spacing: Theme.gap
 
         NumberEntry {
             id: blackEntry
             objectName: "Black entry"
             caption: qsTr("Black")
+            stacked: entries.stacked
             onFinished: entries.behaviour.run("GetBlackInfo")
             onSubmitted: check.press()
         }
@@ -31,6 +36,7 @@ Column {
             objectName: "White entry"
             visible: entries.both
             caption: qsTr("White")
+            stacked: entries.stacked
             onFinished: entries.behaviour.run("GetWhiteInfo")
             onSubmitted: check.press()
         }
@@ -38,6 +44,8 @@ Column {
         ActionButton {
             id: check
             objectName: "Check"
+            // Level with the boxes, under captions over them too.
+            y: blackEntry.height - height
             width: Math.min(implicitWidth, Math.max(Theme.touch, entries.availableWidth - x))
             text: qsTr("Check")
             primary: true

@@ -13,6 +13,9 @@ Rectangle {
     readonly property bool coversScreen: true
     property Item returnFocus: null
     function close() { SdkScreens.closeInterstitial() }
+    // The house ads lead to a phone's app store: off Android they say so.
+    readonly property string storeText: (Window.window as AppWindow)?.android ?? true
+                                        ? qsTr("Get it on the store") : qsTr("Get it on the store for Android")
 
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("Ad: %1").arg(SdkScreens.interstitialTitle)
@@ -55,7 +58,7 @@ Rectangle {
             KeyNavigation.tab: closeButton
             KeyNavigation.backtab: closeButton
             Accessible.role: Accessible.Link
-            Accessible.name: qsTr("Get it on the store")
+            Accessible.name: view.storeText
             Accessible.focusable: true
             Accessible.onPressAction: SdkScreens.openInterstitialAd()
             Keys.onPressed: (event) => { if (KeyPress.activates(event)) SdkScreens.openInterstitialAd() }
@@ -66,7 +69,7 @@ Rectangle {
             color: "#f0c24b"
             Text {
                 anchors.centerIn: parent
-                text: qsTr("Get it on the store")
+                text: view.storeText
                 font.family: Theme.sans
                 font.pixelSize: Theme.body
                 font.bold: true

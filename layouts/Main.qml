@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Seki
+import "keys.js" as KeyPress
 
 // The main screen: a button per chapter with its count, the sound switch,
 // the links, the consent request and the banner.
@@ -11,6 +12,10 @@ Page {
 
     soundEffect: sound
     spokenName: qsTr("Seki, Go problems for beginners")
+    carriesBanner: true
+    // The other apps' store pages are for phones: off Android they say so.
+    readonly property bool onDesktop: !((Window.window as AppWindow)?.android ?? true)
+    mainControl: chapterTiles.count > 0 ? chapterTiles.itemAt(0) : null
 
     Behaviour { id: mainButton; className: "MainButton" }
     Behaviour {
@@ -20,12 +25,14 @@ Page {
     }
     Behaviour { id: links; className: "Link" }
     Behaviour { id: coordinates; className: "BoardCoordinates"; fields: ({ Coordinates: coordinatesShown }) }
+    Behaviour { id: review; className: "ReviewSetting"; fields: ({ Review: reviewShown }) }
     Behaviour { className: "UMPMessage" }
     Behaviour { id: privacy; className: "PrivacyChoices"; fields: ({ Entry: privacyChoices }) }
     Behaviour { className: "Ad2" }
 
     SoundPlayer { id: sound }
     Item { id: coordinatesShown; visible: false }  // the setting, as the switch draws it
+    Item { id: reviewShown; visible: false }
 
     Flickable {
         anchors.fill: parent
@@ -97,6 +104,8 @@ Page {
 
             StoreNotice { width: parent.width }
 
+            LearningEntries { width: parent.width }
+
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
             Grid {
@@ -105,8 +114,10 @@ Page {
                 columns: Math.max(3, Math.floor(width / (130 * Theme.u)))
                 spacing: Theme.gap
                 readonly property real cell: (width - (columns - 1) * spacing) / columns
+                Keys.onPressed: (event) => KeyPress.moveInGrid(event, chapterTiles, columns)
 
                 Repeater {
+                    id: chapterTiles
                     model: page.chapters
                     // Each tile takes its letter, title, counter and menu from its row.
                     delegate: ChapterTile {
@@ -144,6 +155,32 @@ Page {
                 }
             }
 
+            Item {
+                width: parent.width
+                height: Theme.touch
+                Text {
+                    id: reviewLabel
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Review missed problems")
+                    font.family: Theme.sans
+                    font.pixelSize: Theme.body
+                    color: Theme.ink
+                    Accessible.ignored: true
+                }
+                SoundToggle {
+                    objectName: "Review switch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: reviewShown.visible
+                    behaviour: review
+                    operation: on ? "ReviewOff" : "ReviewOn"
+                    label: reviewLabel.text
+                }
+            }
+
+            ThemeChoice { width: parent.width }
+
             ActionButton {
                 objectName: "Blog"
                 width: parent.width
@@ -176,6 +213,8 @@ Page {
                         objectName: "More apps " + (index + 1)
                         width: (moreApps.width - moreApps.spacing) / 2
                         text: modelData.text
+                        detail: page.onDesktop ? qsTr("on Android") : ""
+                        accessibleName: page.onDesktop ? qsTr("%1, on Android").arg(text) : ""
                         behaviour: links
                         operation: modelData.operation
                         accessibleRole: Accessible.Link

@@ -6,13 +6,13 @@ import Seki
 // reader announces it when it appears (an alert).
 Rectangle {
     property alias text: message.text
-    property color accent: Theme.seal
+    property color accent: Theme.sealText
 
     visible: false
     width: message.implicitWidth + 2 * Theme.margin
     height: message.implicitHeight + Theme.gap * 1.6
     radius: height / 2
-    color: Qt.rgba(0.984, 0.969, 0.933, 0.94)
+    color: Theme.cardVeil
     border.color: accent
     border.width: Math.max(2, 2 * Theme.u)
 

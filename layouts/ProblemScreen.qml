@@ -13,11 +13,15 @@ Page {
     property string menu: ""
     property string previous: ""
     property string next: ""
+    // On a chapter's last problem: what its end offers ("NextChapter A"), else "".
+    property string endClass: ""
 
     soundEffect: sound
+    mainControl: (entries.item as CountingEntries)?.black ?? board.keyboardCursor
+    backControl: mainButton
     spokenName: (solvedMark.visible ? qsTr("Problem %1, %2, solved") : qsTr("Problem %1, %2")).arg(number).arg(problem)
 
-    ProblemModel { id: position; problem: page.problem }
+    ProblemModel { id: position; problem: page.problem; behaviour: problemBehaviour }
 
     Behaviour {
         id: problemBehaviour
@@ -52,18 +56,6 @@ Page {
 
     readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
 
-    // The objects of the position not on the board now, from which a line starts.
-    function absentObjects() {
-        const absent = []
-        for (let i = 0; i < board.stoneCount; ++i) {
-            const field = position.stones[i].field
-            if (field !== "" && board.stoneAt(i) && !board.stoneAt(i).visible) absent.push(field)
-        }
-        for (let i = 0; i < board.answerCount; ++i)
-            if (board.answerAt(i) && !board.answerAt(i).visible) absent.push(position.answers[i].field)
-        return absent
-    }
-    function replay() { position.showProof(absentObjects()) }
     // The line on the board, a move every 0.4 s; it stops at the line's end,
     // so that no frame is drawn while nothing moves.
     Timer {
@@ -72,6 +64,19 @@ Page {
         repeat: true
         running: position.lineStep < position.lineSteps
         onTriggered: position.lineStep += 1
+    }
+
+    // Next and previous from the keyboard, as the buttons go; letters typed
+    // into a count's box stay in the box.
+    Shortcut {
+        sequences: ["N", "PgDown"]
+        enabled: !page.covered
+        onActivated: nextButton.press()
+    }
+    Shortcut {
+        sequences: ["P", "PgUp"]
+        enabled: !page.covered
+        onActivated: backButton.press()
     }
 
     Item {
@@ -95,7 +100,7 @@ Page {
                 font.family: Theme.serif
                 font.pixelSize: Theme.heading
                 font.bold: true
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Text {
@@ -149,7 +154,7 @@ Page {
         anchors { left: header.left; right: header.right; top: question.bottom; topMargin: visible ? Theme.gap * 0.3 : 0 }
         visible: position.multiPoint
         height: visible ? implicitHeight : 0
-        text: qsTr("%1 of %2 found").arg(board.found).arg(board.answerCount)
+        text: qsTr("%n of %1 found", "", board.found).arg(board.answerCount)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         font.family: Theme.sans
@@ -193,24 +198,13 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
             countedShown: right.visible
+            // The model runs the touch and says what it was; the screen sounds it.
             onTouched: (x, y) => {
-                // A touch while the right answer plays out skips to its end.
-                if (position.lineIsProof && position.lineStep < position.lineSteps) {
-                    position.lineStep = position.lineSteps
-                    return
-                }
-                const operation = position.operationAt(x, y)
-                if (operation === "") return
-                const solved = right.visible
-                problemBehaviour.run(operation)
-                if (operation === "Action") {
-                    wrongSound.play()
-                    position.showWrong(x, y, page.absentObjects())
-                } else {
-                    if (right.visible) rightSound.play()
-                    else sound.play()
-                    if (right.visible && !solved) position.showProof(page.absentObjects())
-                    else position.clearLine()
+                switch (position.touch(x, y)) {
+                case ProblemModel.Wrong: wrongSound.play(); break
+                case ProblemModel.Right: case ProblemModel.Again: rightSound.play(); break
+                case ProblemModel.Found: sound.play(); break
+                default: break
                 }
             }
         }
@@ -244,25 +238,29 @@ Page {
                         text: qsTr("Replay")
                         accessibleName: qsTr("Replay the answer")
                     }
-                    onLoaded: (item as ActionButton).clicked.connect(page.replay)
+                    onLoaded: (item as ActionButton).clicked.connect(position.replay)
                 }
             }
             MessageCard {
                 id: wrong
                 objectName: "Wrong message"
                 anchors.horizontalCenter: parent.horizontalCenter
-                accent: Theme.seal
+                accent: Theme.sealText
                 text: ""
             }
-            // Why the wrong move fails, while its refutation is on the board;
-            // room for two lines is kept.
+            // Why the wrong move fails, while its refutation is on the board, or
+            // why a touch wrote nothing; room for two lines is kept.
             Text {
                 id: caption
                 objectName: "Line caption"
+                readonly property var notices: ({
+                    [ProblemModel.Taken]: qsTr("That point is taken."),
+                    [ProblemModel.Suicide]: qsTr("Black may not play there: the stone would have no liberty.")
+                })
                 width: boardSpace.width
                 height: font.pixelSize * 2.8
                 visible: text !== ""
-                text: position.lineCaption
+                text: notices[position.notice] ?? position.lineCaption
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignTop
                 wrapMode: Text.WordWrap
@@ -288,6 +286,13 @@ Page {
         })
     }
 
+    // Once the chapter's last problem is solved: the way on to the next chapter.
+    Loader {
+        anchors { left: header.left; right: header.right; bottom: buttons.top; bottomMargin: Theme.gap }
+        active: page.endClass !== ""
+        Component.onCompleted: setSource("ChapterEndMoment.qml", { endClass: page.endClass })
+    }
+
     Row {
         id: buttons
         anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: Theme.margin }
@@ -302,6 +307,7 @@ Page {
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
             argument: page.previous !== "" ? page.previous : page.menu
+            tip: page.previous !== "" ? qsTr("Previous problem (P, Page Up)") : qsTr("Back to the chapter (P, Page Up)")
         }
         ActionButton {
             id: mainButton
@@ -311,6 +317,7 @@ Page {
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
             argument: "Main"
+            tip: qsTr("Back to Main (Alt+Left, Backspace)")
         }
         ActionButton {
             id: againButton
@@ -330,6 +337,7 @@ Page {
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
             argument: page.next !== "" ? page.next : page.menu
+            tip: page.next !== "" ? qsTr("Next problem (N, Page Down)") : qsTr("Back to the chapter (N, Page Down)")
         }
     }
 }

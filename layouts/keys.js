@@ -28,3 +28,29 @@ function reveal(item, margin) {
         return
     }
 }
+
+// Moves the focus between the tiles of a grid made by `repeater`, `columns`
+// to a row: the arrow keys to a neighbour (Left and Right on along the rows,
+// Up and Down to the row above or below, a short last row's last tile
+// included), Home and End to the first and last tile. True when the press
+// was such a key.
+function moveInGrid(event, repeater, columns) {
+    const count = repeater.count
+    let at = -1
+    for (let i = 0; i < count; ++i) if (repeater.itemAt(i) && repeater.itemAt(i).activeFocus) at = i
+    if (at < 0) return false
+    const lastRow = Math.floor((count - 1) / columns)
+    let to
+    switch (event.key) {
+    case Qt.Key_Left: to = Math.max(0, at - 1); break
+    case Qt.Key_Right: to = Math.min(count - 1, at + 1); break
+    case Qt.Key_Up: to = at >= columns ? at - columns : at; break
+    case Qt.Key_Down: to = Math.floor(at / columns) < lastRow ? Math.min(count - 1, at + columns) : at; break
+    case Qt.Key_Home: to = 0; break
+    case Qt.Key_End: to = count - 1; break
+    default: return false
+    }
+    event.accepted = true
+    repeater.itemAt(to).forceActiveFocus()
+    return true
+}

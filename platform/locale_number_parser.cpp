@@ -1,27 +1,69 @@
 #include "platform/locale_number_parser.h"
 
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <system_error>
 
 namespace seki {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The length of the space that starts or ends the text; 0 for none.
+std::size_t LeadingSpace(std::string_view text) {
+    if (!text.empty() && IsAsciiSpace(text.front())) return 1;
+    for (const auto space : {kNoBreakSpace, kNarrowNoBreakSpace, kIdeographicSpace})
+        if (text.starts_with(space)) return space.size();
+    return 0;
+}
+std::size_t TrailingSpace(std::string_view text) {
+    if (!text.empty() && IsAsciiSpace(text.back())) return 1;
+    for (const auto space : {kNoBreakSpace, kNarrowNoBreakSpace, kIdeographicSpace})
+        if (text.ends_with(space)) return space.size();
+    return 0;
+}
+
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (const std::size_t n = LeadingSpace(text)) text.remove_prefix(n);
+    while (const std::size_t n = TrailingSpace(text)) text.remove_suffix(n);
     return text;
+}
+
+// The text with the full-width forms U+FF01 to U+FF5E (UTF-8 EF BC 81 to
+// EF BD 9E) as the ASCII characters they stand for.
+std::string FoldWidth(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        if (i + 2 < text.size() && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD) &&
+            (byte(2) & 0xC0) == 0x80) {
+            const unsigned code = 0xF000u | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+            if (code >= 0xFF01u && code <= 0xFF5Eu) {
+                folded += static_cast<char>(code - 0xFEE0u);
+                i += 2;
+                continue;
+            }
+        }
+        folded += text[i];
+    }
+    return folded;
+}
+
+// The no-break space a group separator may also be typed as: input methods
+// and keyboards give either.
+std::string_view OtherNoBreakSpace(std::string_view separator) {
+    if (separator == kNoBreakSpace) return kNarrowNoBreakSpace;
+    if (separator == kNarrowNoBreakSpace) return kNoBreakSpace;
+    return {};
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -95,7 +137,7 @@ public:
 private:
     bool At(char c) const { return at_ < text_.size() && text_[at_] == c; }
 
-    bool Skip(const std::string& separator) {
+    bool Skip(std::string_view separator) {
         if (separator.empty() || text_.compare(at_, separator.size(), separator) != 0) return false;
         at_ += separator.size();
         return true;
@@ -110,7 +152,7 @@ private:
                 ascii_ += text_[at_++];
                 ++count;
             } else if (!grouped || !count || format_.group_separator == format_.decimal_separator ||
-                       !Skip(format_.group_separator)) {
+                       !(Skip(format_.group_separator) || Skip(OtherNoBreakSpace(format_.group_separator)))) {
                 break;
             }
         }
@@ -137,54 +179,11 @@ private:
     bool exponent_negative_ = false;
 };
 
-// The C library hands out separators in the locale's own code set.
-std::string ToUtf8(const char* text, const char* codeset) {
-    std::string input = text ? text : "";
-    const bool ascii = std::all_of(input.begin(), input.end(), [](char c) { return (c & 0x80) == 0; });
-    if (ascii || std::strcmp(codeset, "UTF-8") == 0) return input;
-    iconv_t converter = iconv_open("UTF-8", codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1)) return {};
-    std::string output(input.size() * 4, '\0');
-    char* in = input.data();
-    char* out = output.data();
-    std::size_t in_left = input.size();
-    std::size_t out_left = output.size();
-    const bool converted = iconv(converter, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1);
-    iconv_close(converter);
-    if (!converted) return {};
-    output.resize(output.size() - out_left);
-    return output;
-}
-
-NumberFormat FormatOf(locale_t locale) {
-    const char* codeset = nl_langinfo_l(CODESET, locale);
-    NumberFormat format;
-    if (std::string decimal = ToUtf8(nl_langinfo_l(RADIXCHAR, locale), codeset); !decimal.empty())
-        format.decimal_separator = std::move(decimal);
-    format.group_separator = ToUtf8(nl_langinfo_l(THOUSEP, locale), codeset);
-    return format;
-}
-
 }  // namespace
 
-std::optional<NumberFormat> LocaleNumberFormat(const std::string& locale_name) {
-    locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, locale_name.c_str(), static_cast<locale_t>(0));
-    if (!locale) return std::nullopt;
-    NumberFormat format = FormatOf(locale);
-    freelocale(locale);
-    return format;
-}
-
-NumberFormat CurrentNumberFormat() {
-    locale_t locale = duplocale(LC_GLOBAL_LOCALE);
-    if (!locale) return {};
-    NumberFormat format = FormatOf(locale);
-    freelocale(locale);
-    return format;
-}
-
-std::optional<float> LocaleNumberParser::Parse(std::string_view text) const {
-    text = Trim(text);
+std::optional<float> LocaleNumberParser::Parse(std::string_view typed) const {
+    const std::string folded = FoldWidth(typed);
+    const std::string_view text = Trim(folded);
     if (IsWord(text, format_.positive_infinity)) return std::numeric_limits<float>::infinity();
     if (IsWord(text, format_.negative_infinity)) return -std::numeric_limits<float>::infinity();
     if (IsWord(text, format_.not_a_number)) return std::numeric_limits<float>::quiet_NaN();

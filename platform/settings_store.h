@@ -18,8 +18,10 @@ public:
 // The settings every part of the app reads under the same name.
 namespace setting {
 inline const std::string kCoordinates = "coordinates";  // "on" or "off"
+inline const std::string kReview = "review";            // "on" (or never written) or "off"
 inline const std::string kOn = "on";
 inline const std::string kOff = "off";
+inline const std::string kTheme = "theme";  // "system", "light" or "dark"
 }  // namespace setting
 
 }  // namespace seki

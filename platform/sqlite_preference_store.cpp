@@ -121,8 +121,11 @@ struct SqlitePreferenceStore::Connection {
     sqlite3_stmt* upsert = nullptr;
 };
 
+SqlitePreferenceStore::SqlitePreferenceStore(Log& log, std::chrono::milliseconds busy_timeout)
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {}
+
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout), settings_(log), library_(log) {
+    : SqlitePreferenceStore(log, busy_timeout) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -152,12 +155,13 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
 void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection) {
     values_ = std::move(stored.prefs);
     settings_.Use(std::move(stored.settings), connection ? connection->db : nullptr);
+    history_.Use(std::move(stored.history), connection ? connection->db : nullptr);
     library_.Use(connection ? connection->db : nullptr);
     connection_ = std::move(connection);
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, ReadOnly)
-    : log_(log), busy_timeout_(kBusyTimeout), settings_(log), library_(log) {
+    : SqlitePreferenceStore(log, kBusyTimeout) {
     opening_.folder = folder.string();
     std::error_code error;
     const fs::path file = fs::absolute(folder / kFileName, error);

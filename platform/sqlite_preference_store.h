@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/settings_store.h"
+#include "platform/sqlite_history.h"
 #include "platform/sqlite_library.h"
 #include "platform/sqlite_schema.h"
 #include "platform/sqlite_settings.h"
@@ -66,10 +67,14 @@ public:
     StoreOpening Opening() const override { return opening_; }
     // The settings table of the same file.
     SettingsStore& Settings() { return settings_; }
+    // The history tables of the same file.
+    HistoryStore& History() { return history_; }
     // The learner's own problems, in the same file.
     LibraryStore& Library() { return library_; }
 
 private:
+    // Every member in its state before a file is opened.
+    SqlitePreferenceStore(Log& log, std::chrono::milliseconds busy_timeout);
     struct Connection;
     using Values = std::unordered_map<std::string, std::int32_t>;
     // Why a file could not be used; only a damaged one is moved aside.
@@ -94,6 +99,7 @@ private:
     Values values_;
     std::unique_ptr<Connection> connection_;
     SqliteSettings settings_;  // writes on connection_
+    SqliteHistory history_;    // writes on connection_
     SqliteLibrary library_;    // reads and writes on connection_
 };
 

@@ -1,5 +1,6 @@
 #include "platform/sqlite_schema.h"
 
+#include "platform/sqlite_history.h"
 #include "platform/sqlite_library.h"
 #include "platform/sqlite_rows.h"
 #include "platform/sqlite_settings.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr Table kTables[] = {
     {"settings", kCreateSettings},
+    {"attempts", kCreateAttempts},
+    {"review", kCreateReview},
     {"library_collections", kCreateLibraryCollections},
     {"library_problems", kCreateLibraryProblems},
     {"library_progress", kCreateLibraryProgress},
@@ -46,6 +49,7 @@ int ReadStored(sqlite3* db, Stored& stored) {
     bool every = false;
     if (code == SQLITE_OK) code = HasEveryTable(db, every);
     if (code == SQLITE_OK && every) code = ReadSettings(db, stored.settings);
+    if (code == SQLITE_OK && every) code = ReadHistory(db, stored.history);
     MoveCoordinates(stored.prefs, stored.settings);
     return code;
 }
@@ -54,6 +58,7 @@ Stored Salvage(sqlite3* db) {
     Stored stored;
     stored.prefs = SalvageRows(db);
     ReadSettings(db, stored.settings, true);
+    ReadHistory(db, stored.history, true);
     MoveCoordinates(stored.prefs, stored.settings);
     return stored;
 }

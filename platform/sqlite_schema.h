@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "platform/history_rows.h"
 #include "platform/sqlite_rows.h"
 #include "platform/sqlite_settings.h"
 
@@ -29,10 +30,11 @@ int HasEveryTable(sqlite3* db, bool& every);
 struct Stored {
     Values prefs;
     Settings settings;
+    HistoryRows history;
     int skipped = 0;  // prefs values that are no 32-bit integer
 };
 
-// Reads prefs and, once the file has every table, the settings; a file not
+// Reads prefs and, once the file has every table, the settings and the history; a file not
 // yet moved on shows its old Coordinates key among the settings. Rows read
 // before a fault stay in `stored`.
 int ReadStored(sqlite3* db, Stored& stored);

@@ -12,6 +12,8 @@ class Translator {
 public:
     virtual ~Translator() = default;
     virtual std::string Translate(std::string_view english) const = 0;
+    // A chapter's title, which the catalogues keep apart from the behaviours' texts.
+    virtual std::string TranslateTitle(std::string_view english) const { return std::string(english); }
 };
 
 // English as written: the default, and what the display-less engine uses.

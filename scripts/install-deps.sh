@@ -16,6 +16,8 @@ packages=(
   xdotool
   clang-tidy clang-format
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon xdotool imagemagick
+  # The desktop tests: a window manager to frame, place and close the window, and xprop.
+  openbox x11-utils
   # The .deb: its icons, dependency lookup and checks, and the CJK font it depends on.
   librsvg2-bin
   file

@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Anzeige: %1, im Store holen</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Anzeige: %1, im Store für Android holen</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Für Android holen</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -57,6 +65,34 @@
  Question</source>
         <translation>Vorige 
  Aufgabe</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Kapitel %1 geschafft: alle Aufgaben gelöst</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Die letzte Aufgabe von Kapitel %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Nächstes Kapitel: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Weiter: %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Wiederholen: %1 fällig</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Wiederholung fertig: %1 von %2 beim ersten Tippen richtig</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Gerade ist nichts zu wiederholen</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>Weiß besetzt den vitalen Punkt und die Gruppe stirbt.</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>Schwarz schlägt die ganze Gruppe: Weiß hatte nie zwei Augen.</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>Schwarz schlägt die weißen Steine: Sie hatten keinen Ausweg.</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>Schwarz verbindet über den Punkt des geschlagenen Steins und ist sicher.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>Schwarz besetzt die letzte Freiheit und schlägt beide Steine.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>Schwarz besetzt die letzte Freiheit und schlägt drei Steine.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>Schwarz besetzt die letzte Freiheit, und beide weißen Steine sind geschlagen.</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>Schwarz hat jetzt drei oder mehr Freiheiten: Weiß kann die Steine nicht schlagen.</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>Schwarz läuft hinaus und hat vier Freiheiten.</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>Schwarz gewinnt das Semeai und schlägt die weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>Schwarz gewinnt das Semeai um einen Zug und schlägt zwei Steine.</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>Die schwarze Mauer ist geschlossen: Die acht markierten Punkte sind schwarzes Gebiet.</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>Die schwarzen Steine sind eine Kette: Weiß kann sie nicht schneiden.</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>Der Stein in der Ecke schlägt drei Steine, also darf Schwarz ihn setzen.</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>Die Treppe trifft auf den weißen Stein, und Weiß entkommt.</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>Die weißen Steine sind endgültig auseinandergeschnitten.</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>Weiß kann die schwarzen Steine nicht auseinanderschneiden.</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>Weiß kann nicht entkommen: Die Treppe erreicht den Rand.</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>Weiß kommt nicht aus dem Netz heraus und wird geschlagen.</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>Weiß schließt von außen, kann aber nicht beide Augen besetzen: Schwarz lebt.</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>Weiß hat nur Platz für ein Auge: Die Gruppe ist tot.</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>Weiß fehlt ein Zug: Schwarz schlägt drei Steine.</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>Weiß darf nicht sofort zurückschlagen, also füllt Schwarz das Ko und behält den Punkt.</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>Weiß drückt hinein, und Schwarz verbindet am anderen Punkt.</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>Weiß läuft gegen den Rand und wird geschlagen.</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>Weiß rettet eine Kette, und Schwarz schlägt die andere.</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>Weiß schlägt den Stein, und Schwarz schlägt am selben Punkt alle fünf zurück.</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>Weiß hat einen Stein geschlagen, und Schwarz schlägt am selben Punkt mehr zurück: eine Mausefalle.</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>Das weiße Atari scheitert: Schwarz streckt sich, und der Schnitt hält.</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>Das weiße Atari lässt eine Freiheit, und Schwarz schlägt die ganze Gruppe.</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>Das weiße Schlagen ergibt nur ein Auge: Weiß ist tot.</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>Die weiße Flucht endet mit einer Freiheit, und Schwarz schlägt beide Steine.</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>Die weißen Steine können nicht entkommen: Jeder Ausweg ist versperrt.</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>Mit nur einem echten Auge wird Weiß geschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Aufgabe %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Zurück zum Start (Alt+Links, Rücktaste)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,15 @@
         <translation>alles gelöst</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 von %2 gelöst</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Kapitel %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n von %1 gelöst</numerusform>
+            <numerusform>%n von %1 gelöst</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +584,123 @@
         <source>Close the ad</source>
         <translation>Anzeige schließen</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Im Store für Android holen</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>Die leeren Punkte neben einem Stein sind seine Freiheiten. Schwarz besetzt sie eine nach der anderen, und ein Stein ohne Freiheit wird geschlagen. Am Rand entlangzulaufen hilft Weiß hier nicht.</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>Steine im Atari haben nur noch eine Freiheit. Setz dort einen Stein: Er verbindet sich mit ihnen und bringt neue Freiheiten. Mit drei oder mehr sind sie vorerst außer Gefahr.</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>Wenn deine Steine im Atari stehen, schau auf die weißen Steine um sie herum. Schlägst du einen, der im Atari steht, wird sein Punkt zu einer neuen Freiheit.</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>Zwei schwarze Ketten sind verbunden, wenn Weiß nicht zwischen ihnen schneiden kann. Der schwarze Zug macht einen Bambus: Wo Weiß auch hineindrückt, Schwarz besetzt den anderen Punkt.</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>Steine, die sich nur an einer Ecke berühren, kann man schneiden. Schwarz spielt dazwischen, und Weiß hat zwei schwache Ketten statt einer starken.</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>Ein Doppel-Atari setzt mit einem Stein zwei weiße Ketten ins Atari. Weiß kann nur eine retten, und Schwarz schlägt die andere.</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>Bei einer Treppe gibt Schwarz immer wieder Atari, von der Seite, die Weiß weitertreibt. Jedes Mal, wenn Weiß sich streckt, hat es nur zwei Freiheiten, bis es an den Rand stößt.</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>Ein weißer Stein auf dem Weg der Treppe bricht sie. Erreichen die fliehenden Steine ihn, verbinden sie sich und haben reichlich Freiheiten.</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>Wo eine Treppe nicht funktioniert, hilft ein Netz: Der schwarze Stein steht etwas entfernt und schließt beide Auswege zugleich.</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>Eine Kette mit nur einer Freiheit steht im Atari: Schwarz kann sie im nächsten Zug schlagen. Weiß darf fliehen, doch wer danach noch eine Freiheit hat, steht weiter im Atari.</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>Ein Ko ist ein Stein, der hin und her geschlagen werden kann. Hat Schwarz ihn geschlagen, darf Weiß nicht sofort zurückschlagen und muss erst woanders spielen.</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>Bei einer Mausefalle wirft Schwarz einen Stein ein, den Weiß schlagen kann. Danach haben die weißen Steine nur eine Freiheit, und Schwarz schlägt sie alle auf einmal.</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>Eine Gruppe lebt, wenn sie zwei getrennte Augen hat: Weiß kann nicht beide besetzen. Der schwarze Stein in der Mitte teilt den Raum in zwei Augen.</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>Eine Gruppe braucht zwei Augen, um zu leben. Der schwarze Stein auf dem vitalen Punkt, in der Mitte des weißen Raums, lässt nur Platz für ein Auge.</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>Ein Auge ist echt, wenn die Steine um es herum sicher sind. Das obere Auge ist falsch: Schwarz gibt seinem Randstein Atari, und Weiß muss das Auge füllen, um ihn zu retten.</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>Im Semeai zählst du die Freiheiten beider Seiten. Hier haben beide Ketten zwei; Schwarz spielt zuerst und nimmt Weiß so zuerst die letzte Freiheit.</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>Jede Seite besetzt pro Zug eine Freiheit der anderen. Drei gegen drei, und Schwarz, das beginnt, schlägt zuerst.</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>Schwarz darf nicht dorthin spielen, wo der Stein keine Freiheit hätte, wie in die Ecke zwischen den weißen Steinen. Hat Weiß keine andere Freiheit mehr, schlägt der Stein dort, also ist er erlaubt.</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>Wiederholung: Bevor du eine Treppe beginnst, schau, wohin sie läuft. Gib Atari von der Seite, die Weiß zum Rand treibt.</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>Zähl die Freiheiten einer Kette: die leeren Punkte neben einem ihrer Steine. Diese zwei weißen Steine haben zwei; Schwarz besetzt eine, und die weiße Streckung lässt nur eine.</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>Gebiet sind die leeren Punkte, die nur schwarze Steine umgeben. Schwarz schließt die Lücke, blockt den weißen Vorstoß am Rand, und die Ecke bleibt schwarzes Gebiet.</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>Um zu schlagen, besetze jede Freiheit der weißen Steine, eine nach der anderen. Die letzte nimmt sie vom Brett.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +732,18 @@
         <source>Privacy choices</source>
         <translation>Datenschutzoptionen</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Verpasste Aufgaben wiederholen</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>für Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, für Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +764,47 @@
         <translation>Aufgabe %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 von %2 gefunden</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Abspielen</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Die Lösung noch einmal zeigen</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Dieser Punkt ist schon besetzt.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Schwarz darf dort nicht setzen: Der Stein hätte keine Freiheit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n von %1 gefunden</numerusform>
+            <numerusform>%n von %1 gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Vorige Aufgabe (P, Bild auf)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Zurück zum Kapitel (P, Bild auf)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Zurück zum Start (Alt+Links, Rücktaste)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Nächste Aufgabe (N, Bild ab)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Zurück zum Kapitel (N, Bild ab)</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2041,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Zurück zum Start</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>Der Fortschritt kann in %1 nicht gespeichert werden, weil %2; was du jetzt löst, bleibt bis zum Schließen von Seki erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, gewählt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

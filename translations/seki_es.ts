@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Anuncio: %1, consíguela en la tienda</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Anuncio: %1, consíguela en la tienda para Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Consíguela para Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -57,6 +65,34 @@
  Question</source>
         <translation>Problema 
  anterior</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Capítulo %1 terminado: todos los problemas resueltos</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>El último problema del capítulo %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Siguiente capítulo: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Continuar: %1, problema %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Repaso: %1 pendientes</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Repaso terminado: %1 de %2 bien a la primera</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>No hay nada que repasar ahora</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>Blanco ocupa el punto vital y el grupo muere.</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>Negro captura el grupo: Blanco nunca tuvo dos ojos.</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>Negro captura las piedras blancas: no tenían salida.</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>Negro conecta por el punto de la piedra capturada y queda a salvo.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>Negro ocupa la última libertad y captura las dos piedras.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>Negro ocupa la última libertad y captura tres piedras.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>Negro ocupa la última libertad, y las dos piedras blancas quedan capturadas.</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>Negro tiene ahora tres libertades o más: Blanco no puede capturar las piedras.</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>Negro escapa y tiene cuatro libertades.</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>Negro gana la carrera y captura las piedras blancas.</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>Negro gana la carrera por una jugada y captura dos piedras.</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>El muro de Negro está cerrado: los ocho puntos marcados son territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>Las piedras negras son una sola cadena: Blanco no puede cortarlas.</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>La piedra de la esquina captura tres piedras, así que Negro puede jugarla.</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>La escalera choca con la piedra blanca, y Blanco escapa.</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>Las piedras blancas quedan cortadas para siempre.</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>Blanco no puede cortar las piedras negras.</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>Blanco no puede escapar: la escalera llega al borde.</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>Blanco no puede salir de la red y queda capturado.</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>Blanco cierra por fuera, pero no puede llenar los dos ojos: Negro vive.</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>Blanco solo tiene sitio para un ojo: el grupo está muerto.</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>A Blanco le falta una jugada: Negro captura tres piedras.</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>Blanco no puede recapturar enseguida, así que Negro llena el ko y se queda el punto.</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>Blanco empuja, y Negro conecta en el otro punto.</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>Blanco choca con el borde y queda capturado.</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>Blanco salva una cadena, y Negro captura la otra.</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>Blanco toma la piedra, y Negro captura las cinco en el mismo punto.</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>Blanco tomó una piedra, y Negro captura más en el mismo punto: una contracaptura.</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>El atari de Blanco falla: Negro se extiende y el corte se mantiene.</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>El atari de Blanco deja una libertad, y Negro captura todo el grupo.</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>La captura de Blanco solo hace un ojo: Blanco está muerto.</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>La huida de Blanco acaba con una libertad, y Negro captura las dos piedras.</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>Las piedras blancas no pueden escapar: todas las salidas están cerradas.</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>Con un solo ojo verdadero, Blanco queda capturado.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Problema %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Volver al inicio (Alt+Izquierda, Retroceso)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,15 @@
         <translation>todo resuelto</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%1 de %2 resueltos</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Capítulo %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problema resuelto de %1</numerusform>
+            <numerusform>%n problemas resueltos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +584,123 @@
         <source>Close the ad</source>
         <translation>Cerrar el anuncio</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Consíguela en la tienda para Android</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>Los puntos vacíos junto a una piedra son sus libertades. Negro las ocupa una a una, y una piedra sin libertades queda capturada. Huir por el borde no ayuda a Blanco aquí.</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>Las piedras en atari solo tienen una libertad. Pon allí una piedra: se une a ellas y trae libertades nuevas. Con tres o más quedan fuera de peligro por ahora.</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>Cuando tus piedras están en atari, mira las piedras blancas de alrededor. Capturar una que esté en atari da a tus piedras su punto como libertad nueva.</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>Dos cadenas negras están conectadas cuando Blanco no puede cortar entre ellas. La jugada de Negro forma un bambú: empuje Blanco por donde empuje, Negro ocupa el otro punto.</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>Las piedras que solo se tocan en diagonal se pueden cortar. Negro juega entre ellas, y Blanco tiene dos cadenas débiles en vez de una fuerte.</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>Un doble atari pone en atari dos cadenas blancas con una sola piedra. Blanco solo puede salvar una, y Negro captura la otra.</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>En una escalera Negro da atari una y otra vez desde el lado que empuja a Blanco. Cada vez que Blanco se extiende solo tiene dos libertades, hasta que choca con el borde.</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>Una piedra blanca en el camino de la escalera la rompe. Cuando las piedras que huyen llegan a ella, se unen y tienen libertades de sobra.</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>Cuando una escalera no funcionaría, una red sí: la piedra negra se queda algo apartada y cierra a la vez las dos salidas.</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>Una cadena con una sola libertad está en atari: Negro puede capturarla en la jugada siguiente. Blanco puede huir, pero si sigue con una libertad, sigue en atari.</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>Un ko es una piedra que se puede capturar una y otra vez. Después de que Negro la capture, Blanco no puede recapturar enseguida y debe jugar antes en otro sitio.</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>En una contracaptura Negro mete una piedra que Blanco puede tomar. Al tomarla, las piedras blancas se quedan con una libertad, y Negro las captura todas de una vez.</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>Un grupo vive cuando tiene dos ojos separados: Blanco no puede llenar los dos. La piedra negra del medio divide el espacio en dos ojos.</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>Un grupo necesita dos ojos para vivir. La piedra negra en el punto vital, en medio del espacio de Blanco, deja sitio para un solo ojo.</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>Un ojo es verdadero cuando las piedras que lo rodean están a salvo. El ojo de arriba es falso: Negro da atari a su piedra del borde, y Blanco debe llenar el ojo para salvarla.</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>En una carrera de capturas, cuenta las libertades de cada lado. Aquí las dos cadenas tienen dos; Negro juega primero, así que Negro ocupa antes la última libertad de Blanco.</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>Cada lado ocupa una libertad del otro en cada jugada. Tres contra tres, y Negro, que empieza, captura primero.</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>Negro no puede jugar donde la piedra no tendría libertades, como en la esquina entre las piedras blancas. Cuando Blanco ya no tiene otra libertad, ese punto captura, así que está permitido.</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>Repaso: antes de empezar una escalera, mira hacia dónde va. Da atari desde el lado que empuja a Blanco hacia el borde.</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>Cuenta las libertades de una cadena: los puntos vacíos junto a cualquiera de sus piedras. Estas dos piedras blancas tienen dos; Negro ocupa una, y la extensión de Blanco solo deja una.</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>El territorio son los puntos vacíos que solo rodean piedras negras. Negro cierra el hueco, bloquea el empuje de Blanco en el borde, y la esquina sigue siendo territorio de Negro.</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>Para capturar, ocupa cada libertad de las piedras blancas, una a una. La última las saca del tablero.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +732,18 @@
         <source>Privacy choices</source>
         <translation>Opciones de privacidad</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Repasar los problemas fallados</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>para Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, para Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +764,47 @@
         <translation>Problema %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 de %2 encontrados</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Repetir</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Repetir la respuesta</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ese punto ya está ocupado.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Negro no puede jugar ahí: la piedra no tendría ninguna libertad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n libertad encontrada de %1</numerusform>
+            <numerusform>%n libertades encontradas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Problema anterior (P, Re Pág)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Volver al capítulo (P, Re Pág)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Volver al inicio (Alt+Izquierda, Retroceso)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Problema siguiente (N, Av Pág)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Volver al capítulo (N, Av Pág)</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2041,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Volver al inicio</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>El progreso no se puede guardar en %1 porque %2; lo que resuelvas ahora durará hasta que cierres Seki.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, elegido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

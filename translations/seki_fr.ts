@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Pub&#xa0;: %1, disponible sur le Store</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Pub&#xa0;: %1, disponible sur le Store pour Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Disponible pour Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -57,6 +65,34 @@
  Question</source>
         <translation>Problème 
  précédent</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Chapitre %1 terminé&#xa0;: tous les problèmes résolus</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Le dernier problème du chapitre %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Chapitre suivant&#xa0;: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Continuer&#xa0;: %1, problème %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Révision&#xa0;: %1 à revoir</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Révision terminée&#xa0;: %1 sur %2 justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Rien à réviser pour l’instant</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>Blanc prend le point vital et le groupe meurt.</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>Noir capture le groupe&#xa0;: Blanc n’a jamais eu deux yeux.</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>Noir capture les pierres blanches&#xa0;: elles n’avaient aucune issue.</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>Noir connecte par le point de la pierre capturée et se met à l’abri.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>Noir occupe la dernière liberté et capture les deux pierres.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>Noir occupe la dernière liberté et capture trois pierres.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>Noir occupe la dernière liberté, et les deux pierres blanches sont capturées.</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>Noir a maintenant trois libertés ou plus&#xa0;: Blanc ne peut pas capturer les pierres.</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>Noir s’échappe et a quatre libertés.</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>Noir gagne le semeai et capture les pierres blanches.</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>Noir gagne le semeai d’un coup et capture deux pierres.</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>Le mur noir est fermé&#xa0;: les huit points marqués sont le territoire de Noir.</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>Les pierres noires ne forment qu’une chaîne&#xa0;: Blanc ne peut pas les couper.</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>La pierre du coin capture trois pierres, Noir peut donc la jouer.</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>Le shicho rencontre la pierre blanche, et Blanc s’échappe.</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>Les pierres blanches sont coupées pour de bon.</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>Blanc ne peut pas couper les pierres noires.</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>Blanc ne peut pas s’échapper&#xa0;: le shicho atteint le bord.</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>Blanc ne peut pas sortir de la geta et il est capturé.</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>Blanc ferme l’extérieur, mais ne peut pas remplir les deux yeux&#xa0;: Noir vit.</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>Blanc n’a de place que pour un œil&#xa0;: le groupe est mort.</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>Il manque un coup à Blanc&#xa0;: Noir capture trois pierres.</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>Blanc ne peut pas reprendre tout de suite&#xa0;: Noir comble le ko et garde le point.</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>Blanc pousse, et Noir connecte à l’autre point.</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>Blanc se heurte au bord et il est capturé.</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>Blanc sauve une chaîne, et Noir capture l’autre.</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>Blanc prend la pierre, et Noir recapture les cinq au même point.</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>Blanc a pris une pierre, et Noir en capture davantage au même point&#xa0;: un snapback.</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>L’atari blanc échoue&#xa0;: Noir s’allonge et la coupe tient.</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>L’atari blanc laisse une liberté, et Noir capture tout le groupe.</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>La capture de Blanc ne fait qu’un œil&#xa0;: Blanc est mort.</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>La fuite de Blanc finit avec une liberté, et Noir capture les deux pierres.</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>Les pierres blanches ne peuvent pas s’échapper&#xa0;: toutes les issues sont fermées.</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>Avec un seul vrai œil, Blanc est capturé.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Problème %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Retour à l’accueil (Alt+Gauche, Retour arrière)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,15 @@
         <translation>tout est résolu</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>Résolus&#xa0;: %1 sur %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Chapitre %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%n problème résolu sur %1</numerusform>
+            <numerusform>%n problèmes résolus sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +584,123 @@
         <source>Close the ad</source>
         <translation>Fermer la pub</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Disponible sur le Store pour Android</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>Les points vides voisins d’une pierre sont ses libertés. Noir les occupe une à une, et une pierre sans liberté est capturée. Fuir le long du bord n’aide pas Blanc ici.</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>Des pierres en atari n’ont plus qu’une liberté. Ajoutez-y une pierre&#xa0;: elle les rejoint et apporte de nouvelles libertés. Avec trois ou plus, elles sont hors de danger pour l’instant.</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>Quand vos pierres sont en atari, regardez les pierres blanches autour. En capturer une qui est en atari donne son point à vos pierres comme nouvelle liberté.</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>Deux chaînes noires sont connectées quand Blanc ne peut pas couper entre elles. Le coup noir forme un bambou&#xa0;: où que Blanc pousse, Noir comble l’autre point.</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>Des pierres qui ne se touchent qu’en diagonale peuvent être coupées. Noir joue entre elles, et Blanc a deux chaînes faibles au lieu d’une forte.</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>Un double atari met deux chaînes blanches en atari avec une seule pierre. Blanc ne peut en sauver qu’une, et Noir capture l’autre.</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>Dans un shicho, Noir met atari encore et encore du côté qui pousse Blanc devant lui. Chaque fois que Blanc s’allonge, il n’a que deux libertés, jusqu’à ce qu’il atteigne le bord.</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>Une pierre blanche sur le chemin du shicho le casse. Quand les pierres en fuite l’atteignent, elles la rejoignent et ont beaucoup de libertés.</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>Quand un shicho ne marcherait pas, une geta peut le faire&#xa0;: la pierre noire se place un peu à l’écart et ferme les deux issues à la fois.</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>Une chaîne qui n’a plus qu’une liberté est en atari&#xa0;: Noir peut la capturer au coup suivant. Blanc peut fuir, mais une fuite qui ne laisse qu’une liberté reste en atari.</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>Un ko est une pierre que l’on peut prendre et reprendre. Après la prise de Noir, Blanc ne peut pas reprendre tout de suite et doit d’abord jouer ailleurs.</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>Dans un snapback, Noir jette une pierre que Blanc peut prendre. La prendre laisse une seule liberté aux pierres blanches, et Noir les capture toutes d’un coup.</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>Un groupe vit quand il a deux yeux séparés&#xa0;: Blanc ne peut pas remplir les deux. La pierre noire au milieu partage l’espace en deux yeux.</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>Un groupe a besoin de deux yeux pour vivre. La pierre noire au point vital, au milieu de l’espace blanc, ne laisse de place que pour un œil.</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>Un œil est vrai quand les pierres qui l’entourent sont sûres. L’œil du haut est faux&#xa0;: Noir met atari sa pierre de bord, et Blanc doit remplir l’œil pour la sauver.</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>Dans un semeai, comptez les libertés de chaque camp. Ici les deux chaînes en ont deux&#xa0;; Noir joue en premier, donc Noir occupe d’abord la dernière liberté blanche.</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>Chaque camp occupe une liberté de l’autre à chaque coup. Trois contre trois, et Noir, qui commence, capture le premier.</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>Noir ne peut pas jouer là où sa pierre n’aurait aucune liberté, comme dans le coin entre les pierres blanches. Dès que Blanc n’a plus d’autre liberté, ce point capture, il est donc permis.</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>Révision&#xa0;: avant de lancer un shicho, regardez où il va. Mettez atari du côté qui pousse Blanc vers le bord.</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>Comptez les libertés d’une chaîne&#xa0;: les points vides voisins de l’une de ses pierres. Ces deux pierres blanches en ont deux&#xa0;; Noir en occupe une, et l’allongement blanc n’en laisse qu’une.</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>Le territoire, ce sont les points vides que seules les pierres noires entourent. Noir ferme la brèche, bloque la poussée blanche au bord, et le coin reste le territoire de Noir.</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>Pour capturer, occupez chaque liberté des pierres blanches, une à une. La dernière les retire du plateau.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +732,18 @@
         <source>Privacy choices</source>
         <translation>Choix de confidentialité</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Réviser les problèmes manqués</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>pour Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, pour Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +764,47 @@
         <translation>Problème %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 sur %2 trouvés</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Revoir</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Revoir la réponse</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ce point est déjà occupé.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Noir ne peut pas jouer là&#xa0;: la pierre n’aurait aucune liberté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%n liberté trouvée sur %1</numerusform>
+            <numerusform>%n libertés trouvées sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Problème précédent (P, Page précédente)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>Retour au chapitre (P, Page précédente)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>Retour à l’accueil (Alt+Gauche, Retour arrière)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Problème suivant (N, Page suivante)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>Retour au chapitre (N, Page suivante)</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2041,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Retour à l’accueil</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2107,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>La progression ne peut pas être enregistrée dans %1 parce que %2&#xa0;; ce que vous résolvez maintenant est conservé jusqu’à la fermeture de Seki.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1&#xa0;: %2, choisi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>広告：%1、ストアで入手</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>広告：%1、Android 用をストアで入手</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Android 版を入手</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -57,6 +65,34 @@
  Question</source>
         <translation>前の
 問題</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>第%1章 完了：全問正解</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>第%1章の最後の問題</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>次の章：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>続ける：%1、問題 %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>復習：%1問</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>復習終了：%2問中%1問を一手目で正解</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>今は復習する問題がありません</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>白が急所に打ち、黒は死にます。</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>黒が白石をすべて取ります。白は二眼を作れませんでした。</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>黒が白石を取ります。白石に逃げ道はありませんでした。</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>黒は取った石の跡につないで、安全になります。</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>黒が最後のダメを詰めて、2つの石を取ります。</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>黒が最後のダメを詰めて、3つの石を取ります。</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>黒が最後のダメを詰め、白石2つが取られます。</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>黒はダメが3つ以上になりました。白はもう取れません。</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>黒が逃げ出して、ダメが4つになります。</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>黒が攻め合いに勝ち、白石を取ります。</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>黒が一手差で攻め合いに勝ち、2つの石を取ります。</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>黒の壁が閉じました。印の8つの点は黒の地です。</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>黒石はひとつながりです。白は切れません。</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>隅の石は3つの石を取るので、黒は打てます。</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>シチョウが白石にぶつかり、白は逃げ出します。</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>白石は完全に切り離されました。</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>白は黒石を切り離せません。</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>白は逃げられません。シチョウが盤端に届きます。</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>白はゲタから出られず、取られます。</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>白は外側をふさぎますが、両方の眼は詰められません。黒は生きています。</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>白には眼ひとつ分の広さしかありません。白石は死んでいます。</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>白は一手足りません。黒が3つの石を取ります。</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>白はすぐには取り返せないので、黒がコウをつぎ、その点を守ります。</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>白が押し込み、黒はもう一方の点でつなぎます。</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>白は盤端に追い込まれて取られます。</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>白は片方を助け、黒はもう片方を取ります。</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>白が石を取りますが、黒は同じ点で5つとも取り返します。</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>白が1つ取りましたが、黒は同じ点でそれ以上を取り返します。ウッテガエシです。</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>白のアタリは失敗です。黒が伸びて、切りは残ります。</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>白のアタリでダメが1つになり、黒が白石をすべて取ります。</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>白が取っても眼はひとつしかできません。白は死んでいます。</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>白は逃げてもダメが1つのままで、黒が2つの石を取ります。</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>白石は逃げられません。逃げ道はすべてふさがれています。</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>本物の眼がひとつだけになり、白は取られます。</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>問題 %1、%2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>メインに戻る（Alt+←、Backspace）</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,14 @@
         <translation>全問クリア</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%2問中%1問正解</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>チャプター%1、%2、%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%1問中%n問正解</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +583,123 @@
         <source>Close the ad</source>
         <translation>広告を閉じる</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Android 用をストアで入手</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>石のとなりの空いた点が、その石のダメです。黒がダメを1つずつ詰め、ダメがなくなった石は取られます。ここでは白が辺に沿って逃げても助かりません。</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>アタリの石はダメが1つしか残っていません。そこに石を足せば、つながって新しいダメが増えます。ダメが3つ以上あれば、ひとまず安全です。</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>自分の石がアタリになったら、周りの白石を見てください。アタリの白石を取れば、その跡が新しいダメになります。</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>白が間を切れなければ、2つの黒石はつながっています。黒の一手で竹の節の形になり、白がどちらに押し込んでも、黒はもう一方を埋めます。</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>角でしか接していない石は切れます。黒が間に打つと、白は強い1つの石ではなく、弱い2つの石になります。</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>両アタリは、1つの石で2つの白石を同時にアタリにします。白は片方しか助けられず、黒がもう片方を取ります。</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>シチョウでは、黒は白を追い立てる側から何度もアタリをかけます。白が伸びるたびにダメは2つのままで、ついに盤端にぶつかります。</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>シチョウの通り道に白石があると、シチョウは成立しません。逃げる石がそこに届けば、つながってダメがたくさんになります。</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>シチョウがだめなときは、ゲタが使えます。黒石は少し離れて立ち、2つの逃げ道を同時にふさぎます。</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>ダメが1つしかない石はアタリで、黒は次の一手で取れます。白が逃げても、ダメが1つのままならまだアタリです。</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>コウは、取ったり取り返したりできる石の形です。黒が取ったあと、白はすぐには取り返せず、先に他の所に打たなければなりません。</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>ウッテガエシでは、黒は白が取れる石をわざと打ち込みます。白がそれを取ると白石はダメが1つになり、黒がまとめて取ります。</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>離れた二眼があれば石は生きています。白は両方を詰められません。真ん中の黒石が、空間を二眼に分けます。</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>生きるには二眼が必要です。白の空間の真ん中、急所に黒が打つと、眼はひとつ分しか作れません。</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>周りの石が安全なら、その眼は本物の眼です。上の眼は欠け眼です。黒が壁の石にアタリをかけると、白は眼を埋めてつながるしかありません。</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>攻め合いでは、両方のダメを数えます。ここではどちらもダメが2つで、黒が先に打つので、黒が先に白の最後のダメを詰めます。</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>お互いに相手のダメを一手に1つずつ詰めます。3対3なら、先に打つ黒が先に取ります。</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>白石の中の隅のように、打った石にダメがない点には黒は打てません。白のダメがほかになくなれば、その点に打つと白を取れるので、打ってよくなります。</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>復習：シチョウを始める前に、どこへ進むか見てください。白を盤端へ追い立てる側からアタリをかけます。</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>石のダメを数えましょう。どれかの石のとなりの空いた点がダメです。この2つの白石はダメが2つ。黒が1つ詰めると、白が伸びてもダメは1つのままです。</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>地とは、黒石だけが囲んでいる空いた点のことです。黒がすき間を閉じ、辺での白の押しを止めれば、隅は黒の地のままです。</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>取るには、白石のダメを1つずつすべて詰めます。最後の1つで白石は盤から取り除かれます。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +731,18 @@
         <source>Privacy choices</source>
         <translation>プライバシー設定</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>間違えた問題を復習</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android 用</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1、Android 用</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +763,46 @@
         <translation>問題 %1、%2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%2 個中 %1 個</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>再生</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>答えをもう一度見る</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>そこにはもう石があります。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黒はそこに打てません。石のダメがなくなります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%1個中%n個見つけました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>前の問題（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>チャプターに戻る（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>メインに戻る（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>次の問題（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>チャプターに戻る（N、Page Down）</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2039,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>復習</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>メインに戻る</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2105,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>%1 に進行状況を保存できません（%2）。今解いた結果は、Sekiを閉じるまで保持されます。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1：%2、選択中</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>광고: %1, 스토어에서 받기</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>광고: %1, Android용 스토어에서 받기</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Android용 받기</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -57,6 +65,34 @@
  Question</source>
         <translation>이전
 문제</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>제%1장 완료: 모든 문제를 풀었습니다</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>제%1장의 마지막 문제</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>다음 장: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>이어서 풀기: %1, 문제 %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>복습: %1문제</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>복습 끝: %2문제 중 %1문제를 첫 수에 맞혔습니다</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>지금 복습할 문제가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>백이 급소를 차지해서 흑이 죽습니다.</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>흑이 백돌을 모두 따냅니다. 백은 두 집을 만들지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>흑이 백돌을 따냅니다. 백돌은 빠져나갈 길이 없었습니다.</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>흑은 돌을 따내고 생긴 자리에 이어서 안전해집니다.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>흑이 마지막 활로를 메워 두 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>흑이 마지막 활로를 메워 세 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>흑이 마지막 활로를 메우고, 백돌 두 개가 따내집니다.</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>흑은 이제 활로가 셋 이상입니다. 백은 잡을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>흑이 빠져나가 활로가 넷이 됩니다.</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>흑이 수상전에서 이겨 백돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>흑이 한 수 차이로 수상전에서 이겨 두 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>흑의 벽이 닫혔습니다. 표시된 여덟 점은 흑의 집입니다.</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>흑돌이 하나로 이어졌습니다. 백은 끊을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>귀의 돌이 세 돌을 따내므로 흑은 둘 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>축이 백돌을 만나 백이 빠져나갑니다.</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>백돌은 완전히 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>백은 흑돌을 끊을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>백은 빠져나갈 수 없습니다. 축이 가장자리에 닿습니다.</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>백은 장문을 빠져나가지 못하고 잡힙니다.</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>백이 바깥을 막지만 두 집을 다 메울 수는 없습니다. 흑은 삽니다.</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>백은 집 하나를 만들 자리밖에 없습니다. 백돌은 죽었습니다.</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>백은 한 수가 부족합니다. 흑이 세 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>백은 바로 되따낼 수 없으므로, 흑이 패를 이어 그 자리를 지킵니다.</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>백이 밀고 들어오면 흑은 다른 점에 잇습니다.</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>백은 가장자리로 몰려 잡힙니다.</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>백이 한쪽을 살리면 흑은 다른 쪽을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>백이 돌을 따내면, 흑은 같은 자리에서 다섯 돌을 모두 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>백이 한 점을 따냈지만, 흑은 같은 자리에서 더 많이 따냅니다. 환격입니다.</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>백의 단수는 실패합니다. 흑이 뻗어 끊음이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>백의 단수로 활로가 하나 남고, 흑이 백돌을 모두 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>백이 따내도 집은 하나뿐입니다. 백은 죽었습니다.</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>백이 달아나도 활로는 하나뿐이고, 흑이 두 돌을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>백돌은 빠져나갈 수 없습니다. 모든 길이 막혔습니다.</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>진짜 집이 하나만 남아 백은 잡힙니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>문제 %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>메인으로 돌아가기 (Alt+←, Backspace)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,14 @@
         <translation>모두 완료</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>%2문제 중 %1문제 풂</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>%1장, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>%1문제 중 %n문제 해결</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +583,123 @@
         <source>Close the ad</source>
         <translation>광고 닫기</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Android용 스토어에서 받기</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>돌 옆의 빈 점이 그 돌의 활로입니다. 흑이 활로를 하나씩 메우면, 활로가 없어진 돌은 따내집니다. 여기서는 백이 변을 따라 달아나도 소용없습니다.</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>단수된 돌은 활로가 하나 남았습니다. 그 자리에 돌을 더하면 이어져서 새 활로가 생깁니다. 활로가 셋 이상이면 당분간 안전합니다.</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>내 돌이 단수되면 주위의 백돌을 보세요. 단수된 백돌을 따내면 그 자리가 새 활로가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>백이 사이를 끊을 수 없으면 두 흑돌은 이어진 것입니다. 흑의 한 수로 쌍립이 되어, 백이 어느 쪽으로 밀고 들어와도 흑은 다른 쪽을 메웁니다.</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>모서리로만 맞닿은 돌은 끊을 수 있습니다. 흑이 그 사이에 두면, 백은 강한 한 덩어리 대신 약한 두 덩어리가 됩니다.</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>양단수는 돌 하나로 백돌 두 덩어리를 한꺼번에 단수합니다. 백은 한쪽만 살릴 수 있고, 흑이 다른 쪽을 따냅니다.</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>축에서는 흑이 백을 몰아가는 쪽에서 거듭 단수를 칩니다. 백이 뻗을 때마다 활로는 둘뿐이고, 결국 가장자리에 부딪힙니다.</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>축의 길목에 백돌이 있으면 축은 성립하지 않습니다. 달아나는 돌이 거기에 닿으면 이어져서 활로가 많아집니다.</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>축이 안 될 때는 장문이 통합니다. 흑돌이 조금 떨어져서 두 갈래 길을 한꺼번에 막습니다.</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>활로가 하나 남은 돌은 단수입니다. 흑은 다음 수에 따낼 수 있습니다. 백이 달아나도 활로가 여전히 하나라면 계속 단수입니다.</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>패는 서로 번갈아 따낼 수 있는 돌입니다. 흑이 따낸 뒤 백은 바로 되따낼 수 없고, 먼저 다른 곳에 두어야 합니다.</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>환격에서는 흑이 백이 따낼 수 있는 돌을 일부러 던져 넣습니다. 백이 그 돌을 따내면 활로가 하나가 되고, 흑이 한꺼번에 따냅니다.</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>떨어진 두 집이 있으면 돌은 삽니다. 백은 두 집을 다 메울 수 없습니다. 가운데 흑돌이 공간을 두 집으로 나눕니다.</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>살려면 두 집이 필요합니다. 백 공간의 한가운데인 급소에 흑이 두면, 집 하나를 만들 자리만 남습니다.</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>둘레의 돌이 안전해야 진짜 집입니다. 위쪽 집은 옥집입니다. 흑이 벽의 돌을 단수치면, 백은 그 돌을 살리려고 집을 메워야 합니다.</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>수상전에서는 양쪽의 활로를 셉니다. 여기서는 둘 다 활로가 둘이고, 흑이 먼저 두므로 흑이 먼저 백의 마지막 활로를 메웁니다.</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>양쪽이 한 수에 하나씩 상대의 활로를 메웁니다. 셋 대 셋이면 먼저 두는 흑이 먼저 따냅니다.</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>백돌 안쪽의 귀처럼, 두었을 때 활로가 없는 곳에는 흑이 둘 수 없습니다. 백에게 다른 활로가 없어지면 그 자리는 따내는 수가 되므로 둘 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>복습: 축을 시작하기 전에 어디로 가는지 보세요. 백을 가장자리로 몰아가는 쪽에서 단수를 칩니다.</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>돌의 활로를 세어 보세요. 어느 돌이든 그 옆의 빈 점이 활로입니다. 이 두 백돌은 활로가 둘이고, 흑이 하나를 메우면 백이 뻗어도 여전히 하나뿐입니다.</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>집은 흑돌로만 둘러싸인 빈 점입니다. 흑이 틈을 막고 가장자리에서 백이 미는 것을 막으면 귀는 흑의 집으로 남습니다.</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>따내려면 백돌의 활로를 하나씩 모두 메우세요. 마지막 하나를 메우면 백돌이 판에서 들어내집니다.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +731,18 @@
         <source>Privacy choices</source>
         <translation>개인정보 선택</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>틀린 문제 복습</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android용</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, Android용</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +763,46 @@
         <translation>문제 %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>%2개 중 %1개 찾음</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>다시 보기</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>정답 다시 보기</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>그 자리에는 이미 돌이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>흑은 그곳에 둘 수 없습니다. 돌의 활로가 없어집니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>%1개 중 %n개 찾음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>이전 문제 (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>장으로 돌아가기 (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>메인으로 돌아가기 (Alt+←, Backspace)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>다음 문제 (N, Page Down)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>장으로 돌아가기 (N, Page Down)</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2039,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>복습</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>메인으로 돌아가기</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2105,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>%1에 진행 상황을 저장할 수 없습니다(%2). 지금 푼 결과는 Seki를 닫을 때까지 유지됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>시스템 설정</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

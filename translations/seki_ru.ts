@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>Реклама: %1, скачать в магазине</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>Реклама: %1, скачать в магазине для Android</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  Скачать для Android</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -57,6 +65,34 @@
  Question</source>
         <translation>Предыдущая 
  задача</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>Глава %1 пройдена: все задачи решены</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>Последняя задача главы %1</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>Следующая глава: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>Продолжить: %1, задача %2</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>Повторение: к повтору %1</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>Повторение окончено: %1 из %2 верно с первого хода</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>Сейчас повторять нечего</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>Белые занимают жизненный пункт, и группа умирает.</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>Чёрные захватывают группу: у белых так и не было двух глаз.</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>Чёрные захватывают белые камни: им некуда было бежать.</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>Чёрные соединяются через пункт, освободившийся после захвата, и теперь в безопасности.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>Чёрные заполняют последнее дамэ и захватывают оба камня.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>Чёрные заполняют последнее дамэ и захватывают три камня.</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>Чёрные заполняют последнее дамэ и захватывают оба белых камня.</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>У чёрных теперь три дамэ или больше: белые не могут захватить камни.</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>Чёрные выбегают, и у них четыре дамэ.</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>Чёрные выигрывают сэмэай и захватывают белые камни.</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>Чёрные выигрывают сэмэай на один ход и захватывают два камня.</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>Стена чёрных замкнута: восемь отмеченных пунктов — территория чёрных.</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>Чёрные камни — одна цепочка: белые не могут их разрезать.</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>Камень в углу захватывает три камня, поэтому чёрные могут его поставить.</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>Лестница упирается в белый камень, и белые убегают.</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>Белые камни разрезаны окончательно.</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>Белые не могут разрезать чёрные камни.</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>Белым не убежать: лестница доходит до края.</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>Белые не могут выбраться из сети, и чёрные их захватывают.</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>Белые закрывают снаружи, но не могут заполнить оба глаза: чёрные живы.</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>У белых есть место только для одного глаза: группа мертва.</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>Белым не хватает одного хода: чёрные захватывают три камня.</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>Белые не могут сразу взять обратно, поэтому чёрные закрывают ко и оставляют пункт себе.</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>Белые вклиниваются, и чёрные соединяются в другом пункте.</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>Белые упираются в край, и чёрные их захватывают.</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>Белые спасают одну цепочку, а чёрные захватывают другую.</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>Белые забирают камень, а чёрные в том же пункте захватывают все пять.</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>Белые взяли один камень, а чёрные в том же пункте захватывают больше: мышеловка.</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>Атари белых не удаётся: чёрные вытягиваются, и разрез остаётся.</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>После атари белых остаётся одно дамэ, и чёрные захватывают всю группу.</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>Захват даёт белым только один глаз: белые мертвы.</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>Бегство белых кончается с одним дамэ, и чёрные захватывают оба камня.</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>Белым камням не убежать: все выходы закрыты.</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>У белых остаётся один настоящий глаз, и чёрные их захватывают.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +403,10 @@
         <source>Problem %1, %2</source>
         <translation>Задача %1, %2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>На главную (Alt+Влево, Backspace)</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +415,16 @@
         <translation>всё решено</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>решено %1 из %2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>Глава %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>Решена %n задача из %1</numerusform>
+            <numerusform>Решены %n задачи из %1</numerusform>
+            <numerusform>Решено %n задач из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +585,123 @@
         <source>Close the ad</source>
         <translation>Закрыть рекламу</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>Скачать в магазине для Android</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>Пустые пункты рядом с камнем — его дамэ. Чёрные занимают их одно за другим, и камень без дамэ захватывают. Бегство вдоль края здесь белым не поможет.</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>У камней в атари осталось одно дамэ. Поставьте туда камень: он присоединится к ним и принесёт новые дамэ. С тремя и больше они пока вне опасности.</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>Когда ваши камни в атари, посмотрите на белые камни вокруг. Захват белого камня в атари даёт вашим камням его пункт как новое дамэ.</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>Две чёрные цепочки соединены, если белые не могут разрезать их. Ход чёрных делает бамбук: куда бы белые ни вклинились, чёрные займут другой пункт.</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>Камни, которые касаются только углом, можно разрезать. Чёрные играют между ними, и у белых две слабые цепочки вместо одной сильной.</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>Двойное атари одним камнем ставит в атари две белые цепочки. Белые могут спасти только одну, и чёрные захватывают другую.</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>В лестнице чёрные раз за разом ставят атари с той стороны, что гонит белых вперёд. Каждый раз, вытягиваясь, белые имеют лишь два дамэ, пока не упрутся в край.</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>Белый камень на пути лестницы ломает её. Когда бегущие камни доходят до него, они соединяются с ним, и дамэ у них много.</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>Когда лестница не сработает, поможет сеть: чёрный камень стоит чуть поодаль и закрывает оба выхода сразу.</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>Цепочка с одним дамэ стоит в атари: чёрные могут захватить её следующим ходом. Белые могут бежать, но если дамэ по-прежнему одно, это всё ещё атари.</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>Ко — это камень, который можно брать туда и обратно. После того как чёрные его взяли, белые не могут сразу взять обратно и должны сначала сыграть в другом месте.</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>В мышеловке чёрные бросают камень, который белые могут взять. Взяв его, белые остаются с одним дамэ, и чёрные захватывают все их камни сразу.</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>Группа живёт, когда у неё два отдельных глаза: белые не могут заполнить оба. Чёрный камень в середине делит пространство на два глаза.</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>Чтобы жить, группе нужны два глаза. Чёрный камень в жизненный пункт, в середину пространства белых, оставляет место только для одного глаза.</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>Глаз настоящий, когда камни вокруг него в безопасности. Верхний глаз ложный: чёрные ставят атари его стенке, и белым приходится заполнить глаз, чтобы её спасти.</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>В сэмэай считайте дамэ обеих сторон. Здесь у обеих цепочек по два; чёрные ходят первыми и первыми забирают последнее дамэ белых.</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>Каждая сторона за ход заполняет одно дамэ другой. Три против трёх, и чёрные, которые начинают, захватывают первыми.</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>Чёрные не могут ставить камень туда, где у него не будет дамэ, как в угол среди белых камней. Когда у белых не остаётся других дамэ, этот ход захватывает, и он разрешён.</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>Повторение: прежде чем начать лестницу, посмотрите, куда она идёт. Ставьте атари с той стороны, что гонит белых к краю.</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>Считайте дамэ цепочки: пустые пункты рядом с любым её камнем. У этих двух белых камней их два; чёрные занимают одно, и после вытягивания белых остаётся только одно.</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>Территория — это пустые пункты, окружённые только чёрными камнями. Чёрные закрывают брешь, останавливают продвижение белых у края, и угол остаётся территорией чёрных.</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>Чтобы захватить, заполните каждое дамэ белых камней, одно за другим. Последнее снимает их с доски.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +733,18 @@
         <source>Privacy choices</source>
         <translation>Настройки конфиденциальности</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>Повторять ошибки</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>для Android</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1, для Android</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +765,48 @@
         <translation>Задача %1, %2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>Найдено %1 из %2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Повтор</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>Показать ответ ещё раз</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Этот пункт уже занят.</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>Чёрные не могут ходить сюда: у камня не было бы ни одного дамэ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+            <numerusform>Найдено дамэ: %n из %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>Предыдущая задача (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>К главе (P, Page Up)</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>На главную (Alt+Влево, Backspace)</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>Следующая задача (N, Page Down)</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>К главе (N, Page Down)</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2043,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>На главную</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2109,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>Прогресс нельзя сохранить в %1, потому что %2; решённое сейчас сохранится, пока Seki открыта.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1: %2, выбрано</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

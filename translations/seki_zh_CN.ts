@@ -15,6 +15,14 @@
         <source>Ad: %1, get it on the store</source>
         <translation>广告：%1，前往商店下载</translation>
     </message>
+    <message>
+        <source>Ad: %1, get it on the store for Android</source>
+        <translation>广告：%1，前往 Android 商店下载</translation>
+    </message>
+    <message>
+        <source>%1  ·  Get it for Android</source>
+        <translation>%1  ·  下载 Android 版</translation>
+    </message>
 </context>
 <context>
     <name>Behaviours</name>
@@ -43,8 +51,7 @@
     <message>
         <source>Next 
  Question</source>
-        <translation>下一
-题</translation>
+        <translation>下一题</translation>
     </message>
     <message>
         <source>Solve 
@@ -55,8 +62,35 @@
     <message>
         <source>Previous 
  Question</source>
-        <translation>上一
-题</translation>
+        <translation>上一题</translation>
+    </message>
+    <message>
+        <source>Chapter %1 finished: every problem solved</source>
+        <translation>第%1章完成：全部解答</translation>
+    </message>
+    <message>
+        <source>The last problem of chapter %1</source>
+        <translation>第%1章的最后一题</translation>
+    </message>
+    <message>
+        <source>Next chapter: %1 · %2</source>
+        <translation>下一章：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Continue: %1, problem %2</source>
+        <translation>继续：%1，第%2题</translation>
+    </message>
+    <message>
+        <source>Review: %1 due</source>
+        <translation>复习：%1题待做</translation>
+    </message>
+    <message>
+        <source>Review done: %1 of %2 right at the first touch</source>
+        <translation>复习完成：%2题中%1题第一手就答对</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review</source>
+        <translation>现在没有要复习的题</translation>
     </message>
 </context>
 <context>
@@ -200,6 +234,138 @@
         <source>White takes the vital point and the group dies.</source>
         <translation>白棋占到要点，这块棋死了。</translation>
     </message>
+    <message>
+        <source>Black captures the group: White never had two eyes.</source>
+        <translation>黑棋提掉整块白棋：白棋始终没有两只眼。</translation>
+    </message>
+    <message>
+        <source>Black captures the white stones: they had no way out.</source>
+        <translation>黑棋吃掉白子：白子无路可逃。</translation>
+    </message>
+    <message>
+        <source>Black connects through the captured stone’s point and is safe.</source>
+        <translation>黑棋在提子的位置连上，安全了。</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures both stones.</source>
+        <translation>黑棋紧掉最后一口气，提掉两颗子。</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty and captures three stones.</source>
+        <translation>黑棋紧掉最后一口气，提掉三颗子。</translation>
+    </message>
+    <message>
+        <source>Black fills the last liberty, and both white stones are captured.</source>
+        <translation>黑棋紧掉最后一口气，两颗白子被提掉。</translation>
+    </message>
+    <message>
+        <source>Black has three or more liberties now: White cannot capture the stones.</source>
+        <translation>黑棋现在有三口气以上：白棋吃不掉了。</translation>
+    </message>
+    <message>
+        <source>Black runs out and has four liberties.</source>
+        <translation>黑棋逃出，有了四口气。</translation>
+    </message>
+    <message>
+        <source>Black wins the race and captures the white stones.</source>
+        <translation>黑棋赢得对杀，提掉白子。</translation>
+    </message>
+    <message>
+        <source>Black wins the race by one move and captures two stones.</source>
+        <translation>黑棋以一手之差赢得对杀，提掉两颗子。</translation>
+    </message>
+    <message>
+        <source>Black’s wall is closed: the eight marked points are Black’s territory.</source>
+        <translation>黑棋的墙封闭了：八个标记的点是黑棋的空。</translation>
+    </message>
+    <message>
+        <source>The black stones are one string: White cannot cut them.</source>
+        <translation>黑子连成一块：白棋切断不了。</translation>
+    </message>
+    <message>
+        <source>The corner stone captures three stones, so Black may play it.</source>
+        <translation>角上这颗子能提掉三颗子，所以黑棋可以下。</translation>
+    </message>
+    <message>
+        <source>The ladder meets White’s stone, and White escapes.</source>
+        <translation>征子碰到白子，白棋逃出。</translation>
+    </message>
+    <message>
+        <source>The white stones are cut apart for good.</source>
+        <translation>白子被彻底切断了。</translation>
+    </message>
+    <message>
+        <source>White cannot cut the black stones apart.</source>
+        <translation>白棋无法切断黑子。</translation>
+    </message>
+    <message>
+        <source>White cannot escape: the ladder reaches the edge.</source>
+        <translation>白棋逃不掉：征子一直征到边上。</translation>
+    </message>
+    <message>
+        <source>White cannot get out of the net and is captured.</source>
+        <translation>白棋逃不出枷，被吃掉了。</translation>
+    </message>
+    <message>
+        <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
+        <translation>白棋封住外面，但两只眼都填不了：黑棋活了。</translation>
+    </message>
+    <message>
+        <source>White has room for one eye only: the group is dead.</source>
+        <translation>白棋只有做一只眼的空间：这块棋死了。</translation>
+    </message>
+    <message>
+        <source>White is one move short: Black captures three stones.</source>
+        <translation>白棋差一手：黑棋提掉三颗子。</translation>
+    </message>
+    <message>
+        <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
+        <translation>白棋不能马上提回，黑棋便粘劫，守住了这个点。</translation>
+    </message>
+    <message>
+        <source>White pushes in, and Black connects at the other point.</source>
+        <translation>白棋挤进来，黑棋在另一个点连上。</translation>
+    </message>
+    <message>
+        <source>White runs into the edge and is captured.</source>
+        <translation>白棋跑到边上，被吃掉了。</translation>
+    </message>
+    <message>
+        <source>White saves one string, and Black captures the other.</source>
+        <translation>白棋救出一块，黑棋吃掉另一块。</translation>
+    </message>
+    <message>
+        <source>White takes the stone, and Black recaptures all five at the same point.</source>
+        <translation>白棋提掉一子，黑棋在同一点提回全部五颗子。</translation>
+    </message>
+    <message>
+        <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
+        <translation>白棋提了一子，黑棋在同一点提回更多：这是倒扑。</translation>
+    </message>
+    <message>
+        <source>White’s atari fails: Black extends and the cut stands.</source>
+        <translation>白棋的叫吃不成立：黑棋长出，切断成立。</translation>
+    </message>
+    <message>
+        <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
+        <translation>白棋叫吃后只剩一口气，黑棋提掉整块棋。</translation>
+    </message>
+    <message>
+        <source>White’s capture makes only one eye: White is dead.</source>
+        <translation>白棋提子后只做出一只眼：白棋死了。</translation>
+    </message>
+    <message>
+        <source>White’s run ends with one liberty, and Black captures both stones.</source>
+        <translation>白棋逃了还是只有一口气，黑棋提掉两颗子。</translation>
+    </message>
+    <message>
+        <source>White’s stones cannot escape: every way out is closed.</source>
+        <translation>白子逃不掉：所有出路都被封住了。</translation>
+    </message>
+    <message>
+        <source>With one real eye left, White is captured.</source>
+        <translation>只剩一只真眼，白棋被提掉了。</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -235,6 +401,10 @@
         <source>Problem %1, %2</source>
         <translation>第%1题，%2</translation>
     </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>返回主页（Alt+←、Backspace）</translation>
+    </message>
 </context>
 <context>
     <name>ChapterTile</name>
@@ -243,12 +413,14 @@
         <translation>全部完成</translation>
     </message>
     <message>
-        <source>%1 of %2 solved</source>
-        <translation>已解答 %1/%2</translation>
-    </message>
-    <message>
         <source>Chapter %1, %2, %3</source>
         <translation>第%1章，%2，%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 solved</source>
+        <translation>
+            <numerusform>已解答 %n/%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,6 +581,123 @@
         <source>Close the ad</source>
         <translation>关闭广告</translation>
     </message>
+    <message>
+        <source>Get it on the store for Android</source>
+        <translation>前往 Android 商店下载</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
+        <comment>A1</comment>
+        <translation>棋子旁边的空点就是它的气。黑棋一口一口地紧气，没有气的棋子就被提掉。这里白棋沿着边逃也没有用。</translation>
+    </message>
+    <message>
+        <source>Stones in atari have one liberty left. Add a stone there: it joins them and brings new liberties. With three or more they are out of danger for now.</source>
+        <comment>B1</comment>
+        <translation>被叫吃的棋子只剩一口气。在那里加一颗子：它连上并带来新的气。有三口气以上，就暂时安全了。</translation>
+    </message>
+    <message>
+        <source>When your stones are in atari, look at the white stones around them. Capturing one that is in atari gives your stones its point as a new liberty.</source>
+        <comment>C1</comment>
+        <translation>自己的棋子被叫吃时，看看周围的白子。吃掉一颗被叫吃的白子，它的位置就成了你的新气。</translation>
+    </message>
+    <message>
+        <source>Two black strings are connected when White cannot cut between them. Black’s move makes a bamboo joint: wherever White pushes in, Black fills the other point.</source>
+        <comment>D1</comment>
+        <translation>白棋切断不了，两块黑子就算连上了。黑棋这一手形成双：白棋从哪边挤，黑棋就在另一边连上。</translation>
+    </message>
+    <message>
+        <source>Stones that touch only at a corner can be cut. Black plays between them, and White has two weak strings instead of one strong one.</source>
+        <comment>E1</comment>
+        <translation>只在斜角相接的棋子可以被切断。黑棋下在中间，白棋就从一块强棋变成了两块弱棋。</translation>
+    </message>
+    <message>
+        <source>A double atari puts two white strings in atari with one stone. White can save only one of them, and Black captures the other.</source>
+        <comment>F1</comment>
+        <translation>双叫吃是用一颗子同时叫吃两块白棋。白棋只能救一块，黑棋吃掉另一块。</translation>
+    </message>
+    <message>
+        <source>In a ladder Black ataris again and again from the side that drives White on. Each time White extends, it still has only two liberties, until it runs into the edge.</source>
+        <comment>G1</comment>
+        <translation>征子时，黑棋从驱赶白棋的一侧一次又一次地叫吃。白棋每次长出都只有两口气，直到跑到边上。</translation>
+    </message>
+    <message>
+        <source>A white stone on the ladder’s path breaks it. When the running stones reach it, they join it and have plenty of liberties.</source>
+        <comment>G2</comment>
+        <translation>征子路线上有白子，征子就不成立。逃跑的白子碰到它就连上，有很多气。</translation>
+    </message>
+    <message>
+        <source>When a ladder would not work, a net can: Black’s stone stands a little away and closes both ways out at once.</source>
+        <comment>H1</comment>
+        <translation>征子不成立时，可以用枷：黑子站得稍远一点，同时封住两条出路。</translation>
+    </message>
+    <message>
+        <source>A string with one liberty left is in atari: Black can take it on the next move. White may run, but a run that still has one liberty is still in atari.</source>
+        <comment>I1</comment>
+        <translation>只剩一口气的棋子处于叫吃：黑棋下一手就能提掉它。白棋可以逃，但逃了还是一口气，就仍然是叫吃。</translation>
+    </message>
+    <message>
+        <source>A ko is a stone that can be taken back and forth. After Black takes it, White may not take back at once and has to play elsewhere first.</source>
+        <comment>J1</comment>
+        <translation>劫是可以来回提的棋子。黑棋提劫后，白棋不能马上提回，必须先在别处下一手。</translation>
+    </message>
+    <message>
+        <source>In a snapback Black throws in a stone that White can take. Taking it leaves White’s stones with one liberty, and Black captures them all at once.</source>
+        <comment>K1</comment>
+        <translation>倒扑时，黑棋故意扑进一颗白棋能提的子。白棋提掉它后只剩一口气，黑棋一下子全部吃掉。</translation>
+    </message>
+    <message>
+        <source>A group lives when it has two separate eyes: White cannot fill both. Black’s stone in the middle splits the space into two eyes.</source>
+        <comment>L1</comment>
+        <translation>有两只分开的眼，这块棋就活了：白棋没法把两只眼都填上。黑棋下在中间，把空间分成两只眼。</translation>
+    </message>
+    <message>
+        <source>A group needs two eyes to live. Black’s stone on the vital point, the middle of White’s space, leaves room for one eye only.</source>
+        <comment>M1</comment>
+        <translation>一块棋要活需要两只眼。黑棋下在要点，也就是白棋空间的中间，白棋只剩做一只眼的地方。</translation>
+    </message>
+    <message>
+        <source>An eye is real when the stones around it are safe. The eye at the top is false: Black ataris its wall stone, and White must fill the eye to save it.</source>
+        <comment>N1</comment>
+        <translation>周围的棋子安全，眼才是真眼。上面的眼是假眼：黑棋叫吃眼墙上的子，白棋只能填眼来救它。</translation>
+    </message>
+    <message>
+        <source>In a capturing race, count each side’s liberties. Here both strings have two; Black plays first, so Black takes White’s last liberty first.</source>
+        <comment>O1</comment>
+        <translation>对杀时，要数双方的气。这里两块棋都是两口气；黑棋先下，所以黑棋先紧掉白棋最后一口气。</translation>
+    </message>
+    <message>
+        <source>Each side fills the other’s liberties, one a move. Three against three, and Black, who starts, captures first.</source>
+        <comment>P1</comment>
+        <translation>双方每手紧对方一口气。三气对三气，先下的黑棋先提子。</translation>
+    </message>
+    <message>
+        <source>Black may not play where the stone would have no liberty, like the corner inside White’s stones. Once White has no other liberty, that point captures, so it is allowed.</source>
+        <comment>Q1</comment>
+        <translation>像白子中间的角上那样，下了没有气的地方黑棋不能下。等白棋没有别的气时，下在那里能提子，就可以下了。</translation>
+    </message>
+    <message>
+        <source>Review: before starting a ladder, look where it runs. Atari from the side that drives White towards the edge.</source>
+        <comment>R1</comment>
+        <translation>复习：征子之前，先看它往哪里走。从把白棋赶向边上的一侧叫吃。</translation>
+    </message>
+    <message>
+        <source>Count a string’s liberties: the empty points next to any of its stones. These two white stones have two; Black takes one, and White’s extension still leaves only one.</source>
+        <comment>S1</comment>
+        <translation>数一数一块棋的气：它任何一颗子旁边的空点都是气。这两颗白子有两口气；黑棋紧掉一口，白棋长出后也还是只有一口气。</translation>
+    </message>
+    <message>
+        <source>Territory is the empty points that only Black’s stones surround. Black closes the gap, blocks White’s push at the edge, and the corner stays Black’s.</source>
+        <comment>T1</comment>
+        <translation>空就是只被黑子围住的空点。黑棋封住缺口，挡住白棋在边上的推进，角上就仍然是黑棋的空。</translation>
+    </message>
+    <message>
+        <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
+        <comment>X1</comment>
+        <translation>要吃子，就把白子的气一口一口全部紧掉。紧掉最后一口气，白子就被提出棋盘。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -440,6 +729,18 @@
         <source>Privacy choices</source>
         <translation>隐私选项</translation>
     </message>
+    <message>
+        <source>Review missed problems</source>
+        <translation>复习做错的题</translation>
+    </message>
+    <message>
+        <source>on Android</source>
+        <translation>Android 版</translation>
+    </message>
+    <message>
+        <source>%1, on Android</source>
+        <translation>%1，Android 版</translation>
+    </message>
 </context>
 <context>
     <name>ProblemScreen</name>
@@ -460,16 +761,46 @@
         <translation>第%1题，%2</translation>
     </message>
     <message>
-        <source>%1 of %2 found</source>
-        <translation>已找到 %1/%2</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>回放</translation>
     </message>
     <message>
         <source>Replay the answer</source>
         <translation>回放答案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 found</source>
+        <translation>
+            <numerusform>已找到 %n/%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那里已经有子了。</translation>
+    </message>
+    <message>
+        <source>Black may not play there: the stone would have no liberty.</source>
+        <translation>黑棋不能下在那里：这颗子会没有气。</translation>
+    </message>
+    <message>
+        <source>Previous problem (P, Page Up)</source>
+        <translation>上一题（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (P, Page Up)</source>
+        <translation>返回本章（P、Page Up）</translation>
+    </message>
+    <message>
+        <source>Back to Main (Alt+Left, Backspace)</source>
+        <translation>返回主页（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Next problem (N, Page Down)</source>
+        <translation>下一题（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (N, Page Down)</source>
+        <translation>返回本章（N、Page Down）</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +2037,17 @@
     </message>
 </context>
 <context>
+    <name>ReviewRun</name>
+    <message>
+        <source>Review</source>
+        <translation>复习</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>返回主页</translation>
+    </message>
+</context>
+<context>
     <name>SoundToggle</name>
     <message>
         <source>On</source>
@@ -1761,6 +2103,33 @@
     <message>
         <source>Progress can’t be saved in %1 because %2; what you solve now lasts until you close Seki.</source>
         <translation>无法在 %1 中保存进度，因为%2；现在的解题记录会保留到关闭 Seki 为止。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeChoice</name>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>%1: %2, chosen</source>
+        <translation>%1：%2，已选</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

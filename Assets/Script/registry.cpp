@@ -9,6 +9,9 @@
 #include "Assets/Script/ads/ump_message.h"
 #include "Assets/Script/board/board_coordinates.h"
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/learning/chapter_end.h"
+#include "Assets/Script/learning/main_entries.h"
+#include "Assets/Script/learning/review_summary.h"
 #include "Assets/Script/links/link.h"
 #include "Assets/Script/menus/chapter_counter.h"
 #include "Assets/Script/menus/chapter_menu.h"
@@ -56,6 +59,18 @@ Factory NeedsSdks(std::string name, std::function<std::unique_ptr<Behaviour>(con
     };
 }
 
+// The behaviours of keeping on learning report a missing history instead of crashing on it.
+template <typename T>
+Factory NeedsLearning(std::string name) {
+    return [name = std::move(name)](const Services& s) -> std::unique_ptr<Behaviour> {
+        if (!s.learning) {
+            s.log.Error(name + " needs the history, and none is set up.");
+            return nullptr;
+        }
+        return std::make_unique<T>(s, *s.learning);
+    };
+}
+
 // Every behaviour a layout can name, in catalogue order first: one row per
 // problem, menu and counter, then the shared behaviours.
 std::vector<Entry> BuildTable() {
@@ -71,6 +86,16 @@ std::vector<Entry> BuildTable() {
         table.push_back({chapter.counter, [&chapter](const Services& s) -> std::unique_ptr<Behaviour> {
                              return std::make_unique<ChapterCounter>(chapter, s);
                          }});
+    for (const Chapter& chapter : Chapters())
+        for (const auto where : {ChapterEnd::Where::Menu, ChapterEnd::Where::LastProblem})
+            table.push_back({ChapterEnd::ClassName(chapter, where),
+                             [&chapter, where](const Services& s) -> std::unique_ptr<Behaviour> {
+                                 return std::make_unique<ChapterEnd>(chapter, where, s);
+                             }});
+    table.push_back({"ContinueEntry", NeedsLearning<ContinueEntry>("ContinueEntry")});
+    table.push_back({"ReviewEntry", NeedsLearning<ReviewEntry>("ReviewEntry")});
+    table.push_back({"ReviewSummary", NeedsLearning<ReviewSummary>("ReviewSummary")});
+    table.push_back({"ReviewSetting", Make<ReviewSetting>()});
     table.push_back({"GotoPageName", Make<GotoPageName>()});
     table.push_back({"MainButton", Make<MainButton>()});
     table.push_back({"EscapeMain", Make<EscapeMain>()});

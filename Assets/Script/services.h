@@ -11,6 +11,7 @@ namespace seki {
 
 class AdsSdk;
 class ConsentSdk;
+struct Learning;
 
 // What the platform lends every behaviour it creates.
 struct Services {
@@ -27,6 +28,8 @@ struct Services {
     SettingsStore& user_settings;
     // The texts the behaviours set, in the user's language; English unless the platform lends one.
     const Translator& translator = EnglishTexts::Instance();
+    // The history and the review run; none where nothing keeps them (a benchmark).
+    Learning* learning = nullptr;
 };
 
 }  // namespace seki

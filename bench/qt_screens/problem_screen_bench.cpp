@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 // The app on its window with an in-memory store.
 class App {
 public:
-    App() : numbers_(CurrentNumberFormat()) {
+    App() {
         engine_ = std::make_unique<qt::Engine>(sdk_screens_, false);
         // The frame in which a load takes effect: the next swap after it shows the new screen.
         QObject::connect(engine_.get(), &qt::Engine::frameDone, [this] {

@@ -35,6 +35,8 @@ Item {
 
     // The board's coordinates along its edges, shown while the setting is on (for binding).
     readonly property Item coordinates: edgeLabels
+    // What the keyboard plays the board with.
+    readonly property Item keyboardCursor: cursor
     // The wood reaches a fifth of a cell beyond the outer points; the
     // coordinates take room of their own left of it and below it.
     readonly property real labelSpace: edgeLabels.visible ? edgeLabels.space : 0
@@ -67,6 +69,12 @@ Item {
         // without a line on the board the stones read no more than `lineShown`.
         readonly property bool lineShown: frame.model !== null && frame.model.lineStep > 0
         function gone(x: int, y: int): bool { return lineShown && frame.model.lineGone[x + "," + y] === true }
+        BoardLook {
+            id: boardLook
+            cell: board.cell
+            firstColumn: board.firstColumn
+            firstRow: board.firstRow
+        }
 
         // A point as a screen reader says it: "D4" (columns lettered without
         // I, rows counted from the bottom) and what is on it now.
@@ -140,7 +148,7 @@ Item {
                 width: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
                 height: (board.firstRow + board.rows === frame.model.size ? board.height - board.cell / 2
                                                                         : board.height + board.woodMargin) - y
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Repeater {
@@ -153,93 +161,69 @@ Item {
                 height: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
                 width: (board.firstColumn + board.columns === frame.model.size ? board.width - board.cell / 2
                                                                               : board.width + board.woodMargin) - x
-                color: Theme.ink
+                color: Theme.woodInk
             }
         }
         Repeater {
             model: board.model ? frame.model.starPoints : []
-            Rectangle {
+            BoardPoint {
                 required property var modelData
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
                 width: board.cell * 0.2
                 height: width
-                radius: width / 2
-                color: Theme.ink
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.woodInk }
             }
         }
-
-        // Stones with a light shading, lit from the top; one gradient serves all stones of a colour.
-        readonly property Gradient blackShade: Gradient {
-            GradientStop { position: 0.0; color: "#5a5a5a" }
-            GradientStop { position: 0.45; color: "#262626" }
-            GradientStop { position: 1.0; color: "#0a0a0a" }
-        }
-        readonly property Gradient whiteShade: Gradient {
-            GradientStop { position: 0.0; color: "#ffffff" }
-            GradientStop { position: 0.45; color: "#f4f2ec" }
-            GradientStop { position: 1.0; color: "#d2cec4" }
-        }
-        readonly property real stoneSize: cell * 0.94
 
         Repeater {
             id: stones
             model: board.model ? frame.model.stones : []
-            Rectangle {
+            Stone {
                 required property var modelData
                 objectName: "Stone " + modelData.x + "," + modelData.y
-                width: board.stoneSize
-                height: width
-                radius: width / 2
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
-                gradient: modelData.black ? board.blackShade : board.whiteShade
-                border.width: modelData.black ? 0 : Math.max(1, width * 0.03)
-                border.color: "#8c8578"
-                opacity: board.lineShown && board.gone(modelData.x, modelData.y) ? 0 : 1
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
+                black: modelData.black
+                opacity: board.gone(modelData.x, modelData.y) ? 0 : 1
             }
         }
 
         // The solution, hidden until solved: black stones, or for points found
         // without playing there, seal-coloured diamonds on the empty points.
+        // The last one shown carries a ring, so that the answer is seen at once
+        // (a line playing out has its own).
         Repeater {
             id: answers
             model: board.model ? frame.model.answers : []
-            Rectangle {
+            Stone {
+                id: answer
                 required property var modelData
                 required property int index
                 readonly property bool mark: modelData.mark
                 objectName: "Answer " + modelData.field
                 visible: false
-                width: mark ? board.cell * 0.5 : board.stoneSize
-                height: width
-                radius: mark ? width * 0.12 : width / 2
-                rotation: mark ? 45 : 0
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
-                color: Theme.seal
-                gradient: mark ? null : board.blackShade
-                border.color: "white"
-                border.width: mark ? Math.max(1, width * 0.08) : 0
-                opacity: !mark && board.lineShown && board.gone(modelData.x, modelData.y) ? 0 : 1
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
+                disc: !mark
+                ring: board.lastAnswer === index && board.model.lineStones.length === 0
+                opacity: !mark && board.gone(modelData.x, modelData.y) ? 0 : 1
                 onVisibleChanged: board.answerShown(index, visible)
+                Rectangle {
+                    visible: answer.mark
+                    anchors.centerIn: parent
+                    width: board.cell * 0.5
+                    height: width
+                    radius: width * 0.12
+                    rotation: 45
+                    color: Theme.seal
+                    border.color: "white"
+                    border.width: Math.max(1, width * 0.08)
+                }
             }
-        }
-
-        // The last stone played carries a ring, so that the answer is seen at once.
-        Rectangle {
-            readonly property Item stone: board.lastAnswer >= 0 && board.answerCount > 0 ? answers.itemAt(board.lastAnswer) : null
-            // A found point carries none, and a line playing out has its own.
-            visible: stone !== null && stone.opacity > 0 && !board.model.answers[board.lastAnswer].mark
-                     && board.model.lineStones.length === 0
-            width: board.stoneSize * 0.42
-            height: width
-            radius: width / 2
-            x: stone ? stone.x + (stone.width - width) / 2 : 0
-            y: stone ? stone.y + (stone.height - height) / 2 : 0
-            color: "transparent"
-            border.color: "#f2f2f2"
-            border.width: Math.max(2, board.stoneSize * 0.07)
         }
 
         // The stones and points the question talks about carry a triangle; a
@@ -247,75 +231,63 @@ Item {
         Repeater {
             id: marks
             model: board.model ? frame.model.marks : []
-            Text {
+            BoardPoint {
                 required property var modelData
                 readonly property Item stone: modelData.stone >= 0 && board.stoneCount > 0 ? stones.itemAt(modelData.stone) : null
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
+                width: triangle.implicitWidth
+                height: triangle.implicitHeight
                 visible: modelData.stone < 0 || (stone !== null && stone.visible && stone.opacity > 0)
-                text: "\u25B2"
-                font.pixelSize: board.cell * (modelData.stone < 0 ? 0.38 : 0.36)
-                color: modelData.stone < 0 ? Theme.seal : modelData.black ? "white" : Theme.ink
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
+                Text {
+                    id: triangle
+                    text: "\u25B2"
+                    font.pixelSize: board.cell * (parent.modelData.stone < 0 ? 0.38 : 0.36)
+                    color: parent.modelData.stone < 0 ? Theme.seal : parent.modelData.black ? "white" : Theme.woodInk
+                }
             }
         }
 
         // The line's stones; its last move carries a ring.
         Repeater {
             model: board.model ? frame.model.lineStones : []
-            Rectangle {
+            Stone {
                 required property var modelData
                 objectName: "Line stone " + modelData.x + "," + modelData.y
-                width: board.stoneSize
-                height: width
-                radius: width / 2
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
-                gradient: modelData.black ? board.blackShade : board.whiteShade
-                border.width: modelData.black ? 0 : Math.max(1, width * 0.03)
-                border.color: "#8c8578"
-                Rectangle {
-                    visible: parent.modelData.last
-                    anchors.centerIn: parent
-                    width: parent.width * 0.42
-                    height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.color: parent.modelData.black ? "#f2f2f2" : Theme.ink
-                    border.width: Math.max(2, board.stoneSize * 0.07)
-                }
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
+                black: modelData.black
+                ring: modelData.last
             }
         }
 
         // The point a wrong touch touched: a seal-coloured cross, on a stone or not.
         Repeater {
             model: board.model ? frame.model.lineTouch : []
-            Item {
+            BoardPoint {
+                id: cross
                 required property var modelData
                 objectName: "Touched point"
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
                 width: board.cell * 0.46
                 height: width
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
-                Rectangle {
-                    id: stroke
-                    anchors.centerIn: parent
-                    rotation: 45
-                    width: parent.width
-                    height: Math.max(3, board.cell * 0.09)
-                    radius: height / 2
-                    color: Theme.seal
-                    border.color: "white"
-                    border.width: Math.max(1, height * 0.2)
-                }
-                Rectangle {
-                    anchors.centerIn: parent
-                    rotation: -45
-                    width: stroke.width
-                    height: stroke.height
-                    radius: stroke.radius
-                    color: stroke.color
-                    border.color: stroke.border.color
-                    border.width: stroke.border.width
+                Repeater {
+                    model: [45, -45]
+                    Rectangle {
+                        required property int modelData
+                        anchors.centerIn: parent
+                        rotation: modelData
+                        width: cross.width
+                        height: Math.max(3, board.cell * 0.09)
+                        radius: height / 2
+                        color: Theme.seal
+                        border.color: "white"
+                        border.width: Math.max(1, height * 0.2)
+                    }
                 }
             }
         }
@@ -323,18 +295,22 @@ Item {
         // Counting, once the count is right: territory as squares, liberties as small dots.
         Repeater {
             model: frame.countedShown && board.model ? frame.model.counted : []
-            Rectangle {
+            BoardPoint {
                 required property var modelData
                 readonly property bool territory: frame.model.countedTerritory
                 objectName: "Counted " + modelData.x + "," + modelData.y
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
                 width: board.cell * (territory ? 0.36 : 0.24)
                 height: width
-                radius: territory ? 0 : width / 2
-                x: (modelData.x - board.firstColumn + 0.5) * board.cell - width / 2
-                y: (modelData.y - board.firstRow + 0.5) * board.cell - height / 2
-                color: Theme.pine
-                border.color: "white"
-                border.width: Math.max(1, width * 0.1)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.territory ? 0 : width / 2
+                    color: Theme.pine
+                    border.color: "white"
+                    border.width: Math.max(1, width * 0.1)
+                }
             }
         }
 

@@ -31,7 +31,7 @@ Item {
             text: "ABCDEFGHJKLMNOPQRST".charAt(labels.firstColumn + index)
             font.family: Theme.sans
             font.pixelSize: labels.cell * 0.3
-            color: Theme.inkSoft
+            color: Theme.woodInkSoft
             Accessible.ignored: true
         }
     }
@@ -48,7 +48,7 @@ Item {
             text: labels.size - labels.firstRow - index
             font.family: Theme.sans
             font.pixelSize: labels.cell * 0.3
-            color: Theme.inkSoft
+            color: Theme.woodInkSoft
             Accessible.ignored: true
         }
     }

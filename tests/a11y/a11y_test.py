@@ -26,8 +26,8 @@ SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)
 HOLD = 0.08      # how long a key stays down, as a finger holds it
 SETTLE = 0.12    # after a key: the app's frame and the bus's answer
 COLUMNS = "ABCDEFGHJKLMNOPQRST"  # Go columns skip I
-# The keyboard focus ring's colour, as the theme sets it.
-FOCUS_COLOUR = re.search(r'property color focus: "(#[0-9a-fA-F]{6})"',
+# The keyboard focus ring's colour, as the light theme sets it.
+FOCUS_COLOUR = re.search(r'property color focus: (?:dark \? "#[0-9a-fA-F]{6}" : )?"(#[0-9a-fA-F]{6})"',
                          open(os.path.join(SOURCE, "layouts", "Theme.qml"), encoding="utf-8").read()).group(1)
 
 
@@ -42,6 +42,9 @@ class App:
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.root = wait_for(lambda: find_application(self.process.pid), "seki on the accessibility bus")
         self.window = wait_for(self.x_window, "seki's X window")
+        # In the screen's corner: Qt's extents in window coordinates take the
+        # window's offset from the corner into their size.
+        subprocess.run(["xdotool", "windowmove", "--sync", self.window, "0", "0"], check=True)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
         wait_for(lambda: self.focused() is not None, "a focused object")
 
@@ -258,7 +261,8 @@ TREES = {
         ("check box", "Board coordinates, off"),
         ("push button", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved"),
         ("push button", f"Chapter X, Fill the liberties, 0 of {len(CHAPTERS['X'])} solved"),
-        ("link", "Ad: .*, get it on the store"),
+        ("link", "Ad: .*, get it on the store for Android"),
+        ("link", "Shogi Quest, on Android"),
     ],
     "Menu A": [
         ("panel", "Chapter A, Capture"),
@@ -348,7 +352,7 @@ def check_single_point_by_keyboard(data):
         tab_until(app, "Problem 1, AAA")
         press("space")
         wait_for(lambda: app.screen() == "Problem 1, AAA", "AAA")
-        press("Tab")
+        # Opened by keyboard, the screen gives the board the focus.
         # The cursor stops at the shown area's edges instead of wrapping.
         press(*["Left"] * (size + 1))
         press(*["Up"] * (size + 1))
@@ -363,6 +367,10 @@ def check_single_point_by_keyboard(data):
         wait_for(lambda: "Try to think it through again~!" in events.alerts(), "wrong-answer alert")
         assert app.stored("aaa") in (None, 0)
         move_cursor_to(app, answer)
+        # The first press takes the refutation away and plays nothing; the next one plays.
+        press("Return")
+        wait_for(lambda: cursor_at(app)[2] == "empty", "the refutation taken away, on %s" % app.focused_name())
+        assert app.stored("aaa") in (None, 0), app.stored("aaa")
         press("Return")
         wait_for(lambda: "That’s correct~!" in events.alerts(), "right-answer alert")
         wait_for(lambda: cursor_at(app)[2] == "black stone", "the stone played, on %s" % app.focused_name())
@@ -442,7 +450,7 @@ def check_interstitial_by_keyboard(data):
         tab_until(app, "Back to Main")
         press("Return")
         wait_for(lambda: app.focused_name() == "Close the ad", "the ad's close button focused")
-        assert tab_names(app, 2) == ["Get it on the store", "Close the ad"]
+        assert tab_names(app, 2) == ["Get it on the store for Android", "Close the ad"]
         press("Return")
         wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main after the ad")
 

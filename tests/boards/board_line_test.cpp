@@ -6,6 +6,7 @@
 
 #include "boards/board_line.h"
 #include "go/sgf.h"
+#include "tests/boards/line_text.h"
 
 namespace seki::boards {
 namespace {
@@ -16,15 +17,6 @@ std::vector<go::Point> Moves(std::initializer_list<const char*> points) {
     std::vector<go::Point> moves;
     for (const char* p : points) moves.push_back(P(p));
     return moves;
-}
-
-std::string Text(const LineStep& step) {
-    std::string text;
-    for (const auto& stone : step.added)
-        text += go::SgfPointText(stone.point) + (stone.colour == go::Colour::Black ? "B " : "W ");
-    text += "-";
-    for (go::Point p : step.gone) text += " " + go::SgfPointText(p);
-    return text;
 }
 
 // White stone at bb in atari from ab, ba, cb; Black stone at ee.
@@ -39,9 +31,9 @@ TEST(BoardLine, EachStepIsTheDifferenceFromTheStartWithCapturesApplied) {
     // Black captures bb, White plays into the hole, Black takes it back.
     const auto steps = PlayLine(Start(), go::Colour::Black, Moves({"bc", "ed", "bb"}));
     ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(Text(steps[0]), "bcB - bb");
-    EXPECT_EQ(Text(steps[1]), "bcB edW - bb");
-    EXPECT_EQ(Text(steps[2]), "bbB bcB edW - bb") << "a stone of the other colour on a start stone's point";
+    EXPECT_EQ(LineText(steps[0]), "bcB - bb");
+    EXPECT_EQ(LineText(steps[1]), "bcB edW - bb");
+    EXPECT_EQ(LineText(steps[2]), "bbB bcB edW - bb") << "a stone of the other colour on a start stone's point";
     EXPECT_EQ(steps[2].move, P("bb"));
 }
 

@@ -53,6 +53,8 @@ const Fault kFaults[] = {
     {"line-illegal/GAA.sgf", "GAA: line-legal: the proving line ;B[ed];W[fe];B[de]: move 2 is not legal"},
     {"line-caption/GAA.sgf",
      "GAA: line-caption: the wrong line B[cb]: the reason \"white extends\" is not one sentence ending in a full stop"},
+    {"line-proof-caption/GAA.sgf",
+     "GAA: line-caption: the proving line: the caption at its end, \"\", is not one sentence ending in a full stop"},
     {"line-at-answer/GAA.sgf",
      "GAA: wrong-line-point: the wrong line B[ed] starts at the answer, outside the shown area or where Black may not "
      "play"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -46,6 +48,76 @@ TEST(Languages, EveryCatalogueIsBuiltInAndTranslatesTheBehavioursTexts) {
     EXPECT_EQ(AppLanguage("xx").code(), "en");
 }
 
+// The count boxes read numbers as the language writes them: its decimal
+// separator and its groups, either no-break space where it groups with one.
+TEST(Languages, ReadNumbersAsEachLanguageWritesThem) {
+    struct Case {
+        const char* code;
+        const char* typed;
+        float value;
+    };
+    const Case cases[] = {
+        {"en", "2.5", 2.5f},           {"en", "1,000", 1000.0f},
+        {"de", "2,5", 2.5f},           {"de", "2.0", 20.0f},
+        {"fr", "2,5", 2.5f},           {"fr", "1\u202F000", 1000.0f},
+        {"fr", "1\u00A0000", 1000.0f}, {"es", "2,5", 2.5f},
+        {"ru", "2,5", 2.5f},           {"ru", "1\u00A0000", 1000.0f},
+        {"ja", "2.5", 2.5f},           {"zh-CN", "2.5", 2.5f},
+        {"zh-TW", "1,000", 1000.0f},   {"ko", "\uFF12\uFF0E\uFF15", 2.5f},
+    };
+    for (const auto& c : cases) {
+        const LocaleNumberParser parser(NumberFormatOf(*FindLanguage(c.code)));
+        EXPECT_EQ(parser.Parse(c.typed), c.value) << c.code << " \"" << c.typed << "\"";
+    }
+}
+
+// What a tile says of its count and what a multi-point problem shows of its
+// points agree with the number: French is singular at 0 and 1, Spanish at 1,
+// Russian has three forms; the liberties counted are feminine.
+TEST(Languages, CountsAgreeWithTheirNumber) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> solved;  // 0, 1, 2 and 5 of 14
+        std::vector<std::string> found;   // 0, 1 and 2 of 4
+    };
+    const Case cases[] = {
+        {"en",
+         {"0 of 14 solved", "1 of 14 solved", "2 of 14 solved", "5 of 14 solved"},
+         {"0 of 4 found", "1 of 4 found", "2 of 4 found"}},
+        {"fr",
+         {"0 problème résolu sur 14", "1 problème résolu sur 14", "2 problèmes résolus sur 14",
+          "5 problèmes résolus sur 14"},
+         {"0 liberté trouvée sur 4", "1 liberté trouvée sur 4", "2 libertés trouvées sur 4"}},
+        {"es",
+         {"0 problemas resueltos de 14", "1 problema resuelto de 14", "2 problemas resueltos de 14",
+          "5 problemas resueltos de 14"},
+         {"0 libertades encontradas de 4", "1 libertad encontrada de 4", "2 libertades encontradas de 4"}},
+        {"ru",
+         {"Решено 0 задач из 14", "Решена 1 задача из 14", "Решены 2 задачи из 14", "Решено 5 задач из 14"},
+         {"Найдено дамэ: 0 из 4", "Найдено дамэ: 1 из 4", "Найдено дамэ: 2 из 4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        WindowApp app(WindowApp::Setup().Speaking(c.code));
+        app.Start("Main");
+        QQuickItem* tile = app.Item("Title A")->parentItem();
+        const char* const counts[] = {"0/14", "1/14", "2/14", "5/14"};
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            QString spoken;
+            ASSERT_TRUE(QMetaObject::invokeMethod(tile, "spokenCount", Q_RETURN_ARG(QString, spoken),
+                                                  Q_ARG(QString, QString::fromLatin1(counts[i]))));
+            EXPECT_EQ(spoken.toStdString(), c.solved[i]);
+        }
+        app.Open("XAA");
+        const auto& answers = LayoutOf("XAA").answers;
+        ASSERT_EQ(answers.size(), 4u);
+        for (std::size_t found = 0; found < c.found.size(); ++found) {
+            if (found > 0) app.TouchPoint(answers[found - 1].point);
+            EXPECT_EQ(app.Text("Found count"), c.found[found]);
+        }
+    }
+}
+
 // A text as drawn: its glyphs' rectangle on the window, the part of it that
 // clipping ancestors (a scrolled list) let show, and its parent's rectangle.
 struct DrawnText {
@@ -70,25 +142,38 @@ QRectF Painted(QQuickItem& item) {
     return item.mapRectToScene(QRectF(x, y, width, height));
 }
 
-void CollectTexts(QQuickItem& item, QRectF clip, std::vector<DrawnText>& texts, std::vector<std::string>& truncated) {
+// A text that fits itself to its box (fontSizeMode) may give up this much of its size at most.
+constexpr double kLeastScale = 0.85;
+
+// The size a text is drawn at against the size it asks for: below 1 where it shrank to fit.
+double DrawnScale(QQuickItem& text) {
+    const double wanted = text.property("font").value<QFont>().pixelSize();
+    const double drawn = text.property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    return wanted > 0 && drawn > 0 ? drawn / wanted : 1;
+}
+
+void CollectTexts(QQuickItem& item, QRectF clip, std::vector<DrawnText>& texts, std::vector<std::string>& faults) {
     if (!item.isVisible() || item.opacity() == 0) return;
     if (item.clip()) clip = clip.intersected(OnWindow(item));
     if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
         const QString text = item.property("text").toString();
-        if (item.property("truncated").toBool()) truncated.push_back(text.toStdString());
+        if (item.property("truncated").toBool()) faults.push_back("cut short: " + text.toStdString());
+        if (const double scale = DrawnScale(item); scale < kLeastScale)
+            faults.push_back("shrunk to " + std::to_string(qRound(scale * 100)) + " %: " + text.toStdString());
         const QRectF rect = Painted(item);
         texts.push_back({text, rect, rect.intersected(clip), OnWindow(*item.parentItem())});
     }
-    for (QQuickItem* child : item.childItems()) CollectTexts(*child, clip, texts, truncated);
+    for (QQuickItem* child : item.childItems()) CollectTexts(*child, clip, texts, faults);
 }
 
-// Every text under `root` shows whole: not cut short, inside its parent and
-// the window's width, and clear of every other text where both show.
+// Every text under `root` shows whole: not cut short, not shrunk below
+// kLeastScale of its size, inside its parent and the window's width, and
+// clear of every other text where both show.
 void ExpectTextsApart(QQuickItem& root, double window_width) {
     std::vector<DrawnText> texts;
-    std::vector<std::string> truncated;
-    CollectTexts(root, QRectF(-1e6, -1e6, 2e6, 2e6), texts, truncated);
-    for (const auto& text : truncated) ADD_FAILURE() << "cut short: " << text;
+    std::vector<std::string> faults;
+    CollectTexts(root, QRectF(-1e6, -1e6, 2e6, 2e6), texts, faults);
+    for (const auto& fault : faults) ADD_FAILURE() << fault;
     const double slack = 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto& a = texts[i];
@@ -161,6 +246,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
                 ASSERT_TRUE(app.Visible("KAB.Description"));
                 ASSERT_TRUE(app.Visible("Line caption"));
                 ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+                app.TouchPoint(LongestCaptionLine(screen).point);  // takes the refutation away
                 for (const auto& answer : LayoutOf(screen).answers) app.TouchPoint(answer.point);
                 app.Frames(2);
                 ASSERT_TRUE(app.Visible("KAB.Good"));
@@ -200,10 +286,11 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
     for (const auto& [caption, line] : OneLinePerCaption()) {
         SCOPED_TRACE(line.first + ": " + caption);
         if (app.ScreenName() != line.first) app.Open(line.first);
-        app.Touch("Again");
+        if (app.Visible("Touched point")) app.TouchPoint(line.second);  // takes the last reason's line away
         app.TouchPoint(line.second);
+        // White's answer may come a frame later on a busy machine.
+        ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Line caption"); }));
         app.Frames(1);
-        ASSERT_TRUE(app.Visible("Line caption"));
         EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
     }
 }

@@ -162,14 +162,14 @@ TEST_F(CountingProblemTest, ProblemsWithTheSameNumbersAreSolvedApart) {
     EXPECT_FALSE(Shown("Good"));
 }
 
-TEST_F(CountingProblemTest, ReadsTheChosenLocalesFormat) {
-    if (!app_.UseLocale("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+TEST_F(CountingProblemTest, ReadsTheChosenLanguagesFormat) {
+    app_.UseNumberFormat({.decimal_separator = ",", .group_separator = "."});
     Open("OAA");
     Enter("Black", "2,0");
     Enter("White", " 2 ");
     Run("Action");
     EXPECT_EQ(Stored("oaa"), 1);
-    Enter("Black", "2.0");  // a group separator in de_DE: twenty
+    Enter("Black", "2.0");  // a group separator in German: twenty
     Run("Action");
     EXPECT_EQ(Stored("oaa"), 0);
 }

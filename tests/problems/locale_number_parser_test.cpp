@@ -5,7 +5,6 @@
 #include <locale.h>
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -48,18 +47,11 @@ void ExpectCases(const LocaleNumberParser& parser, const std::vector<Case>& case
     }
 }
 
-std::optional<LocaleNumberParser> ParserFor(const char* locale) {
-    auto format = LocaleNumberFormat(locale);
-    if (!format) return std::nullopt;
-    return LocaleNumberParser(std::move(*format));
-}
+const NumberFormat kGerman{.decimal_separator = ",", .group_separator = "."};
+const NumberFormat kFrench{.decimal_separator = ",", .group_separator = kNarrowNoBreakSpace};
 
-TEST(LocaleNumberParser, CLocale) {
-    const auto c_format = LocaleNumberFormat("C");
-    ASSERT_TRUE(c_format);
-    EXPECT_EQ(c_format->decimal_separator, ".");
-    EXPECT_EQ(c_format->group_separator, "");
-    const LocaleNumberParser parser(*c_format);
+TEST(LocaleNumberParser, DotDecimalAndNoGroups) {
+    const LocaleNumberParser parser;
     ExpectCases(parser, {
                             {"2", 2.0f},
                             {"+2", 2.0f},
@@ -117,68 +109,77 @@ TEST(LocaleNumberParser, CLocale) {
                             {"nan(1)", std::nullopt},
                             {"-nan", std::nullopt},
                             {"- inf", std::nullopt},
-                            {"\xEF\xBC\x92", std::nullopt},
-                            {std::string("2") + kNoBreakSpace, std::nullopt},
+                            {"\xD9\xA2", std::nullopt},  // an Arabic-Indic two
                             {std::string("2\0", 2), std::nullopt},
                         });
 }
 
 TEST(LocaleNumberParser, CommaDecimalAndDotGroups) {
-    const auto parser = ParserFor("de_DE.UTF-8");
-    if (!parser) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    EXPECT_EQ(parser->format().decimal_separator, ",");
-    EXPECT_EQ(parser->format().group_separator, ".");
-    ExpectCases(*parser, {
-                             {"2", 2.0f},
-                             {"2,0", 2.0f},
-                             {"2,5", 2.5f},
-                             {" -2,5e1 ", -25.0f},
-                             {",5", 0.5f},
-                             {"5,", 5.0f},
-                             {"1.000", 1000.0f},
-                             {"1.000,5", 1000.5f},
-                             {"12.34.5", 12345.0f},
-                             {"1..000", 1000.0f},
-                             {"1.", 1.0f},
-                             {"1.,5", 1.5f},
-                             {"2.0", 20.0f},
-                             {".5", std::nullopt},
-                             {"-.5", std::nullopt},
-                             {"2,5.0", std::nullopt},
-                             {"1,000,5", std::nullopt},
-                             {"1e1.0", std::nullopt},
-                             {",", std::nullopt},
-                             {"inf", kInf},
-                         });
+    ExpectCases(LocaleNumberParser(kGerman), {
+                                                 {"2", 2.0f},
+                                                 {"2,0", 2.0f},
+                                                 {"2,5", 2.5f},
+                                                 {" -2,5e1 ", -25.0f},
+                                                 {",5", 0.5f},
+                                                 {"5,", 5.0f},
+                                                 {"1.000", 1000.0f},
+                                                 {"1.000,5", 1000.5f},
+                                                 {"12.34.5", 12345.0f},
+                                                 {"1..000", 1000.0f},
+                                                 {"1.", 1.0f},
+                                                 {"1.,5", 1.5f},
+                                                 {"2.0", 20.0f},
+                                                 {".5", std::nullopt},
+                                                 {"-.5", std::nullopt},
+                                                 {"2,5.0", std::nullopt},
+                                                 {"1,000,5", std::nullopt},
+                                                 {"1e1.0", std::nullopt},
+                                                 {",", std::nullopt},
+                                                 {"inf", kInf},
+                                             });
 }
 
 TEST(LocaleNumberParser, CommaDecimalAndNoBreakSpaceGroups) {
-    const auto parser = ParserFor("fr_FR.UTF-8");
-    if (!parser) GTEST_SKIP() << "fr_FR.UTF-8 is not installed";
-    const std::string group = parser->format().group_separator;
-    EXPECT_TRUE(group == kNarrowNoBreakSpace || group == kNoBreakSpace) << group;
-    EXPECT_EQ(parser->format().decimal_separator, ",");
-    ExpectCases(*parser, {
-                             {"1" + group + "000", 1000.0f},
-                             {" 1" + group + "000,25 ", 1000.25f},
-                             {"2" + group, 2.0f},
-                             {"2,0", 2.0f},
-                             {"2.0", std::nullopt},
-                             {"1 000", std::nullopt},
-                             {group + "1", std::nullopt},
-                             {"1,0" + group + "0", std::nullopt},
-                             {std::string("1") + "\xE2\x80", std::nullopt},
-                         });
+    const std::string group = kNarrowNoBreakSpace;
+    ExpectCases(LocaleNumberParser(kFrench),
+                {
+                    {"1" + group + "000", 1000.0f},
+                    {" 1" + group + "000,25 ", 1000.25f},
+                    {std::string("1") + kNoBreakSpace + "000", 1000.0f},  // either no-break space
+                    {"2" + group, 2.0f},
+                    {"2,0", 2.0f},
+                    {"2.0", std::nullopt},
+                    {"1 000", std::nullopt},
+                    {group + "1", 1.0f},  // a space before the number
+                    {"1,0" + group + "0", std::nullopt},
+                    {std::string("1") + "\xE2\x80", std::nullopt},
+                });
 }
 
-TEST(LocaleNumberParser, CurrentLocaleIsTheProcesssOwn) {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    const NumberFormat format = CurrentNumberFormat();
-    std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_EQ(format.decimal_separator, ",");
-    EXPECT_EQ(CurrentNumberFormat().decimal_separator, ".");
-    EXPECT_FALSE(LocaleNumberFormat("xx_NOWHERE.UTF-8"));
+// What CJK input methods type: full-width digits, signs and separators, and
+// a no-break or ideographic space after the number.
+TEST(LocaleNumberParser, FullWidthFormsAndTheSpacesInputMethodsType) {
+    const std::string nbsp = kNoBreakSpace;
+    const std::string ideographic = "\xE3\x80\x80";
+    ExpectCases(LocaleNumberParser({.decimal_separator = ".", .group_separator = ","}),
+                {
+                    {"\xEF\xBC\x92", 2.0f},                                                     // ２
+                    {"\xEF\xBC\x91\xEF\xBC\x92", 12.0f},                                        // １２
+                    {"\xEF\xBC\x92\xEF\xBC\x8E\xEF\xBC\x95", 2.5f},                             // ２．５
+                    {"\xEF\xBC\x8D\xEF\xBC\x93", -3.0f},                                        // －３
+                    {"\xEF\xBC\x91\xEF\xBC\x8C\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x90", 1000.0f},  // １，０００
+                    {"\xEF\xBD\x89\xEF\xBD\x8E\xEF\xBD\x86", kInf},                             // ｉｎｆ
+                    {"2" + nbsp, 2.0f},
+                    {"\xEF\xBC\x92" + nbsp, 2.0f},
+                    {ideographic + "\xEF\xBC\x97" + ideographic, 7.0f},
+                    {"2" + nbsp + nbsp, 2.0f},
+                    {"2" + ideographic + "3", std::nullopt},
+                    {"2" + nbsp + "3", std::nullopt},  // groups here are commas
+                    {"\xEF\xBC", std::nullopt},        // cut short
+                    {"\xEF\xBC\x92\xEF\xBC", std::nullopt},
+                    {"\xEF\xBD\x9F", std::nullopt},  // U+FF5F, past the ASCII forms
+                    {"\xEF\xBC\x80", std::nullopt},  // U+FF00, before them
+                });
 }
 
 // Random floats written the way a user of the locale might type them.
@@ -293,9 +294,7 @@ std::optional<float> Reference(const std::string& text, locale_t c_locale) {
 }
 
 TEST(LocaleNumberParser, SurvivesAMillionRandomTexts) {
-    std::vector<NumberFormat> formats = {NumberFormat{}};
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (auto format = LocaleNumberFormat(name)) formats.push_back(*format);
+    const std::vector<NumberFormat> formats = {NumberFormat{}, kGerman, kFrench};
     const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     ASSERT_NE(c_locale, static_cast<locale_t>(0));
     std::mt19937 random(20261223);

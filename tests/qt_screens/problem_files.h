@@ -32,11 +32,15 @@ inline std::vector<std::string> AllProblemNames() {
     return names;
 }
 
-// A point of the shown area that runs the wrong answer.
+// A point of the shown area that runs the wrong answer: where the answer is
+// a move, an empty point where Black may play.
 inline std::optional<go::Point> WrongPoint(const boards::ProblemBoard& layout) {
+    go::Board board(layout.size);
+    for (const auto& stone : layout.setup) board.Set(stone.point, stone.colour);
     std::optional<go::Point> wrong;
     layout.shown.ForEach([&](go::Point p) {
-        if (!wrong && layout.OperationAt(p) == boards::kWrongOperation) wrong = p;
+        if (wrong || layout.OperationAt(p) != boards::kWrongOperation) return;
+        if (!layout.touch_plays || board.Try(go::Colour::Black, p).Legal()) wrong = p;
     });
     return wrong;
 }

@@ -81,15 +81,27 @@ TEST_P(TouchOnTheBoard, ShowsTheRefutationAndPlaysOutTheAnswer) {
         return points;
     }();
     app.TouchPoint(rights.at(0));
-    EXPECT_TRUE(app.Visible(name + ".Good"));
-    EXPECT_EQ(app.Stored(row.key), 1);
     EXPECT_FALSE(app.Visible("Touched point")) << "the wrong line goes with the next touch";
     EXPECT_FALSE(app.Visible("Line caption"));
+    if (std::string(c.wrong_shows) != "") {
+        // While its stones stand, that touch does nothing else.
+        EXPECT_EQ(LineStones(app, c.line), "");
+        EXPECT_FALSE(app.Visible(name + ".Good"));
+        EXPECT_EQ(app.Stored(row.key), 0);
+        app.TouchPoint(rights[0]);
+    }
+    EXPECT_TRUE(app.Visible(name + ".Good"));
+    EXPECT_EQ(app.Stored(row.key), 1);
     if (!Idle(app)) app.TouchPoint(rights[0]);  // a touch while it plays skips to the end
     EXPECT_TRUE(Idle(app));
     EXPECT_EQ(LineStones(app, c.line), c.right_shows);
     EXPECT_EQ(app.Stored(row.key), 1) << "playing out writes nothing";
     EXPECT_EQ(app.Visible("Replay"), std::string(c.right_shows) != "");
+    // The answer touched again leaves the screen as it is.
+    app.TouchPoint(rights[0]);
+    EXPECT_TRUE(Idle(app));
+    EXPECT_EQ(LineStones(app, c.line), c.right_shows);
+    EXPECT_EQ(app.Stored(row.key), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +143,9 @@ TEST(ProblemLines, EachChaptersFirstRefutedProblemShowsItsLinesFromTheBundledFil
             EXPECT_TRUE(app.WaitFor([&] { return app.Visible("Line stone " + Key(reply)); })) << "White's reply";
             ASSERT_TRUE(app.WaitFor([&] { return Idle(app); }));
 
+            app.TouchPoint(layout.answers[0].point);  // takes the refutation away
+            EXPECT_EQ(app.Stored(problem.key), 0);
+            EXPECT_FALSE(app.Visible("Line stone " + Key(reply)));
             app.TouchPoint(layout.answers[0].point);
             EXPECT_EQ(app.Stored(problem.key), 1);
             EXPECT_FALSE(app.Visible("Line caption"));
@@ -176,6 +191,37 @@ TEST(ProblemLines, TheProvingLineRetakesTheAnswersPointAndReplaysFromTheAnswer) 
     EXPECT_EQ(app.Stored("kaa"), 0);
 }
 
+// Where the answer is a move, a stone's point and a move the rules forbid
+// say why under the board and write nothing; the next touch plays.
+TEST(ProblemLines, ATouchThatIsNoMoveSaysWhyAndWritesNothing) {
+    struct Notice {
+        const char* problem;
+        const char* point;
+        const char* says;
+    };
+    const Notice notices[] = {
+        {"AAA", "ed", "That point is taken."},
+        {"AAA", "ee", "That point is taken."},
+        {"NAA", "ae", "Black may not play there: the stone would have no liberty."},
+    };
+    WindowApp app;
+    app.Start("Main");
+    for (const auto& notice : notices) {
+        SCOPED_TRACE(std::string(notice.problem) + " " + notice.point);
+        const std::string name = notice.problem;
+        app.Open(name);
+        app.TouchPoint(P(notice.point));
+        EXPECT_EQ(app.Text("Line caption"), notice.says);
+        EXPECT_TRUE(app.Visible("Line caption"));
+        EXPECT_FALSE(app.Visible(name + ".Description"));
+        EXPECT_FALSE(app.Visible("Touched point"));
+        app.TouchPoint(LayoutOf(name).answers[0].point);
+        EXPECT_FALSE(app.Visible("Line caption"));
+        EXPECT_TRUE(app.Visible(name + ".Good"));
+        app.Touch(name + ".Again");
+    }
+}
+
 TEST(ProblemLines, SolveAgainTakesTheWrongLineAway) {
     FixtureProblems fixtures;
     WindowApp app;
@@ -198,6 +244,8 @@ TEST(ProblemLines, MultiPointScreensCountThePointsFound) {
     EXPECT_EQ(LineStones(app, {"bb"}), "bb:B");
     app.TouchPoint(layout.answers[0].point);
     EXPECT_EQ(LineStones(app, {"bb"}), "");
+    EXPECT_EQ(app.Text("Found count"), "0 of 4 found") << "the touch that clears the wrong stone finds nothing";
+    app.TouchPoint(layout.answers[0].point);
     app.TouchPoint(layout.answers[1].point);
     EXPECT_EQ(app.Text("Found count"), "2 of 4 found");
     app.Touch("XAA.Again");

@@ -1,5 +1,6 @@
 // The QML type ProblemModel over every bundled problem file: what the board
 // draws is inside the view, and each triangle finds the stone it belongs to.
+// (What a touch plays: tests/boards/problem_play_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
@@ -40,33 +41,6 @@ TEST(ProblemModel, DrawsOnlyTheViewAndTiesEachTriangleToItsStone) {
             EXPECT_EQ(at["black"], entry["black"]);
         }
     }
-}
-
-// Every line of every file plays out whole from what the board draws: a
-// wrong move from the position as opened, the proving line from the solved look.
-TEST(ProblemModel, PlaysEveryLineOfEveryFileToItsEnd) {
-    int lines = 0;
-    for (const auto& name : AllProblemNames()) {
-        SCOPED_TRACE(name);
-        const auto layout = LayoutOf(name);
-        const Problem& row = *FindProblem(name);
-        ProblemModel model;
-        model.setProblem(QString::fromStdString(name));
-        QStringList unsolved, solved;
-        for (const auto& answer : layout.answers) unsolved.push_back(QString::fromStdString(answer.field));
-        for (const auto& field : row.hidden) solved.push_back(QString::fromStdString(field));
-        for (const auto& wrong : layout.wrong) {
-            model.showWrong(wrong.point.x, wrong.point.y, unsolved);
-            EXPECT_EQ(model.lineSteps(), static_cast<int>(1 + wrong.refutation.size()))
-                << go::SgfPointText(wrong.point);
-            EXPECT_EQ(model.lineCaption().toStdString(), wrong.caption);
-            ++lines;
-        }
-        model.showProof(solved);
-        EXPECT_EQ(model.lineSteps(), static_cast<int>(layout.proof.size()));
-        lines += layout.proof.empty() ? 0 : 1;
-    }
-    RecordProperty("lines", lines);
 }
 
 // The stone objects come from the row, so that a screen whose file cannot be

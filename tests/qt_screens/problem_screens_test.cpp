@@ -46,9 +46,13 @@ TEST(EveryProblemScreen, LoadsBindsEveryFieldAndIsSolvedOnItsBoard) {
                 app.Type(name + "." + layout.entries[i], NumberText(row.expected[i]));
             app.Touch("Check");
         } else {
-            app.TouchPoint(*WrongPoint(layout));
-            EXPECT_EQ(app.Stored(row.key), 0);
-            EXPECT_TRUE(app.Visible(name + ".Description"));
+            // Some boards leave no empty point where Black may play but the answer.
+            if (const auto wrong = WrongPoint(layout)) {
+                app.TouchPoint(*wrong);
+                EXPECT_EQ(app.Stored(row.key), 0);
+                EXPECT_TRUE(app.Visible(name + ".Description"));
+                if (layout.touch_plays) app.TouchPoint(*wrong);  // takes Black's wrong stone away
+            }
             for (const auto& answer : layout.answers) app.TouchPoint(answer.point);
             // Touch answers (no object): the first marked point of the answer.
             if (layout.answers.empty()) {
@@ -88,6 +92,7 @@ TEST(ProblemScreen, SolvedFromItsMenuAfterAWrongTouchAndStillSolvedAfterARestart
         EXPECT_TRUE(app.Visible("AAA.Description"));
         EXPECT_EQ(app.Text("AAA.Description"), "Try to think it through again~!");
         EXPECT_EQ(app.Stored("aaa"), 0);
+        app.TouchPoint(*WrongPoint(layout));  // takes the refutation away
 
         app.TouchPoint(layout.answers[0].point);
         EXPECT_FALSE(app.Visible("AAA.Description"));
@@ -123,6 +128,7 @@ TEST(ProblemScreen, AnswersOnTheBoardSoundWrongAndRightOnlyWithSoundOn) {
         WindowApp app(folder.path());
         app.Store("Sound", sound);
         app.Start("AAA");
+        app.TouchPoint(*WrongPoint(layout));
         app.TouchPoint(*WrongPoint(layout));
         app.TouchPoint(layout.answers[0].point);
         EXPECT_EQ(app.Item("Wrong sound")->property("played").toInt(), sound);

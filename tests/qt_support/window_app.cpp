@@ -8,7 +8,6 @@
 #include "app/app_parts.h"
 #include "app/desktop_url_opener.h"
 #include "app/qml_screen.h"
-#include "platform/locale_number_parser.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
@@ -34,16 +33,15 @@ DataFolder::DataFolder() {
 DataFolder::~DataFolder() { std::filesystem::remove_all(path_); }
 
 WindowApp::WindowApp(Setup setup)
-    : numbers_(std::make_unique<LocaleNumberParser>(setup.data_folder ? CurrentNumberFormat() : NumberFormat{})),
-      urls_(std::make_unique<DesktopUrlOpener>()),
-      window_size_(setup.window_size),
-      sdk_screens_(*urls_) {
+    : urls_(std::make_unique<DesktopUrlOpener>()), window_size_(setup.window_size), sdk_screens_(*urls_) {
     if (setup.data_folder) {
         auto sqlite = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
         user_settings_ = &sqlite->Settings();
+        learning_.emplace(Learning{sqlite->History(), clock_, {}});
         store_ = std::move(sqlite);
     } else {
         store_ = std::make_unique<memory::PreferenceMap>();
+        learning_.emplace(Learning{own_history_, clock_, {}});
     }
     for (const auto& [key, value] : setup.stored) store_->Write(key, value);
     if (setup.stand_ins) {
@@ -82,8 +80,10 @@ WindowApp::~WindowApp() {
 }
 
 void WindowApp::Start(const std::string& screen) {
-    const Services services{*progress_, log_,           *numbers_, engine_->navigator(), engine_->platform(), *urls_,
-                            ads_.get(), consent_.get(), settings_, *user_settings_,      language_->texts()};
+    Services services{
+        *progress_,     log_,      language_->numbers(), engine_->navigator(), engine_->platform(), *urls_, ads_.get(),
+        consent_.get(), settings_, *user_settings_,      language_->texts()};
+    services.learning = &*learning_;
     if (!engine_->Start(screen, services)) throw std::runtime_error("the window does not load");
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");

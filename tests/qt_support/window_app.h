@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/progress_store.h"
 #include "app/command_line.h"
 #include "app/engine.h"
 #include "app/languages.h"
 #include "app/sdk_screens.h"
 #include "go/board.h"
+#include "platform/memory/history_list.h"
 #include "platform/memory/in_memory_engine.h"
 #include "platform/memory/settings_map.h"
 
@@ -43,9 +45,8 @@ public:
         std::optional<StandInOptions> stand_ins;
         bool android = false;
         std::map<std::string, std::int32_t> stored;  // the store before the start
-        // The SQLite store of this folder, kept between starts, and numbers
-        // read in the process's locale, as a user runs the app; none: an
-        // in-memory store and numbers in the C format.
+        // The SQLite store of this folder, kept between starts, as a user
+        // runs the app; none: an in-memory store.
         std::optional<std::filesystem::path> data_folder;
         // Tall enough that every control of a screen is on the window without
         // scrolling; none: the window's own size, as a user sees it.
@@ -114,6 +115,8 @@ public:
     std::int32_t Stored(const std::string& key) const { return store_->Read(key); }
     void Store(const std::string& key, std::int32_t value) { store_->Write(key, value); }
     memory::RecordingLog& log() { return log_; }
+    memory::SettableClock& clock() { return clock_; }
+    HistoryStore& history() { return learning_->history; }
     // Where the stand-in SDKs keep their files (the consent decision).
     std::filesystem::path sdk_folder() const { return data_dir_.path().toStdString(); }
     bool quit_requested() const { return quit_requested_; }
@@ -125,7 +128,9 @@ private:
     std::unique_ptr<ProgressStore> progress_;
     memory::SettingsMap own_settings_;
     SettingsStore* user_settings_ = &own_settings_;  // the SQLite file's, when there is one
-    std::unique_ptr<NumberParser> numbers_;
+    memory::HistoryList own_history_;
+    memory::SettableClock clock_;
+    std::optional<Learning> learning_;  // on the SQLite file's history, when there is one
     std::unique_ptr<UrlOpener> urls_;
     AppSettings settings_;
     QTemporaryDir data_dir_;

@@ -6,6 +6,7 @@
 // its log, or the app runs in this process on its own X window.
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <clocale>
 #include <string>
 
 #include "tests/qt_support/fixture_problems.h"
@@ -185,6 +187,20 @@ public:
         app.Frames(2);
         return done;
     }
+    // Clicks the field, selects what it holds and commits text over it as an
+    // input method does: a CJK one hands over what was composed at once, not
+    // as key presses.
+    bool Compose(const std::string& field, const std::string& text) {
+        if (!Click(field) || !XDo({"key", "ctrl+a"})) return false;
+        app.Frames(1);
+        QObject* focused = app.engine().window()->focusObject();
+        if (!focused) return false;
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromStdString(text));
+        QCoreApplication::sendEvent(focused, &event);
+        app.Frames(2);
+        return true;
+    }
     // Clicks a point of the current problem's board.
     bool ClickPoint(const char* sgf) {
         const QPointF at = app.PointOnWindow(*go::ParseSgfPoint(sgf, 19));
@@ -251,6 +267,36 @@ TEST(RealWindow, AdsWaitForTheUsersAnswerAndPrivacyChoicesStartThemAtOnce) {
     x.app.Frames(5);
     EXPECT_FALSE(x.app.quit_requested()) << "and nothing else";
     EXPECT_TRUE(x.app.Visible("Banner")) << "the decision made before holds";
+}
+
+// Counts read in the app's language, whatever the C library's locale says:
+// "8.0" is eight in English on a German system; a Japanese input method's
+// full-width digit and the no-break space it may leave after it are the digit.
+TEST(RealWindow, CountsAreReadAsTheAppsLanguageWritesThemAndAsInputMethodsTypeThem) {
+    // The C library's numbers in German while this runs.
+    struct GermanNumbers {
+        std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        ~GermanNumbers() { std::setlocale(LC_NUMERIC, before.c_str()); }
+    } german;
+    struct Case {
+        const char* language;
+        const char* text;
+        bool composed;  // committed by an input method, not typed key by key
+    };
+    for (const Case& c : {Case{"en", "8.0", false}, Case{"de", "8,0", false}, Case{"ja", "\xEF\xBC\x98", true},
+                          Case{"ja", "\xEF\xBC\x98\xC2\xA0", true}}) {
+        SCOPED_TRACE(std::string(c.language) + " \"" + c.text + "\"");
+        DataFolder folder;
+        OnXWindow x(FreshFolder(folder, "not-required").Speaking(c.language));
+        x.Start("TAF");
+        ASSERT_TRUE(c.composed ? x.Compose("TAF.Black", c.text) : x.Type("TAF.Black", c.text));
+        ASSERT_EQ(x.app.Text("TAF.Black"), c.text);
+        ASSERT_TRUE(x.Click("Check"));
+        EXPECT_EQ(x.app.Stored("taf"), 1);
+        EXPECT_FALSE(x.app.Visible("Count hint"));
+    }
+    if (!german.set) GTEST_SKIP() << "de_DE.UTF-8 is not installed: the C library's numbers stayed its own";
 }
 
 TEST(RealWindow, LettersTypedOverARightCountAreNotJudgedRight) {
@@ -334,6 +380,36 @@ TEST(RealWindow, AWrongClickIsRefutedAndARightOnePlaysOut) {
     EXPECT_EQ(x.app.Item("Stone 4,4")->opacity(), 0);
     EXPECT_TRUE(x.Click("Replay"));
     EXPECT_FALSE(x.app.Item("Line stone 0,4"));
+}
+
+// Clicks that mean what the learner meant: a click on White's reply stone
+// takes the refutation away and is no answer, a click on a stone says the
+// point is taken, and the answer clicked again after its line leaves it.
+TEST(RealWindow, AClickOnAStoneIsNoMove) {
+    FixtureProblems fixtures;
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    x.Start("BAA");
+    ASSERT_TRUE(x.ClickPoint("dd"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Line stone 4,5"); })) << "White's capture at ef";
+    ASSERT_TRUE(x.ClickPoint("ef"));
+    EXPECT_FALSE(x.app.Visible("BAA.Good"));
+    EXPECT_EQ(x.app.Stored("baa"), 0);
+    EXPECT_FALSE(x.app.Item("Line stone 4,5"));
+    EXPECT_EQ(x.app.Item("Stone 4,4")->opacity(), 1) << "the captured stone is back";
+
+    ASSERT_TRUE(x.ClickPoint("ed"));
+    EXPECT_EQ(x.app.Text("Line caption"), "That point is taken.");
+    EXPECT_TRUE(x.app.Visible("BAA.Description")) << "from the wrong click before";
+    EXPECT_EQ(x.app.Stored("baa"), 0);
+
+    ASSERT_TRUE(x.ClickPoint("ef"));
+    EXPECT_EQ(x.app.Stored("baa"), 1);
+    EXPECT_FALSE(x.app.Visible("Line caption"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Line stone 3,5"); })) << "the line's Black at df";
+    ASSERT_TRUE(x.ClickPoint("ef"));
+    EXPECT_TRUE(x.app.Visible("Line stone 3,5")) << "the screen stays as it is";
+    EXPECT_TRUE(x.app.Visible("BAA.Good"));
 }
 
 }  // namespace

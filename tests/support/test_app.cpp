@@ -19,10 +19,11 @@ std::filesystem::path FreshSdkDir() {
 
 }  // namespace
 
-TestApp::TestApp(PreferenceStore* preferences, SettingsStore* user_settings)
+TestApp::TestApp(PreferenceStore* preferences, SettingsStore* user_settings, HistoryStore* history)
     : preferences_(preferences ? preferences : &own_preferences_),
       user_settings_(user_settings ? user_settings : &own_settings_),
       store_(*preferences_),
+      learning_{history ? *history : own_history_, clock_, {}},
       sdk_dir_(FreshSdkDir()),
       consent_({.required = standins::LocalConsentOptions::Required::No, .region = "", .data_dir = sdk_dir_}, log_),
       ads_({.fill = standins::LocalAdsOptions::Fill::Fill,
@@ -31,7 +32,9 @@ TestApp::TestApp(PreferenceStore* preferences, SettingsStore* user_settings)
            sdk_log_, &consent_),
       screens_([this](const std::string& name) { return CreateBehaviour(name, services_); }, record_),
       director_(screens_, log_),
-      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_, *user_settings_} {}
+      services_{store_, log_, numbers_, director_, platform_, urls_, &ads_, &consent_, settings_, *user_settings_} {
+    services_.learning = &learning_;
+}
 
 TestApp::~TestApp() {
     std::error_code ignored;
@@ -41,13 +44,6 @@ TestApp::~TestApp() {
 void TestApp::WaitForSdks() {
     consent_.WaitUntilIdle();
     ads_.WaitUntilIdle();
-}
-
-bool TestApp::UseLocale(const std::string& locale_name) {
-    auto format = LocaleNumberFormat(locale_name);
-    if (!format) return false;
-    numbers_ = LocaleNumberParser(std::move(*format));
-    return true;
 }
 
 void TestApp::OpenAlone(const std::string& class_name) {

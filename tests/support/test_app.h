@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/registry.h"
 #include "Assets/Script/services.h"
 #include "Assets/Script/settings.h"
 #include "platform/locale_number_parser.h"
+#include "platform/memory/history_list.h"
 #include "platform/memory/in_memory_engine.h"
 #include "platform/memory/settings_map.h"
 #include "platform/screen_director.h"
@@ -21,18 +23,18 @@ namespace seki::testing {
 // lists of class names; objects are reached as "<class>.<field>".
 class TestApp {
 public:
-    // Uses an in-memory preference map and settings unless stores are given.
+    // Uses an in-memory preference map, settings and history unless stores are given.
     // The SDKs are the local stand-ins with no latency, consent not required;
     // a test may point services().ads and services().consent elsewhere.
-    explicit TestApp(PreferenceStore* preferences = nullptr, SettingsStore* user_settings = nullptr);
+    explicit TestApp(PreferenceStore* preferences = nullptr, SettingsStore* user_settings = nullptr,
+                     HistoryStore* history = nullptr);
     ~TestApp();
 
     void DefineScreen(const std::string& name, std::vector<std::string> behaviours) {
         screens_.Define(name, std::move(behaviours));
     }
-    // Typed numbers are read in the C locale's format unless a test names an
-    // installed locale here ("de_DE.UTF-8"); false when it is not installed.
-    bool UseLocale(const std::string& locale_name);
+    // Typed numbers are read in English's format unless a test names another.
+    void UseNumberFormat(NumberFormat format) { numbers_ = LocaleNumberParser(std::move(format)); }
     void HideInLayout(const std::string& object_name) { screens_.HideInLayout(object_name); }
     void Open(const std::string& name) { director_.Open(name); }
     // Defines a screen holding just this behaviour and opens it.
@@ -51,6 +53,9 @@ public:
     void ClearEvents() { record_.Clear(); }
 
     ProgressStore& store() { return store_; }
+    HistoryStore& history() { return learning_.history; }
+    memory::SettableClock& clock() { return clock_; }
+    Learning& learning() { return learning_; }
     PreferenceStore& preferences() { return *preferences_; }
     SettingsStore& user_settings() { return *user_settings_; }
     memory::RecordingLog& log() { return log_; }
@@ -71,6 +76,9 @@ private:
     memory::SettingsMap own_settings_;
     SettingsStore* user_settings_;
     ProgressStore store_;
+    memory::HistoryList own_history_;
+    memory::SettableClock clock_;
+    Learning learning_;
     memory::RecordingLog log_;
     memory::Platform platform_;
     memory::RecordingUrlOpener urls_;
@@ -79,7 +87,7 @@ private:
     memory::RecordingLog sdk_log_;  // the ads stand-in's own lines, apart from the app's
     standins::LocalConsentSdk consent_;
     standins::LocalAdsSdk ads_;
-    LocaleNumberParser numbers_;  // the C locale's format unless a test picks another
+    LocaleNumberParser numbers_;
     memory::EventRecord record_;
     memory::ScreenTable screens_;
     ScreenDirector director_;

@@ -48,9 +48,12 @@ std::optional<std::string_view> RootText(std::string_view text) {
     return std::nullopt;
 }
 
-std::string FileText(std::string_view root, const validate::Line& right, const std::vector<WrongLine>& wrong) {
+std::string FileText(std::string_view root, const validate::Line& right, const std::string& right_caption,
+                     const std::vector<WrongLine>& wrong) {
     std::string text(root);
-    text += "\n(;B[" + go::SgfPointText(right.at(0).point) + "]C[RIGHT]" + MovesText(right, 1) + ")";
+    text += "\n(;B[" + go::SgfPointText(right.at(0).point) + "]C[RIGHT]" + MovesText(right, 1);
+    if (right.size() > 1 && !right_caption.empty()) text += "C[" + Escaped(right_caption) + "]";
+    text += ")";
     for (const auto& line : wrong)
         text += "\n(;B[" + go::SgfPointText(line.moves.at(0).point) + "]C[WRONG: " + Escaped(line.caption) + "]" +
                 MovesText(line.moves, 1) + ")";

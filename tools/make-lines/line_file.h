@@ -19,7 +19,9 @@ struct WrongLine {
 // not one tree.
 std::optional<std::string_view> RootText(std::string_view text);
 
-// The root, the answer with its proving line, then each wrong line, as SGF.
-std::string FileText(std::string_view root, const validate::Line& right, const std::vector<WrongLine>& wrong);
+// The root, the answer with its proving line and the caption at the line's end (none: ""), then
+// each wrong line, as SGF.
+std::string FileText(std::string_view root, const validate::Line& right, const std::string& right_caption,
+                     const std::vector<WrongLine>& wrong);
 
 }  // namespace seki::make_lines

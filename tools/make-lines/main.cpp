@@ -12,6 +12,7 @@
 #include "go/problem_file.h"
 #include "go/sgf.h"
 #include "tools/make-lines/line_maker.h"
+#include "tools/make-lines/proof_captions.h"
 #include "tools/validate-problems/validator.h"
 
 namespace {
@@ -83,7 +84,8 @@ bool MakeFile(const std::string& path, validate::Referee& referee, validate::Gtp
         std::cerr << name << ": " << error << "\n";
         return false;
     }
-    const std::string written = make_lines::FileText(*root, lines->right, lines->wrong);
+    const std::string written = make_lines::FileText(
+        *root, lines->right, make_lines::ProofCaption(subject, *line_goal, lines->right), lines->wrong);
     if (written != text) std::ofstream(path, std::ios::binary) << written;
     ++totals.files;
     totals.lines += static_cast<int>(lines->wrong.size());

@@ -82,6 +82,10 @@ private:
                                        std::to_string(kMaxRightLine));
         if (line.back().colour != Colour::Black)
             findings_.Add(kReaches, which + " ends with White's move, not Black's");
+        const std::string& caption = s_.file.answers[0].caption;
+        if (line.size() > 1 && !OneSentence(caption))
+            findings_.Add(kCaption, which + ": the caption at its end, \"" + caption +
+                                        "\", is not one sentence ending in a full stop");
         const auto board = Legal(line, which);
         if (!board) return;
         Line before_last = line;

@@ -20,7 +20,10 @@ MultiPointProblem::MultiPointProblem(const Problem& problem, const Services& ser
 void MultiPointProblem::Find(std::size_t point) {
     screen_.ShownStone(point).Show();
     found_[point] = 1.0f;
-    if (AllFound()) screen_.Complete();
+    if (AllFound())
+        screen_.Complete();
+    else
+        screen_.FindPoint();
     screen_.ApplySound();
 }
 

@@ -28,7 +28,7 @@ void SetShown(ScreenObject& object, bool shown) { shown ? object.Show() : object
 }  // namespace
 
 ProblemLooks::ProblemLooks(const Problem& problem, const Services& services)
-    : problem_(problem), store_(services.store), texts_(services.translator) {
+    : problem_(problem), store_(services.store), texts_(services.translator), visit_(problem.key, services.learning) {
     for (const auto& name : problem.shown) shown_.push_back({name});
     for (const auto& name : problem.hidden) hidden_.push_back({name});
 }
@@ -57,22 +57,26 @@ void ProblemLooks::Open() {
 }
 
 void ProblemLooks::AnswerWrong() {
+    visit_.Touch(false, false);
     Record(false);
     labels_[kDescription]->Show();
 }
 
 void ProblemLooks::Solve() {
+    visit_.Touch(true, true);
     Record(true);
     ShowLook(true);
 }
 
 void ProblemLooks::Complete() {
+    visit_.Touch(true, true);
     Record(true);
     ShowOutcome(true);
     ToggleHiddenStones(true);
 }
 
 void ProblemLooks::Reset() {
+    visit_.Restart();
     Record(false);
     ShowLook(false);
 }

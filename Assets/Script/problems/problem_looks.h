@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/learning/visit_record.h"
 #include "Assets/Script/progress_store.h"
 #include "Assets/Script/services.h"
 #include "platform/screen_object.h"
@@ -39,6 +40,8 @@ public:
     // Writes 1 and shows the solved look except the stones shown when solved,
     // which a multi-point screen shows one by one as their points are found.
     void Complete();
+    // A point of several found: the answer goes on.
+    void FindPoint() { visit_.Touch(true, false); }
     // Writes 0 and shows the unsolved look.
     void Reset();
     void ApplySound();
@@ -63,6 +66,7 @@ private:
     ScreenObject* ok_ = nullptr;
     std::vector<Stone> shown_;
     std::vector<Stone> hidden_;
+    VisitRecord visit_;
 };
 
 }  // namespace seki

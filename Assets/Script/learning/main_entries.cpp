@@ -1,0 +1,66 @@
+#include "Assets/Script/learning/main_entries.h"
+
+#include "Assets/Script/catalogue/screen_names.h"
+#include "Assets/Script/learning/course_path.h"
+#include "Assets/Script/learning/filled_text.h"
+#include "Assets/Script/learning/review_schedule.h"
+
+namespace seki {
+
+ContinueEntry::ContinueEntry(const Services& services, Learning& learning)
+    : store_(services.store), navigator_(services.navigator), texts_(services.translator), learning_(learning) {
+    DeclareObject("Entry", entry_);
+    DeclareLabel("Caption", caption_);
+    DeclareOperation("Continue", [this] {
+        if (problem_) navigator_.LoadScene(problem_->name);
+    });
+}
+
+void ContinueEntry::Start() {
+    problem_ = ContinueProblem(store_, learning_.history);
+    if (!problem_) return entry_->Hide();
+    const Chapter& chapter = *FindChapter(problem_->chapter);
+    caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Continue: %1, problem %2")),
+                                 {texts_.TranslateTitle(chapter.title), std::to_string(NumberInChapter(*problem_))}));
+    entry_->Show();
+}
+
+ReviewEntry::ReviewEntry(const Services& services, Learning& learning)
+    : navigator_(services.navigator),
+      texts_(services.translator),
+      settings_(services.user_settings),
+      learning_(learning) {
+    DeclareObject("Entry", entry_);
+    DeclareLabel("Caption", caption_);
+    DeclareOperation("Review", [this] {
+        learning_.run.Begin(learning_.history, learning_.clock.NowMs());
+        navigator_.LoadScene(kReviewScreen);
+    });
+}
+
+void ReviewEntry::Start() {
+    on_ = ReviewOn(settings_);
+    const std::size_t due = on_ ? DueCourseBoxes(learning_.history, learning_.clock.NowMs()).size() : 0;
+    if (due == 0) return entry_->Hide();
+    caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Review: %1 due")), {std::to_string(due)}));
+    entry_->Show();
+}
+
+void ReviewEntry::Update() {
+    if (ReviewOn(settings_) != on_) Start();
+}
+
+bool ReviewOn(const SettingsStore& settings) { return settings.Read(setting::kReview) != setting::kOff; }
+
+ReviewSetting::ReviewSetting(const Services& services) : settings_(services.user_settings) {
+    DeclareObject("Review", on_);
+    for (const bool on : {true, false})
+        DeclareOperation(on ? "ReviewOn" : "ReviewOff", [this, on] {
+            settings_.Write(setting::kReview, on ? setting::kOn : setting::kOff);
+            Start();
+        });
+}
+
+void ReviewSetting::Start() { ReviewOn(settings_) ? on_->Show() : on_->Hide(); }
+
+}  // namespace seki

@@ -1,0 +1,24 @@
+#include "Assets/Script/learning/visit_record.h"
+
+#include "Assets/Script/learning/review_schedule.h"
+
+namespace seki {
+
+void VisitRecord::Touch(bool right, bool solves) {
+    if (!learning_) return;
+    HistoryStore& history = learning_->history;
+    ReviewChange change;
+    if (!attempt_) {
+        const std::int64_t now = learning_->clock.NowMs();
+        attempt_ = Attempt{.problem = problem_, .started_ms = now, .first_right = right};
+        if (first_of_visit_) change = AfterFirstTouch(history.BoxOf(problem_), problem_, right, now);
+        first_of_visit_ = false;
+    } else if (attempt_->solved || (right && !solves)) {
+        return;  // what follows a solve is no part of the attempt; a point found changes none of it
+    }
+    if (!right) ++attempt_->wrong_touches;
+    if (solves) attempt_->solved = true;
+    history.Save(*attempt_, change);
+}
+
+}  // namespace seki

@@ -1,0 +1,136 @@
+#include "app/window_place.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/settings_store.h"
+
+namespace seki::qt {
+namespace {
+
+constexpr QSize kPhone(405, 720);
+constexpr QSize kSmallest(320, 480);
+constexpr int kTitleBar = 40;    // left above the window for a title bar
+constexpr int kEdge = 16;        // left free at the screen's edges
+constexpr QSize kGrip(120, 40);  // enough of a window on a screen to grab it
+constexpr int kRestMs = 500;     // a place kept once the window rests there
+
+// Where the window's inside may go, its frame's top left corner at the top
+// left: the window manager adds the title bar above it.
+QRect Room(const QRect& available) { return available.adjusted(kEdge, kEdge / 2, -kEdge, -(kTitleBar + kEdge / 2)); }
+
+}  // namespace
+
+QRect FirstWindow(const QRect& available) {
+    const QRect room = Room(available);
+    QSize size = kPhone.scaled(kPhone.boundedTo(room.size()), Qt::KeepAspectRatio);
+    // Too low for a phone standing up: one lying down.
+    if (size.width() < kSmallest.width())
+        size = kPhone.transposed().scaled(kPhone.transposed().boundedTo(room.size()), Qt::KeepAspectRatio);
+    QRect window(QPoint(), size);
+    window.moveCenter(room.center());
+    return window;
+}
+
+QSize SmallestWindow(const QRect& available) { return kSmallest.boundedTo(Room(available).size()); }
+
+std::optional<QRect> KeptOnScreens(const QRect& kept, const QList<QRect>& available) {
+    if (!kept.isValid()) return std::nullopt;
+    for (const QRect& screen : available) {
+        const QRect shown = screen.intersected(kept);
+        if (shown.width() < std::min(kGrip.width(), kept.width()) ||
+            shown.height() < std::min(kGrip.height(), kept.height()))
+            continue;
+        QRect placed(kept.topLeft(), kept.size().boundedTo(screen.size()));
+        // Grown past the screen: back on it, whole.
+        if (placed.size() != kept.size()) placed.moveTopLeft(screen.topLeft());
+        return placed;
+    }
+    return std::nullopt;
+}
+
+QString ScreenSetupKey(const QList<QScreen*>& screens) {
+    QStringList parts;
+    for (const QScreen* screen : screens) {
+        const QRect g = screen->geometry();
+        parts << QStringLiteral("%1x%2%3%4%5%6*%7")
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(g.x() < 0 ? "" : "+")
+                     .arg(g.x())
+                     .arg(g.y() < 0 ? "" : "+")
+                     .arg(g.y())
+                     .arg(screen->devicePixelRatio());
+    }
+    return QStringLiteral("window/") + parts.join(',');
+}
+
+QString RectText(const QRect& rect) {
+    return QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+std::optional<QRect> RectFromText(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4) return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const QRect rect(values[0], values[1], values[2], values[3]);
+    if (!rect.isValid()) return std::nullopt;
+    return rect;
+}
+
+WindowPlace::WindowPlace(QWindow& window, SettingsStore& settings)
+    : window_(window), settings_(settings), key_(ScreenSetupKey(QGuiApplication::screens())) {
+    Place();
+    rest_.setSingleShot(true);
+    rest_.setInterval(kRestMs);
+    connect(&rest_, &QTimer::timeout, this, &WindowPlace::Keep);
+    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(&window_, changed, this, &WindowPlace::Moved);
+    connect(qApp, &QGuiApplication::aboutToQuit, this, &WindowPlace::Keep);
+}
+
+WindowPlace::~WindowPlace() {
+    if (rest_.isActive()) Keep();
+}
+
+void WindowPlace::Place() {
+    QList<QRect> available;
+    for (const QScreen* screen : QGuiApplication::screens()) available << screen->availableGeometry();
+    const std::optional<std::string> text = settings_.Read(key_.toStdString());
+    const QRect kept = text ? RectFromText(QString::fromStdString(*text)).value_or(QRect()) : QRect();
+    const QRect placed = KeptOnScreens(kept, available).value_or(QRect());
+    // The screen the window opens on: the one it was on, or the primary one.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    for (const QScreen* other : QGuiApplication::screens())
+        if (placed.isValid() && other->availableGeometry().contains(placed.center())) screen = other;
+    const QRect home = screen ? screen->availableGeometry() : QRect(QPoint(), kPhone);
+    const QRect window = placed.isValid() ? placed : FirstWindow(home);
+    window_.setMinimumSize(SmallestWindow(home));
+    window_.resize(window.size());
+    window_.setFramePosition(window.topLeft());
+}
+
+void WindowPlace::Moved() {
+    // A window closing is hidden before the app quits: its place is taken while it shows.
+    if (window_.visibility() != QWindow::Windowed) return;
+    shown_ = QRect(window_.framePosition(), window_.size());
+    rest_.start();
+}
+
+void WindowPlace::Keep() {
+    rest_.stop();
+    if (!shown_.isValid()) return;
+    const QString text = RectText(shown_);
+    const std::optional<std::string> kept = settings_.Read(key_.toStdString());
+    if (!kept || QString::fromStdString(*kept) != text) settings_.Write(key_.toStdString(), text.toStdString());
+}
+
+}  // namespace seki::qt

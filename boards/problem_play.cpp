@@ -1,0 +1,111 @@
+#include "boards/problem_play.h"
+
+#include <algorithm>
+
+namespace seki::boards {
+
+TouchOutcome ProblemPlay::Touch(go::Point p, const ShownObjects& shown, const RunOperation& run) {
+    const int steps = static_cast<int>(line_.size());
+    if (line_is_proof_ && step_ < steps) {
+        step_ = steps;
+        return TouchOutcome::SkipLine;
+    }
+    // A wrong move's line goes with the next touch; while its stones stand,
+    // that touch does nothing else, so that no move is judged on them.
+    if (touched_) {
+        const bool stones = !line_.empty();
+        ClearLine();
+        if (stones) return TouchOutcome::ClearLine;
+    }
+    const std::string& operation = board_.OperationAt(p);
+    if (operation.empty()) return TouchOutcome::None;
+    const bool wrong = operation == kWrongOperation;
+    const go::Board judged = Judged(shown);
+    if (board_.touch_plays && wrong) {
+        if (OnBoard(shown).At(p) != go::Colour::Empty) return TouchOutcome::Taken;
+        // The problem's own position has no ko to retake: only suicide is forbidden there.
+        if (judged.Try(go::Colour::Black, p).legality == go::Legality::Suicide) return TouchOutcome::Suicide;
+    }
+    const bool solved = shown("Good");
+    const bool again = !wrong && (board_.multi_point ? AnswerShown(p, shown) : solved);
+    run(operation);
+    if (wrong) return Wrong(p, judged, Drawn(shown));
+    if (again) return TouchOutcome::Again;
+    if (board_.multi_point && !shown("Good")) return TouchOutcome::Found;
+    ShowProof(shown);
+    return TouchOutcome::Right;
+}
+
+TouchOutcome ProblemPlay::Wrong(go::Point p, const go::Board& judged, const go::Board& drawn) {
+    std::vector<go::Point> moves;
+    std::string caption;
+    // Where the problem's own position has a stone (one the solved look took
+    // away), there is no move to refute: the message alone.
+    if (board_.touch_plays && judged.At(p) == go::Colour::Empty) {
+        moves.push_back(p);
+        for (const auto& move : board_.wrong)
+            if (move.point == p) {
+                moves.insert(moves.end(), move.refutation.begin(), move.refutation.end());
+                caption = move.caption;
+            }
+    }
+    StartLine(PlayLine(judged, go::Colour::Black, moves, drawn), 1);
+    touched_ = p;
+    caption_ = std::move(caption);
+    return TouchOutcome::Wrong;
+}
+
+void ProblemPlay::ShowProof(const ShownObjects& shown) {
+    if (board_.proof.empty()) return ClearLine();
+    StartLine(PlayLine(Drawn(shown), go::Colour::White, board_.proof), 0);
+    line_is_proof_ = true;
+}
+
+void ProblemPlay::ClearLine() { StartLine({}, 0); }
+
+void ProblemPlay::StartLine(std::vector<LineStep> line, int step) {
+    line_ = std::move(line);
+    step_ = std::min(step, static_cast<int>(line_.size()));
+    line_is_proof_ = false;
+    touched_.reset();
+    caption_.clear();
+}
+
+bool ProblemPlay::SetStep(int step) {
+    step = std::clamp(step, 0, static_cast<int>(line_.size()));
+    if (step == step_) return false;
+    step_ = step;
+    return true;
+}
+
+go::Board ProblemPlay::Drawn(const ShownObjects& shown) const {
+    go::Board board(board_.size);
+    for (const auto& stone : board_.setup)
+        if (stone.field.empty() || shown(stone.field)) board.Set(stone.point, stone.colour);
+    for (const auto& answer : board_.answers)
+        if (!answer.mark && shown(answer.field)) board.Set(answer.point, go::Colour::Black);
+    return board;
+}
+
+go::Board ProblemPlay::OnBoard(const ShownObjects& shown) const {
+    go::Board board = Drawn(shown);
+    if (step_ == 0) return board;
+    const LineStep& step = line_[static_cast<std::size_t>(step_ - 1)];
+    for (go::Point p : step.gone) board.Set(p, go::Colour::Empty);
+    for (const auto& stone : step.added) board.Set(stone.point, stone.colour);
+    return board;
+}
+
+go::Board ProblemPlay::Judged(const ShownObjects& shown) const {
+    if (board_.multi_point) return Drawn(shown);
+    go::Board board(board_.size);
+    for (const auto& stone : board_.setup) board.Set(stone.point, stone.colour);
+    return board;
+}
+
+bool ProblemPlay::AnswerShown(go::Point p, const ShownObjects& shown) const {
+    return std::any_of(board_.answers.begin(), board_.answers.end(),
+                       [&](const AnswerObject& answer) { return answer.point == p && shown(answer.field); });
+}
+
+}  // namespace seki::boards

@@ -1,0 +1,32 @@
+import QtQuick
+import Seki
+
+// A stone on a point, lit from the top; `ring` marks the last move played.
+// `disc: false` leaves the place to what the stone's user draws instead.
+BoardPoint {
+    id: stone
+    property bool black: true
+    property bool ring: false
+    property bool disc: true
+    width: look.stoneSize
+    height: width
+
+    Rectangle {
+        visible: stone.disc
+        anchors.fill: parent
+        radius: width / 2
+        gradient: stone.black ? stone.look.blackShade : stone.look.whiteShade
+        border.width: stone.black ? 0 : Math.max(1, width * 0.03)
+        border.color: "#8c8578"
+    }
+    Rectangle {
+        visible: stone.ring && stone.disc
+        anchors.centerIn: parent
+        width: parent.width * 0.42
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border.color: stone.black ? "#f2f2f2" : Theme.woodInk
+        border.width: Math.max(2, stone.width * 0.07)
+    }
+}
