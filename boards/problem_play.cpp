@@ -71,6 +71,12 @@ void ProblemPlay::StartLine(std::vector<LineStep> line, int step) {
     caption_.clear();
 }
 
+const std::string& ProblemPlay::Caption() const {
+    static const std::string kNone;
+    if (!line_is_proof_) return caption_;
+    return step_ == static_cast<int>(line_.size()) ? board_.proof_caption : kNone;
+}
+
 bool ProblemPlay::SetStep(int step) {
     step = std::clamp(step, 0, static_cast<int>(line_.size()));
     if (step == step_) return false;

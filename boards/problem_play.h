@@ -48,8 +48,9 @@ public:
     bool LineIsProof() const { return line_is_proof_; }
     // The point a wrong touch touched, while its line is shown.
     const std::optional<go::Point>& Touched() const { return touched_; }
-    // Why the wrong move fails, as the file tells it (English); "" where it tells nothing.
-    const std::string& Caption() const { return caption_; }
+    // Why the wrong move fails, or once the proving line has played to its end why the answer
+    // works, as the file tells it (English); "" where it tells nothing.
+    const std::string& Caption() const;
 
 private:
     // The setup with the objects the screen shows now.

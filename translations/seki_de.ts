@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
-        <translation>Weiß hat einen Stein geschlagen, und Schwarz schlägt am selben Punkt mehr zurück: eine Mausefalle.</translation>
+        <translation>Weiß schlug einen Stein, Schwarz schlägt dort mehr zurück: eine Mausefalle.</translation>
     </message>
     <message>
         <source>White’s atari fails: Black extends and the cut stands.</source>

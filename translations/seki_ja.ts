@@ -238,11 +238,11 @@
     </message>
     <message>
         <source>Black captures the group: White never had two eyes.</source>
-        <translation>黒が白石をすべて取ります。白は二眼を作れませんでした。</translation>
+        <translation>黒が全部取ります。白に二眼はありません。</translation>
     </message>
     <message>
         <source>Black captures the white stones: they had no way out.</source>
-        <translation>黒が白石を取ります。白石に逃げ道はありませんでした。</translation>
+        <translation>黒が取ります。白石に逃げ道はありません。</translation>
     </message>
     <message>
         <source>Black connects through the captured stone’s point and is safe.</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Black has three or more liberties now: White cannot capture the stones.</source>
-        <translation>黒はダメが3つ以上になりました。白はもう取れません。</translation>
+        <translation>黒はダメが3つ以上。白はもう取れません。</translation>
     </message>
     <message>
         <source>Black runs out and has four liberties.</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>White has room for one eye only: the group is dead.</source>
-        <translation>白には眼ひとつ分の広さしかありません。白石は死んでいます。</translation>
+        <translation>白は眼ひとつ分しかなく、死んでいます。</translation>
     </message>
     <message>
         <source>White is one move short: Black captures three stones.</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
-        <translation>白が1つ取りましたが、黒は同じ点でそれ以上を取り返します。ウッテガエシです。</translation>
+        <translation>取られた跡で黒が取り返す、ウッテガエシです。</translation>
     </message>
     <message>
         <source>White’s atari fails: Black extends and the cut stands.</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白が取っても眼はひとつしかできません。白は死んでいます。</translation>
+        <translation>白が取っても眼はひとつ。白は死んでいます。</translation>
     </message>
     <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白石は逃げられません。逃げ道はすべてふさがれています。</translation>
+        <translation>白石の逃げ道はすべてふさがれています。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>

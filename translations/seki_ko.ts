@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Black captures the group: White never had two eyes.</source>
-        <translation>흑이 백돌을 모두 따냅니다. 백은 두 집을 만들지 못했습니다.</translation>
+        <translation>흑이 모두 따냅니다. 백은 두 집이 없었습니다.</translation>
     </message>
     <message>
         <source>Black captures the white stones: they had no way out.</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>White has room for one eye only: the group is dead.</source>
-        <translation>백은 집 하나를 만들 자리밖에 없습니다. 백돌은 죽었습니다.</translation>
+        <translation>백은 집 하나뿐이라 죽었습니다.</translation>
     </message>
     <message>
         <source>White is one move short: Black captures three stones.</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
-        <translation>백이 한 점을 따냈지만, 흑은 같은 자리에서 더 많이 따냅니다. 환격입니다.</translation>
+        <translation>따낸 자리에서 흑이 더 많이 따냅니다. 환격입니다.</translation>
     </message>
     <message>
         <source>White’s atari fails: Black extends and the cut stands.</source>

@@ -295,6 +295,33 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
     }
 }
 
+// One problem for each sentence a proving line ends with.
+std::map<std::string, std::string> OneProblemPerProofCaption() {
+    std::map<std::string, std::string> problems;
+    for (const auto& name : AllProblemNames())
+        if (const auto& board = LayoutOf(name); !board.proof_caption.empty())
+            problems.emplace(board.proof_caption, name);
+    return problems;
+}
+
+// Each sentence at a proving line's end, in its two lines under the board of the smallest window:
+// the answer, then a second touch that takes the line to its end.
+TEST_P(EveryLanguage, FitsEverySentenceAProvingLineEndsWithInTheSmallestWindow) {
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    app.Start("Main");
+    app.Resize(320, 480);
+    for (const auto& [caption, name] : OneProblemPerProofCaption()) {
+        SCOPED_TRACE(name + ": " + caption);
+        app.Open(name);
+        const go::Point answer = LayoutOf(name).answers[0].point;
+        app.TouchPoint(answer);
+        app.TouchPoint(answer);
+        app.Frames(1);
+        ASSERT_TRUE(app.Visible("Line caption"));
+        EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
+    }
+}
+
 // The behaviours' texts, the chapter titles and the questions come in the
 // language; English is the texts as written.
 TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
