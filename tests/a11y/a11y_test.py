@@ -259,6 +259,9 @@ TREES = {
         ("panel", "Seki, Go problems for beginners"),
         ("check box", "Sound effects, off"),
         ("check box", "Board coordinates, off"),
+        ("check box", "Review missed problems, on"),
+        ("push button", "Continue: Capture, problem 1"),
+        ("push button", "Your progress"),
         ("push button", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved"),
         ("push button", f"Chapter X, Fill the liberties, 0 of {len(CHAPTERS['X'])} solved"),
         ("link", "Ad: .*, get it on the store for Android"),
@@ -299,8 +302,8 @@ TREES = {
 
 # The first stops of Tab from a screen's start, in reading order.
 TAB_ORDERS = {
-    "Main": ["Sound effects, off", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved",
-             f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
+    "Main": ["Sound effects, off", "Continue: Capture, problem 1", "Your progress",
+             f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved", f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
     "Menu A": ["Back to Main", "Problem 1, AAA", "Problem 2, AAB"],
     "OAA": [r"[A-HJ-T]\d+, .*", "Black", "White", "Check", "Previous Question", "Back to Main"],
 }
