@@ -710,6 +710,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Die Zugfolge anhalten</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Die Zugfolge abspielen</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Zugnummern, an</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Zugnummern, aus</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Tempo, %1 Sekunden je Zug</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>

@@ -710,6 +710,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Una jugada atrás</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Pausar la secuencia</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Reproducir la secuencia</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Una jugada adelante</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Jugada %1 de %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Números de jugada, activados</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Números de jugada, desactivados</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Ritmo, %1 segundos por jugada</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>

@@ -710,6 +710,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Un coup en arrière</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Mettre la séquence en pause</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Lire la séquence</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Un coup en avant</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Coup %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Numéros des coups, activés</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Numéros des coups, désactivés</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Rythme, %1 secondes par coup</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>

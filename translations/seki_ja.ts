@@ -709,6 +709,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>1手戻る</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>手順を止める</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>手順を再生する</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>1手進む</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>%2手中%1手目</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手順の番号、オン</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手順の番号、オフ</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速さ、1手%1秒</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>

@@ -709,6 +709,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>한 수 뒤로</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>멈춤</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>수순 멈추기</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>수순 재생하기</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>한 수 앞으로</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>%2수 중 %1수째</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>수순 번호, 켬</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>수순 번호, 끔</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>속도, 한 수에 %1초</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>

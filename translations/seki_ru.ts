@@ -711,6 +711,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Ход назад</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Остановить вариант</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Показать вариант</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Ход вперёд</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Ход %1 из %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Номера ходов, вкл.</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Номера ходов, выкл.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Темп, %1 с на ход</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>

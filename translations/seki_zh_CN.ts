@@ -707,6 +707,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>后退一手</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>暂停这个变化</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>播放这个变化</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>前进一手</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>第%1手，共%2手</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手数，开</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手数，关</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速度，每手%1秒</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
