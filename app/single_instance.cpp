@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
-#include <QUrl>
 
 namespace seki::qt {
 namespace {
@@ -22,6 +21,7 @@ namespace {
 constexpr char kSocketName[] = "seki.socket";
 constexpr char kComeToFront[] = "front\n";
 constexpr char kOpen[] = "open ";
+constexpr char kEnd[] = "end\n";
 constexpr int kSocketWaitMs = 500;
 constexpr int kRetryMs = 25;
 constexpr int kWatchMs = 1000;
@@ -43,8 +43,9 @@ struct Request : QObject {
         idle.start(SingleInstance::kIdle);
     }
     QTimer idle;
+    bool front = false;
+    bool over = false;
     QStringList paths;
-    qint64 bytes = 0;
 };
 
 }  // namespace
@@ -89,7 +90,7 @@ SingleInstance::Lock SingleInstance::TryLock() {
     return Lock::Failed;
 }
 
-SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience) {
+SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience, const QStringList& paths) {
     const QDeadlineTimer deadline(patience);
     for (;;) {
         switch (TryLock()) {
@@ -102,7 +103,7 @@ SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience) {
             case Lock::Held:
                 break;
         }
-        if (AskToComeToFront()) return Claim::HandedOver;
+        if (AskToComeToFront(paths)) return Claim::HandedOver;
         if (deadline.hasExpired() || foreign_) return Claim::NoAnswer;
         QThread::msleep(kRetryMs);
     }
@@ -120,7 +121,7 @@ SingleInstance::Claim SingleInstance::TakeIfFree() {
     return Claim::Unguarded;
 }
 
-bool SingleInstance::AskToComeToFront() {
+bool SingleInstance::AskToComeToFront(const QStringList& paths) {
     const QString path = SocketPath();
     if (!QFileInfo::exists(path)) {
         why_ = QStringLiteral("it does not listen at %1 (its log says why)").arg(path);
@@ -137,10 +138,12 @@ bool SingleInstance::AskToComeToFront() {
         foreign_ = true;  // which no wait changes
         return false;
     }
-    QByteArray request;
-    for (const QString& handed : paths_) request += kOpen + QUrl::toPercentEncoding(handed) + '\n';
-    request += kComeToFront;
-    socket.write(request);
+    QByteArray request(kComeToFront);
+    for (const auto& handed : paths) {
+        const QByteArray line = kOpen + QFileInfo(handed).absoluteFilePath().toUtf8() + '\n';
+        if (line.size() <= kMaxLine && line.count('\n') == 1) request += line;
+    }
+    socket.write(request + kEnd);
     const bool sent = socket.waitForBytesWritten(kSocketWaitMs);
     socket.disconnectFromServer();
     if (!sent) why_ = QStringLiteral("it does not take the request at %1").arg(path);
@@ -180,26 +183,38 @@ void SingleInstance::Serve(QLocalSocket* socket) {
         socket->abort();
         socket->deleteLater();
     });
-    const auto read = [this, socket, request] {
+    // "front", then "open PATH" lines, then "end" (or the peer leaving). A
+    // line too long, too many paths or anything else ends the request unheard.
+    const auto read = [this, socket, request](bool leaving) {
         request->idle.start(kIdle);
-        while (socket->canReadLine()) {
-            const QByteArray line = socket->readLine(kMaxRequest + 1);
-            request->bytes += line.size();
-            if (line == kComeToFront) {
-                if (!request->paths.isEmpty()) emit pathsHandedOver(request->paths);
-                emit activationRequested();
-                socket->disconnectFromServer();
+        const auto finish = [&](bool heard) {
+            if (heard && request->front && !request->over) emit activationRequested(request->paths);
+            request->over = true;
+            if (!leaving) socket->disconnectFromServer();
+        };
+        while (!request->over) {
+            if (!socket->canReadLine()) {
+                if (leaving || socket->bytesAvailable() > kMaxLine) finish(leaving);
                 return;
             }
-            if (line.startsWith(kOpen) && line.endsWith('\n'))
-                request->paths.append(
-                    QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(sizeof kOpen - 1).chopped(1))));
+            const QByteArray line = socket->readLine(kMaxLine + 1);
+            if (!request->front) {
+                if (line != kComeToFront) return finish(false);
+                request->front = true;
+            } else if (line == kEnd) {
+                return finish(true);
+            } else if (line.startsWith(kOpen) && line.endsWith('\n') && request->paths.size() < kMaxPaths) {
+                const QString path = QString::fromUtf8(line.mid(sizeof kOpen - 1).chopped(1));
+                if (!QFileInfo(path).isAbsolute()) return finish(false);
+                request->paths << path;
+            } else {
+                return finish(false);
+            }
         }
-        // A peer that sends more than a request may hold is dropped.
-        if (request->bytes + socket->bytesAvailable() > kMaxRequest) socket->abort();
     };
-    connect(socket, &QLocalSocket::readyRead, this, read);
-    if (socket->bytesAvailable() > 0) read();
+    connect(socket, &QLocalSocket::readyRead, this, [read] { read(false); });
+    connect(socket, &QLocalSocket::disconnected, this, [read] { read(true); });
+    if (socket->bytesAvailable() > 0) read(false);
 }
 
 }  // namespace seki::qt

@@ -21,10 +21,11 @@ namespace seki::qt {
 // Both find the socket through the folder, whatever their TMPDIR or the
 // spelling of its path; only a peer of the same user is heard or answered.
 //
-// The request is lines of text: "open <path, percent-encoded>" for each path
-// handed over, then "front". The server reads at most kMaxRequest bytes from
-// a peer, drops one that says nothing for kIdle, keeps at most
-// kMaxConnections at once, and listens again if the socket is lost.
+// The request may name problem files and folders for the running app to add:
+// one line "front", a line "open PATH" for each (absolute), "end". The server
+// reads at most kMaxLine bytes a line and kMaxPaths paths from a peer, drops
+// one that says nothing for kIdle, keeps at most kMaxConnections at once, and
+// listens again if the socket is lost.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +37,8 @@ public:
         Held,        // another app holds the folder (only from TakeIfFree)
     };
     static constexpr int kMaxConnections = 8;
-    static constexpr qint64 kMaxRequest = 64 * 1024;
+    static constexpr qint64 kMaxLine = 4096 + 5;  // a path and "open "
+    static constexpr int kMaxPaths = 1000;
     static constexpr std::chrono::milliseconds kIdle{2000};
 
     // The folder must exist; make it after the Q(Gui)Application.
@@ -45,12 +47,10 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Paths a later start hands over to the running app with its request.
-    void HandOver(QStringList paths) { paths_ = std::move(paths); }
-
     // Claims the folder or hands over to the app holding it. An app that has
     // just claimed it may not listen yet: later starts try again for a while.
-    Claim Take(std::chrono::milliseconds patience = std::chrono::seconds(10));
+    // `paths` go to the running app with the request.
+    Claim Take(std::chrono::milliseconds patience = std::chrono::seconds(10), const QStringList& paths = {});
 
     // For a run that ends by itself (a picture of the first frame): claims a
     // free folder without listening, so that a later start waits for it to
@@ -65,15 +65,13 @@ public:
     QString SocketPath() const;
 
 signals:
-    // A later start asked this app to come to the front.
-    void activationRequested();
-    // A later start handed these paths over (before it asks to come to the front).
-    void pathsHandedOver(const QStringList& paths);
+    // A later start asked this app to come to the front, and to add `paths` (absolute).
+    void activationRequested(const QStringList& paths);
 
 private:
     enum class Lock { Taken, Held, Failed };
     Lock TryLock();
-    bool AskToComeToFront();
+    bool AskToComeToFront(const QStringList& paths);
     void Listen();
     void Accept();
     void Serve(QLocalSocket* socket);
@@ -81,7 +79,6 @@ private:
     Log& log_;
     QString data_dir_;
     int folder_fd_ = -1;
-    QStringList paths_;
     QString why_;
     bool foreign_ = false;  // the socket answered as another user
     QLocalServer server_;
