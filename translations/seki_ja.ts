@@ -209,16 +209,8 @@
         <translation>白が切断点を守ります。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白が逃げ出して、ダメが5つになります。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白が逃げ出して、ダメが3つになります。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白が逃げ出して、ダメが2つになります。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>白は外側をふさぎますが、両方の眼は詰められません。黒は生きています。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白は眼ひとつ分しかなく、死んでいます。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白は一手足りません。黒が3つの石を取ります。</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>白のアタリでダメが1つになり、黒が白石をすべて取ります。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白が取っても眼はひとつ。白は死んでいます。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白は逃げてもダメが1つのままで、黒が2つの石を取ります。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白石の逃げ道はすべてふさがれています。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -1632,11 +1612,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
@@ -2136,11 +2111,6 @@
         <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
@@ -2189,6 +2159,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
 </context>
 <context>

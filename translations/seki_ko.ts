@@ -209,16 +209,8 @@
         <translation>백이 단점을 지킵니다.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>백이 달아나서 활로가 다섯이 됩니다.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>백이 달아나서 활로가 셋이 됩니다.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>백이 달아나서 활로가 둘이 됩니다.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>백이 바깥을 막지만 두 집을 다 메울 수는 없습니다. 흑은 삽니다.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>백은 집 하나뿐이라 죽었습니다.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>백은 한 수가 부족합니다. 흑이 세 돌을 따냅니다.</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>백의 단수로 활로가 하나 남고, 흑이 백돌을 모두 따냅니다.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>백이 따내도 집은 하나뿐입니다. 백은 죽었습니다.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>백이 달아나도 활로는 하나뿐이고, 흑이 두 돌을 따냅니다.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>백돌은 빠져나갈 수 없습니다. 모든 길이 막혔습니다.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -1632,11 +1612,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
     </message>
@@ -2136,11 +2111,6 @@
         <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
@@ -2189,6 +2159,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
 </context>
 <context>
