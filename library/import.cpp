@@ -28,7 +28,7 @@ std::string MakeFolder(const std::filesystem::path& library_dir, std::string& wh
     std::error_code error;
     std::filesystem::create_directories(library_dir, error);
     for (int n = 1; n < 1'000'000; ++n) {
-        const std::string name = std::string(kFolderPrefix) + std::to_string(n);
+        std::string name = std::string(kFolderPrefix) + std::to_string(n);
         if (std::filesystem::create_directory(library_dir / name, error)) return name;
         if (error) break;
     }
