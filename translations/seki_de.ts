@@ -209,16 +209,8 @@
         <translation>Weiß schützt den Schnittpunkt.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Weiß entkommt und hat fünf Freiheiten.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Weiß entkommt und hat drei Freiheiten.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Weiß entkommt und hat zwei Freiheiten.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>Weiß schließt von außen, kann aber nicht beide Augen besetzen: Schwarz lebt.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>Weiß hat nur Platz für ein Auge: Die Gruppe ist tot.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>Weiß fehlt ein Zug: Schwarz schlägt drei Steine.</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>Das weiße Atari lässt eine Freiheit, und Schwarz schlägt die ganze Gruppe.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>Das weiße Schlagen ergibt nur ein Auge: Weiß ist tot.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>Die weiße Flucht endet mit einer Freiheit, und Schwarz schlägt beide Steine.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Die weißen Steine können nicht entkommen: Jeder Ausweg ist versperrt.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -707,6 +687,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Um zu schlagen, besetze jede Freiheit der weißen Steine, eine nach der anderen. Die letzte nimmt sie vom Brett.</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Die Zugfolge anhalten</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Die Zugfolge abspielen</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Zugnummern, an</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Zugnummern, aus</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Tempo, %1 Sekunden je Zug</translation>
     </message>
 </context>
 <context>
@@ -1583,11 +1614,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
     </message>
@@ -2087,11 +2113,6 @@
         <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
@@ -2140,6 +2161,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
     </message>
 </context>
 <context>

@@ -209,16 +209,8 @@
         <translation>Blanco protege el punto de corte.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Blanco escapa y tiene cinco libertades.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Blanco escapa y tiene tres libertades.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Blanco escapa y tiene dos libertades.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>Blanco cierra por fuera, pero no puede llenar los dos ojos: Negro vive.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>Blanco solo tiene sitio para un ojo: el grupo está muerto.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>A Blanco le falta una jugada: Negro captura tres piedras.</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>El atari de Blanco deja una libertad, y Negro captura todo el grupo.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>La captura de Blanco solo hace un ojo: Blanco está muerto.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>La huida de Blanco acaba con una libertad, y Negro captura las dos piedras.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Las piedras blancas no pueden escapar: todas las salidas están cerradas.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -707,6 +687,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Para capturar, ocupa cada libertad de las piedras blancas, una a una. La última las saca del tablero.</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Una jugada atrás</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Pausar la secuencia</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Reproducir la secuencia</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Una jugada adelante</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Jugada %1 de %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Números de jugada, activados</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Números de jugada, desactivados</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Ritmo, %1 segundos por jugada</translation>
     </message>
 </context>
 <context>
@@ -1583,11 +1614,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
@@ -2087,11 +2113,6 @@
         <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
@@ -2140,6 +2161,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
 </context>
 <context>

@@ -209,16 +209,8 @@
         <translation>Blanc protège le point de coupe.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Blanc s’échappe et a cinq libertés.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Blanc s’échappe et a trois libertés.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Blanc s’échappe et a deux libertés.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>Blanc ferme l’extérieur, mais ne peut pas remplir les deux yeux&#xa0;: Noir vit.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>Blanc n’a de place que pour un œil&#xa0;: le groupe est mort.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>Il manque un coup à Blanc&#xa0;: Noir capture trois pierres.</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>L’atari blanc laisse une liberté, et Noir capture tout le groupe.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>La capture de Blanc ne fait qu’un œil&#xa0;: Blanc est mort.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>La fuite de Blanc finit avec une liberté, et Noir capture les deux pierres.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Les pierres blanches ne peuvent pas s’échapper&#xa0;: toutes les issues sont fermées.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -707,6 +687,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Pour capturer, occupez chaque liberté des pierres blanches, une à une. La dernière les retire du plateau.</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Un coup en arrière</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Mettre la séquence en pause</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Lire la séquence</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Un coup en avant</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Coup %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Numéros des coups, activés</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Numéros des coups, désactivés</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Rythme, %1 secondes par coup</translation>
     </message>
 </context>
 <context>
@@ -1583,11 +1614,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Noir joue. Gagnez le semeai contre les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Noir joue. Gagnez le semeai contre les pierres blanches marquées.</translation>
     </message>
@@ -2087,11 +2113,6 @@
         <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
@@ -2140,6 +2161,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Noir joue. Tuez le groupe blanc marqué.</translation>
     </message>
 </context>
 <context>

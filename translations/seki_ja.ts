@@ -209,16 +209,8 @@
         <translation>白が切断点を守ります。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白が逃げ出して、ダメが5つになります。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白が逃げ出して、ダメが3つになります。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白が逃げ出して、ダメが2つになります。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>白は外側をふさぎますが、両方の眼は詰められません。黒は生きています。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白は眼ひとつ分しかなく、死んでいます。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白は一手足りません。黒が3つの石を取ります。</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>白のアタリでダメが1つになり、黒が白石をすべて取ります。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白が取っても眼はひとつ。白は死んでいます。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白は逃げてもダメが1つのままで、黒が2つの石を取ります。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白石の逃げ道はすべてふさがれています。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -706,6 +686,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>取るには、白石のダメを1つずつすべて詰めます。最後の1つで白石は盤から取り除かれます。</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>1手戻る</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>手順を止める</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>手順を再生する</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>1手進む</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>%2手中%1手目</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手順の番号、オン</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手順の番号、オフ</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速さ、1手%1秒</translation>
     </message>
 </context>
 <context>
@@ -1581,11 +1612,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
@@ -2085,11 +2111,6 @@
         <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
@@ -2138,6 +2159,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
 </context>
 <context>

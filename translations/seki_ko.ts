@@ -209,16 +209,8 @@
         <translation>백이 단점을 지킵니다.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>백이 달아나서 활로가 다섯이 됩니다.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>백이 달아나서 활로가 셋이 됩니다.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>백이 달아나서 활로가 둘이 됩니다.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>백이 바깥을 막지만 두 집을 다 메울 수는 없습니다. 흑은 삽니다.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>백은 집 하나뿐이라 죽었습니다.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>백은 한 수가 부족합니다. 흑이 세 돌을 따냅니다.</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>백의 단수로 활로가 하나 남고, 흑이 백돌을 모두 따냅니다.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>백이 따내도 집은 하나뿐입니다. 백은 죽었습니다.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>백이 달아나도 활로는 하나뿐이고, 흑이 두 돌을 따냅니다.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>백돌은 빠져나갈 수 없습니다. 모든 길이 막혔습니다.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -706,6 +686,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>따내려면 백돌의 활로를 하나씩 모두 메우세요. 마지막 하나를 메우면 백돌이 판에서 들어내집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>한 수 뒤로</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>멈춤</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>수순 멈추기</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>수순 재생하기</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>한 수 앞으로</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>%2수 중 %1수째</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>수순 번호, 켬</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>수순 번호, 끔</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>속도, 한 수에 %1초</translation>
     </message>
 </context>
 <context>
@@ -1581,11 +1612,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
     </message>
@@ -2085,11 +2111,6 @@
         <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
@@ -2138,6 +2159,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
 </context>
 <context>

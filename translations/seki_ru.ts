@@ -209,16 +209,8 @@
         <translation>Белые защищают точку разрезания.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Белые убегают, и у них пять дамэ.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Белые убегают, и у них три дамэ.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Белые убегают, и у них два дамэ.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -313,10 +305,6 @@
         <translation>Белые закрывают снаружи, но не могут заполнить оба глаза: чёрные живы.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>У белых есть место только для одного глаза: группа мертва.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>Белым не хватает одного хода: чёрные захватывают три камня.</translation>
     </message>
@@ -353,16 +341,8 @@
         <translation>После атари белых остаётся одно дамэ, и чёрные захватывают всю группу.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>Захват даёт белым только один глаз: белые мертвы.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>Бегство белых кончается с одним дамэ, и чёрные захватывают оба камня.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Белым камням не убежать: все выходы закрыты.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -708,6 +688,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Чтобы захватить, заполните каждое дамэ белых камней, одно за другим. Последнее снимает их с доски.</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Ход назад</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Остановить вариант</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Показать вариант</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Ход вперёд</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Ход %1 из %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Номера ходов, вкл.</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Номера ходов, выкл.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Темп, %1 с на ход</translation>
     </message>
 </context>
 <context>
@@ -1585,11 +1616,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
@@ -2089,11 +2115,6 @@
         <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
@@ -2142,6 +2163,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
     </message>
 </context>
 <context>

@@ -207,16 +207,8 @@
         <translation>白棋补住断点。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白棋逃出，有了五口气。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白棋逃出，有了三口气。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白棋逃出，有了两口气。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -311,10 +303,6 @@
         <translation>白棋封住外面，但两只眼都填不了：黑棋活了。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白棋只有做一只眼的空间：这块棋死了。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白棋差一手：黑棋提掉三颗子。</translation>
     </message>
@@ -351,16 +339,8 @@
         <translation>白棋叫吃后只剩一口气，黑棋提掉整块棋。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白棋提子后只做出一只眼：白棋死了。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白棋逃了还是只有一口气，黑棋提掉两颗子。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白子逃不掉：所有出路都被封住了。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -704,6 +684,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>要吃子，就把白子的气一口一口全部紧掉。紧掉最后一口气，白子就被提出棋盘。</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>后退一手</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>暂停这个变化</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>播放这个变化</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>前进一手</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>第%1手，共%2手</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手数，开</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手数，关</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速度，每手%1秒</translation>
     </message>
 </context>
 <context>
@@ -1579,11 +1610,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黑先。在与标记白子的对杀中取胜。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黑先。在与标记白子的对杀中取胜。</translation>
     </message>
@@ -2083,11 +2109,6 @@
         <translation>黑先。标记的黑子和标记的白子，哪一方赢得对杀？请点击获胜的一方。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉标记的白子。</translation>
@@ -2136,6 +2157,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黑先。杀死标记的白棋。</translation>
     </message>
 </context>
 <context>

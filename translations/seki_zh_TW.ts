@@ -207,16 +207,8 @@
         <translation>白棋補住斷點。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白棋逃出，有了五口氣。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白棋逃出，有了三口氣。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白棋逃出，有了兩口氣。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -311,10 +303,6 @@
         <translation>白棋封住外面，但兩隻眼都填不了：黑棋活了。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白棋只有做一隻眼的空間：這塊棋死了。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白棋差一手：黑棋提掉三顆子。</translation>
     </message>
@@ -351,16 +339,8 @@
         <translation>白棋叫吃後只剩一口氣，黑棋提掉整塊棋。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白棋提子後只做出一隻眼：白棋死了。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白棋逃了還是只有一口氣，黑棋提掉兩顆子。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白子逃不掉：所有出路都被封住了。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -704,6 +684,57 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>要吃子，就把白子的氣一口一口全部緊掉。緊掉最後一口氣，白子就被提出棋盤。</translation>
+    </message>
+</context>
+<context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>後退一手</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>暫停這個變化</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>播放這個變化</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>前進一手</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>第%1手，共%2手</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手數，開</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手數，關</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速度，每手%1秒</translation>
     </message>
 </context>
 <context>
@@ -1579,11 +1610,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黑先。在與標記白子的對殺中取勝。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黑先。在與標記白子的對殺中取勝。</translation>
     </message>
@@ -2083,11 +2109,6 @@
         <translation>黑先。標記的黑子和標記的白子，哪一方贏得對殺？請點選獲勝的一方。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉標記的白子。</translation>
@@ -2136,6 +2157,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
     </message>
 </context>
 <context>
