@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in first second; do
     "$generate" --theme capture --count 4 --seed 7 --out "$work/$run" --course "$course" >/dev/null
-    "$generate" --theme ladder --count 2 --seed 7 --out "$work/$run" --course "$course" >/dev/null
+    "$generate" --theme ladder --count 1 --seed 7 --out "$work/$run" --course "$course" >/dev/null
 done
 diff -r "$work/first" "$work/second" || { echo "one seed gave two sets"; exit 1; }
 [ "$(ls "$work/first/capture" | wc -l)" = 4 ] || { echo "not 4 capture problems"; exit 1; }

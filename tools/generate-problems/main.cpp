@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
         const std::string name = Numbered(*o.theme, i);
         const auto proven = prover.Prove(*o.theme, kept[i].sketch, name, error);
         if (!proven || !proven->violations.empty()) {
-            std::cerr << "generate-problems: " << name << " no longer proves: "
-                      << (proven ? proven->violations.front().Line() : error) << "\n";
+            std::cerr << "generate-problems: " << name
+                      << " no longer proves: " << (proven ? proven->violations.front().Line() : error) << "\n";
             fs::remove_all(work);
             return 2;
         }

@@ -59,8 +59,8 @@ std::string RootText(const validate::PracticeTheme& theme, const Sketch& s, cons
     return text;
 }
 
-std::optional<Proven> Prover::Prove(const validate::PracticeTheme& theme, const Sketch& sketch,
-                                    const std::string& name, std::string& error) {
+std::optional<Proven> Prover::Prove(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name,
+                                    std::string& error) {
     const fs::path folder = fs::path(work_) / theme.folder;
     fs::create_directories(folder);
     const std::string path = (folder / (name + ".sgf")).string();
@@ -99,8 +99,8 @@ std::optional<Proven> Prover::Prove(const validate::PracticeTheme& theme, const 
         proven.violations.push_back({name, "answer-reaches-goal", "no proving line reaches the goal"});
         return proven;
     }
-    proven.text = make_lines::FileText(root, lines->right, make_lines::ProofCaption(subject, *goal, lines->right),
-                                       lines->wrong);
+    proven.text =
+        make_lines::FileText(root, lines->right, make_lines::ProofCaption(subject, *goal, lines->right), lines->wrong);
     proven.lines = proven.text.substr(root.size());
     proven.line_moves = static_cast<int>(lines->right.size());
     proven.wrong_lines = static_cast<int>(lines->wrong.size());

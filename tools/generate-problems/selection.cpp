@@ -104,8 +104,8 @@ std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Pr
         without.whole_board = sketch.whole_board;
         const auto other = prover_.Prove(theme_, without, kCandidate, error);
         if (!other) return std::nullopt;
-        const bool same = other->violations.empty() && other->plausible == proven.plausible &&
-                          other->lines == proven.lines;
+        const bool same =
+            other->violations.empty() && other->plausible == proven.plausible && other->lines == proven.lines;
         if (same) return stone;
     }
     return std::nullopt;
