@@ -71,8 +71,10 @@ private:
         layout_.multi_point = row_.kind == ProblemKind::MultiPoint;
         for (const go::Answer& answer : file_.answers)
             if (answer.kind == go::AnswerKind::Move) layout_.touch_plays = true;
-        if (row_.kind == ProblemKind::SinglePoint && file_.answers.size() == 1)
+        if (row_.kind == ProblemKind::SinglePoint && file_.answers.size() == 1) {
             layout_.proof = file_.answers[0].continuation;
+            layout_.proof_caption = file_.answers[0].caption;
+        }
     }
 
     go::Board SetupBoard() const {

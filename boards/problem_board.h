@@ -57,6 +57,7 @@ struct ProblemBoard {
     // White's refutations, and the single move answer's proving line.
     std::vector<go::WrongMove> wrong;
     std::vector<go::Point> proof;
+    std::string proof_caption;  // why the proving line works, said at its end (English); may be empty
     // Whether a touch is a move, so that a wrong touch shows Black's stone
     // (touch and mark answers play nothing).
     bool touch_plays = false;

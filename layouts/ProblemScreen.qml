@@ -56,14 +56,14 @@ Page {
 
     readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
 
-    // The line on the board, a move every 0.4 s; it stops at the line's end,
-    // so that no frame is drawn while nothing moves.
-    Timer {
-        objectName: "Line player"
-        interval: 400
-        repeat: true
-        running: position.lineStep < position.lineSteps
-        onTriggered: position.lineStep += 1
+    // Left and Right step through the line on the board, wherever the focus
+    // is but in a control that takes the arrows itself (the board's cursor, a box).
+    Keys.onPressed: (event) => {
+        if (!lineBar.visible) return
+        if (event.key === Qt.Key_Left) lineBar.back()
+        else if (event.key === Qt.Key_Right) lineBar.forward()
+        else return
+        event.accepted = true
     }
 
     // Next and previous from the keyboard, as the buttons go; letters typed
@@ -214,6 +214,7 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / (page.landscape ? 2 : 3))
             countedShown: right.visible
+            moveNumbers: lineBar.numbers
             // The model runs the touch and says what it was; the screen sounds it.
             onTouched: (x, y) => {
                 switch (position.touch(x, y)) {
@@ -237,9 +238,24 @@ Page {
                           : boardSpace.y + board.y + board.height + Theme.gap * 0.5
         width: page.landscape ? textColumn.width : boardSpace.width
         height: caption.y + caption.height
+        // Room for the line's controls where the problem has lines to step through.
+        Item {
+            id: lineRoom
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: position.hasLines
+            width: lineBar.width
+            height: lineBar.height
+            LineBar {
+                id: lineBar
+                objectName: "Line bar"
+                model: position
+                visible: position.lineSteps > 1
+            }
+        }
         Row {
             id: rightRow
             anchors.horizontalCenter: parent.horizontalCenter
+            y: lineRoom.visible ? lineRoom.height + messages.spacing : 0
             height: Math.max(right.height, Theme.touch)
             spacing: Theme.gap
             MessageCard {
@@ -270,7 +286,7 @@ Page {
             objectName: "Wrong message"
             maxWidth: messages.width
             anchors.horizontalCenter: parent.horizontalCenter
-            y: rightRow.height + messages.spacing
+            y: rightRow.y + rightRow.height + messages.spacing
             accent: Theme.sealText
             text: ""
         }

@@ -104,6 +104,11 @@ class App:
             row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
         return row[0] if row else None
 
+    def setting(self, key):
+        with sqlite3.connect("file:" + os.path.join(self.data_dir, "progress.sqlite") + "?mode=ro", uri=True) as db:
+            row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+        return row[0] if row else None
+
 
 def find_application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
@@ -259,6 +264,9 @@ TREES = {
         ("panel", "Seki, Go problems for beginners"),
         ("check box", "Sound effects, off"),
         ("check box", "Board coordinates, off"),
+        ("check box", "Review missed problems, on"),
+        ("push button", "Continue: Capture, problem 1"),
+        ("push button", "Your progress"),
         ("push button", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved"),
         ("push button", f"Chapter X, Fill the liberties, 0 of {len(CHAPTERS['X'])} solved"),
         ("link", "Ad: .*, get it on the store for Android"),
@@ -299,8 +307,8 @@ TREES = {
 
 # The first stops of Tab from a screen's start, in reading order.
 TAB_ORDERS = {
-    "Main": ["Sound effects, off", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved",
-             f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
+    "Main": ["Sound effects, off", "Continue: Capture, problem 1", "Your progress",
+             f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved", f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
     "Menu A": ["Back to Main", "Problem 1, AAA", "Problem 2, AAB"],
     "OAA": [r"[A-HJ-T]\d+, .*", "Black", "White", "Check", "Previous Question", "Back to Main"],
 }
@@ -458,11 +466,13 @@ def check_interstitial_by_keyboard(data):
 def check_switches(data):
     """Both switches on Main turn with Space, keep the focus and are stored; the coordinates show on the board."""
     with App("Main", data) as app:
-        for name, key in (("Sound effects", "Sound"), ("Board coordinates", "Coordinates")):
+        # The sound is one of the course's keys; the coordinates are the app's own setting.
+        for name, stored in (("Sound effects", lambda: app.stored("Sound") == 1),
+                             ("Board coordinates", lambda: app.setting("coordinates") == "on")):
             tab_until(app, name + ", off")
             press("space")
             wait_for(lambda: app.focused_name() == name + ", on", "%s on, focused; at %s" % (name, app.focused_name()))
-            assert app.stored(key) == 1, (key, app.stored(key))
+            assert stored(), name
     dump = subprocess.run([SEKI, "--data-dir", data, "--screen", "AAA", "--dump-screen"], capture_output=True,
                           text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
     labels = [e for e in json.loads(dump) if e["name"] == "BoardCoordinates.Coordinates"]
@@ -484,6 +494,32 @@ def check_screenshots(data):
     with App("AAA", data) as app:
         press("Tab", "Left")
         screenshot(app, "board-cursor.png")
+
+
+def check_stepped_line(data):
+    """GAA's ladder, solved with the keys: its line paused, numbered and stepped back and forth with the arrow
+    keys from the line's buttons (the board's cursor keeps its own arrows); stepped-line.png is the board then."""
+    size = board_size("GAA")
+    answer = go_name(answer_points("GAA")[0], size)
+    with App("GAA", data) as app:
+        press("Tab")
+        move_cursor_to(app, answer)
+        press("Return")
+        wait_for(lambda: app.stored("gaa") == 1, "gaa stored as solved")
+        tab_until(app, "Pause the line|Play the line")
+        if app.focused_name() == "Pause the line":
+            press("space")
+        wait_for(lambda: app.focused_name() == "Play the line", "the line paused")
+        tab_until(app, "Move numbers, off")
+        press("space")
+        wait_for(lambda: app.focused_name() == "Move numbers, on", "the move numbers on")
+        step = lambda: next((n.name for n in app.nodes() if re.fullmatch(r"Move \d+ of \d+", n.name or "")), None)
+        press(*["Left"] * 16)
+        wait_for(lambda: step() and step().startswith("Move 0 of "), "the line stepped back to its start: %s" % step())
+        press(*["Right"] * 5)
+        wait_for(lambda: step() and step().startswith("Move 5 of "), "five moves stepped forward: %s" % step())
+        assert app.focused_name() == "Move numbers, on", "the arrows moved the focus: %s" % app.focused_name()
+        screenshot(app, "stepped-line.png")
 
 
 def check_focus_ring(data):
@@ -542,7 +578,7 @@ def write_tree(app):
 
 CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots]
+          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots, check_stepped_line]
 
 
 def main():

@@ -62,7 +62,8 @@ private:
 };
 
 // Every bundled line plays whole from what the board draws: each refuted
-// wrong move from the position as opened, the proving line from the solved look.
+// wrong move from the position as opened, the proving line from the solved look,
+// which says why the answer works once it has played.
 TEST(ProblemPlay, PlaysEveryLineOfEveryFileToItsEnd) {
     int lines = 0;
     for (const auto& chapter : Chapters())
@@ -81,6 +82,11 @@ TEST(ProblemPlay, PlaysEveryLineOfEveryFileToItsEnd) {
             ASSERT_EQ(screen.Touch(screen.board().answers[0].point), TouchOutcome::Right);
             EXPECT_TRUE(screen.play().LineIsProof());
             EXPECT_EQ(screen.play().Line().size(), screen.board().proof.size());
+            // Why it works is said at the line's end, not before.
+            EXPECT_EQ(screen.play().Caption(), "");
+            ASSERT_TRUE(screen.play().SetStep(static_cast<int>(screen.play().Line().size())));
+            EXPECT_NE(screen.play().Caption(), "");
+            EXPECT_EQ(screen.play().Caption(), screen.board().proof_caption);
             ++lines;
         }
     RecordProperty("lines", lines);

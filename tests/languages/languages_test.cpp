@@ -232,7 +232,8 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
     app.Touch("Consent form Consent");
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Banner") && !app.sdk().bannerTitle().isEmpty(); }));
 
-    for (const char* screen : {"Main", "Menu A", "Menu N", "Menu O", "KAB", "OAA", "IAA", "XAE"}) {
+    for (const char* screen :
+         {"Main", "Menu A", "Menu N", "Menu O", "KAB", "OAA", "IAA", "XAE", "Progress", "Review"}) {
         app.Open(screen);
         for (QSize size : kSizes) {
             SCOPED_TRACE(std::string(screen) + " at " + std::to_string(size.width()) + "x" +
@@ -291,6 +292,33 @@ TEST_P(EveryLanguage, FitsEveryReasonAWrongMoveGivesInTheSmallestWindow) {
         // White's answer may come a frame later on a busy machine.
         ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Line caption"); }));
         app.Frames(1);
+        EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
+    }
+}
+
+// One problem for each sentence a proving line ends with.
+std::map<std::string, std::string> OneProblemPerProofCaption() {
+    std::map<std::string, std::string> problems;
+    for (const auto& name : AllProblemNames())
+        if (const auto& board = LayoutOf(name); !board.proof_caption.empty())
+            problems.emplace(board.proof_caption, name);
+    return problems;
+}
+
+// Each sentence at a proving line's end, in its two lines under the board of the smallest window:
+// the answer, then a second touch that takes the line to its end.
+TEST_P(EveryLanguage, FitsEverySentenceAProvingLineEndsWithInTheSmallestWindow) {
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    app.Start("Main");
+    app.Resize(320, 480);
+    for (const auto& [caption, name] : OneProblemPerProofCaption()) {
+        SCOPED_TRACE(name + ": " + caption);
+        app.Open(name);
+        const go::Point answer = LayoutOf(name).answers[0].point;
+        app.TouchPoint(answer);
+        app.TouchPoint(answer);
+        app.Frames(1);
+        ASSERT_TRUE(app.Visible("Line caption"));
         EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
     }
 }
