@@ -185,7 +185,7 @@ Page {
         y: page.landscape ? page.edge : foundCount.y + foundCount.height + Theme.gap * 0.5
         width: page.landscape ? page.boardSide : page.width - 2 * Theme.margin
         height: page.landscape ? page.boardSide
-                               : (entries.item ? entries.y : buttons.y) - Theme.gap * 0.5 - y
+                               : (entries.item || chapterEnd.shown ? chapterEnd.y : buttons.y) - Theme.gap * 0.5 - y
         // Standing, room for the messages under the board, kept while they are
         // hidden, so that none covers the board and the board never moves.
         readonly property real messageRoom: page.landscape ? 0 : Theme.gap * 0.5 + messages.height
@@ -329,8 +329,13 @@ Page {
     }
 
     // Once the chapter's last problem is solved: the way on to the next chapter.
+    // The board's space ends above it while it shows.
     Loader {
-        anchors { left: header.left; right: header.right; bottom: buttons.top; bottomMargin: Theme.gap }
+        id: chapterEnd
+        readonly property Item moment: item as Item
+        readonly property bool shown: moment !== null && moment.visible
+        anchors { left: header.left; right: header.right; bottom: entries.top; bottomMargin: shown ? Theme.gap : 0 }
+        height: shown ? moment.height : 0
         active: page.endClass !== ""
         Component.onCompleted: setSource("ChapterEndMoment.qml", { endClass: page.endClass })
     }
