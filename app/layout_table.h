@@ -24,8 +24,8 @@ struct LayoutEntry {
 };
 
 // Every screen of the app, one row each: its name, its layout file, and the
-// function that makes the properties it is created with. "Main", one menu per
-// chapter ("Menu A" ... "Menu X") and one screen per problem ("AAA" ...).
+// function that makes the properties it is created with. "Main", one menu and
+// one lesson per chapter ("Menu A", "Lesson A" ...) and one screen per problem ("AAA" ...).
 class LayoutTable {
 public:
     // Makes a screen's properties; models it creates are kept with Keep, and
