@@ -32,6 +32,7 @@ public:
     PreferenceStore& preferences() { return *preferences_; }
     SettingsStore& user_settings() { return preferences_->Settings(); }
     HistoryStore& history() { return preferences_->History(); }
+    ProgressImporter& importer() { return *preferences_; }
     standins::LocalAdsSdk& ads() { return *ads_; }
     standins::LocalConsentSdk& consent() { return *consent_; }
 

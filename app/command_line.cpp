@@ -38,6 +38,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption check(
         "check-problems",
         QStringLiteral("Print what each problem file of the PATHs holds, or why it is skipped, and exit."));
+    const QCommandLineOption export_progress(
+        "export-progress", QStringLiteral("Write the progress, settings and history to FILE and exit."), "FILE");
+    const QCommandLineOption import_progress(
+        "import-progress",
+        QStringLiteral("Merge the progress of FILE (written by --export-progress) into the data folder and exit."),
+        "FILE");
     const QCommandLineOption ad_fill("ad-fill", QStringLiteral("Stand-in ads: fill, no-fill or error (default: fill)."),
                                      "MODE");
     const QCommandLineOption ad_latency(
@@ -45,8 +51,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption consent(
         "consent", QStringLiteral("Stand-in consent: required, not-required or by-region (default: by-region)."),
         "MODE");
-    parser.addOptions({help, data_dir, screen, language, android, screenshot, dump, problems, list, check, ad_fill,
-                       ad_latency, consent});
+    parser.addOptions({help, data_dir, screen, language, android, screenshot, dump, problems, list, check,
+                       export_progress, import_progress, ad_fill, ad_latency, consent});
 
     parser.addPositionalArgument(QStringLiteral("PATH"),
                                  QStringLiteral("Problem files or folders to add to your problems."),
@@ -68,6 +74,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     options.paths = parser.positionalArguments();
     if (options.check_problems && options.paths.isEmpty())
         return {std::nullopt, QStringLiteral("--check-problems takes files or folders")};
+    options.export_progress = parser.value(export_progress);
+    options.import_progress = parser.value(import_progress);
+    if ((parser.isSet(export_progress) && options.export_progress.isEmpty()) ||
+        (parser.isSet(import_progress) && options.import_progress.isEmpty()))
+        return {std::nullopt, QStringLiteral("--export-progress and --import-progress take a file")};
+    if (parser.isSet(export_progress) && parser.isSet(import_progress))
+        return {std::nullopt, QStringLiteral("--export-progress and --import-progress are one at a time")};
     options.problems_dir = parser.value(problems);
     if (parser.isSet(problems) && options.problems_dir.isEmpty())
         return {std::nullopt, QStringLiteral("--problems takes a folder")};

@@ -26,6 +26,8 @@ struct CommandLine {
     // Problem files and folders: added to the library, or with check_problems only checked.
     QStringList paths;
     bool check_problems = false;
+    QString export_progress;  // write the progress to this file and exit
+    QString import_progress;  // merge the progress of this file and exit
     StandInOptions stand_ins;
 };
 

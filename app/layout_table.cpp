@@ -84,6 +84,7 @@ LayoutTable::LayoutTable() {
                 [&chapter, i](const LayoutTable&) { return ProblemProperties(chapter, i); });
     }
     Add(kReviewScreen, QStringLiteral("ReviewRun.qml"), [](const LayoutTable&) { return QVariantMap{}; });
+    Add(kProgressScreen, QStringLiteral("Progress.qml"), [](const LayoutTable&) { return QVariantMap{}; });
     for (const auto& chapter : Chapters())
         for (const auto& problem : chapter.problems)
             Add(ReviewScreenName(problem), kProblemLayout,

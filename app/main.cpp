@@ -19,6 +19,7 @@
 #include "app/engine.h"
 #include "app/languages.h"
 #include "app/problem_model.h"
+#include "app/progress_command.h"
 #include "app/qt_log.h"
 #include "app/screen_dump.h"
 #include "app/sdk_screens.h"
@@ -59,6 +60,12 @@ bool RunsOnAndroid(const seki::qt::CommandLine& options) {
 #endif
 }
 
+// Where the progress is kept; the application's name must be set.
+QString DataFolder(const seki::qt::CommandLine& options) {
+    return options.data_dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                      : options.data_dir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +86,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.check_problems) return seki::qt::CheckProblems(options);
+    if (!options.export_progress.isEmpty() || !options.import_progress.isEmpty()) {
+        // No window: it runs where there is no display too.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("seki"));
+        return seki::qt::RunProgressCommand(options, DataFolder(options));
+    }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
@@ -87,9 +100,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(SEKI_APP_ID));  // the installed desktop entry, for the window
     qSetMessagePattern(QStringLiteral("seki %{type}: %{message}"));
 
-    const QString data_dir = options.data_dir.isEmpty()
-                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                 : options.data_dir;
+    const QString data_dir = DataFolder(options);
     if (!QDir().mkpath(data_dir)) {
         std::cerr << "seki: cannot create the data folder " << data_dir.toStdString() << "\n";
         return 1;
@@ -151,7 +162,7 @@ int main(int argc, char** argv) {
         });
     }
     const seki::SystemClock clock;
-    seki::Learning learning{parts->history(), clock, {}};
+    seki::Learning learning{parts->history(), clock, {}, &parts->importer()};
     seki::Services services{store,
                             log,
                             language.numbers(),

@@ -8,6 +8,7 @@
 
 #include "Assets/Script/problems/counting_entries.h"
 #include "app/qml_engine.h"
+#include "platform/settings_store.h"
 
 namespace seki::qt {
 namespace {
@@ -72,6 +73,10 @@ QString ProblemFilePath(const QString& name) {
 }
 
 QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::number(p.y); }
+
+// The paces offered, slow to quick; the second is the default.
+constexpr int kPaces[] = {1600, 800, 400};
+constexpr int kDefaultPace = kPaces[1];
 
 }  // namespace
 
@@ -158,7 +163,7 @@ ProblemModel::Outcome ProblemModel::touch(int x, int y) {
         [this](const std::string& operation) { behaviour_->run(Q(operation)); });
     const bool says_why = outcome == boards::TouchOutcome::Taken || outcome == boards::TouchOutcome::Suicide;
     notice_ = says_why ? static_cast<Outcome>(outcome) : NoTouch;
-    ShowStep();
+    ShowStep(outcome == boards::TouchOutcome::Wrong || outcome == boards::TouchOutcome::Right);
     return static_cast<Outcome>(outcome);
 }
 
@@ -166,7 +171,7 @@ void ProblemModel::replay() {
     if (!play_) return;
     play_->ShowProof([this](const std::string& field) { return Shown(field); });
     notice_ = NoTouch;
-    ShowStep();
+    ShowStep(true);
 }
 
 void ProblemModel::clearLine() {
@@ -175,22 +180,52 @@ void ProblemModel::clearLine() {
     ShowStep();
 }
 
+bool ProblemModel::hasLines() const {
+    return hasProof() || (layout_ && std::any_of(layout_->wrong.begin(), layout_->wrong.end(),
+                                                 [](const go::WrongMove& wrong) { return !wrong.refutation.empty(); }));
+}
+
+UserSettings* ProblemModel::Settings() const {
+    auto* engine = qobject_cast<QmlEngine*>(qmlEngine(this));
+    return engine ? &engine->userSettings() : nullptr;
+}
+
+int ProblemModel::pace() const {
+    bool number = false;
+    const int ms = Settings() ? Settings()->value(QString::fromStdString(setting::kLinePace)).toInt(&number) : 0;
+    // A value no one could follow or wait for is no pace.
+    return number && ms >= 100 && ms <= 10000 ? ms : kDefaultPace;
+}
+
+void ProblemModel::setPace(int ms) {
+    if (!Settings() || ms == pace()) return;
+    Settings()->setValue(QString::fromStdString(setting::kLinePace), QString::number(ms));
+    emit paceChanged();
+}
+
+void ProblemModel::nextPace() {
+    const int now = pace();
+    const auto* at = std::find(std::begin(kPaces), std::end(kPaces), now);
+    setPace(at == std::end(kPaces) || at + 1 == std::end(kPaces) ? kPaces[0] : *(at + 1));
+}
+
 void ProblemModel::setLineStep(int step) {
     if (play_ && play_->SetStep(step)) ShowStep();
 }
 
-void ProblemModel::ShowStep() {
+void ProblemModel::ShowStep(bool started) {
     line_stones_.clear();
     line_gone_.clear();
     line_touch_.clear();
     line_caption_.clear();
-    if (play_ && play_->Step() > 0) {
-        const boards::LineStep& step = play_->Line()[static_cast<std::size_t>(play_->Step() - 1)];
+    if (play_) {
+        const boards::LineStep& step = play_->Overlay();
         for (const auto& stone : step.added) {
             if (!layout_->area.Contains(stone.point)) continue;
             QVariantMap entry = PointEntry(stone.point);
             entry["black"] = stone.colour == go::Colour::Black;
             entry["last"] = stone.point == step.move;
+            entry["number"] = play_->MoveNumber(stone.point);
             line_stones_.push_back(entry);
         }
         for (go::Point p : step.gone) line_gone_.insert(PointKey(p), true);
@@ -200,6 +235,7 @@ void ProblemModel::ShowStep() {
     if (play_ && !play_->Caption().empty())
         line_caption_ = QCoreApplication::translate("Captions", play_->Caption().c_str());
     emit lineChanged();
+    if (started && lineSteps() > 0) emit lineStarted();
 }
 
 }  // namespace seki::qt

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/behaviour_item.h"
+#include "app/user_settings.h"
 #include "boards/lesson_board.h"
 #include "boards/problem_board.h"
 #include "boards/problem_play.h"
@@ -54,6 +55,8 @@ class ProblemModel : public QObject {
     Q_PROPERTY(bool multiPoint READ multiPoint NOTIFY changed)
     // Whether the right answer has a line to play out.
     Q_PROPERTY(bool hasProof READ hasProof NOTIFY changed)
+    // Whether a touch may lay a line of more than one move over the board.
+    Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
     // Counting: [{x, y}], the points a right count is made of; territory or liberties.
     Q_PROPERTY(QVariantList counted READ counted NOTIFY changed)
     Q_PROPERTY(bool countedTerritory READ countedTerritory NOTIFY changed)
@@ -66,7 +69,8 @@ class ProblemModel : public QObject {
     // lineStep of lineSteps moves are on the board.
     Q_PROPERTY(int lineStep READ lineStep WRITE setLineStep NOTIFY lineChanged)
     Q_PROPERTY(int lineSteps READ lineSteps NOTIFY lineChanged)
-    // [{x, y, black, last}]: the stones the line has put where the drawn position has none.
+    // [{x, y, black, last, number}]: the stones the line has put where the
+    // drawn position has none; number is the line's move that put it there (0: none).
     Q_PROPERTY(QVariantList lineStones READ lineStones NOTIFY lineChanged)
     // {"x,y": true} for the drawn stones the line has taken away.
     Q_PROPERTY(QVariantMap lineGone READ lineGone NOTIFY lineChanged)
@@ -75,6 +79,8 @@ class ProblemModel : public QObject {
     // Why a wrong move fails, as the file tells; "" where it tells nothing.
     Q_PROPERTY(QString lineCaption READ lineCaption NOTIFY lineChanged)
     Q_PROPERTY(bool lineIsProof READ lineIsProof NOTIFY lineChanged)
+    // How long a played line shows each move, in ms: the setting line_pace_ms.
+    Q_PROPERTY(int pace READ pace WRITE setPace NOTIFY paceChanged)
     // A touch that wrote nothing, Taken or Suicide, for the screen to say why
     // until the next touch; NoTouch otherwise.
     Q_PROPERTY(Outcome notice READ notice NOTIFY lineChanged)
@@ -120,6 +126,7 @@ public:
 
     bool multiPoint() const { return multi_point_; }
     bool hasProof() const { return layout_ && !layout_->proof.empty(); }
+    bool hasLines() const;
     const QVariantList& counted() const { return lists_.counted; }
     bool countedTerritory() const { return layout_ && layout_->counted_territory; }
 
@@ -135,6 +142,10 @@ public:
     const QString& lineCaption() const { return line_caption_; }
     bool lineIsProof() const { return play_ && play_->LineIsProof(); }
     Outcome notice() const { return notice_; }
+    int pace() const;
+    void setPace(int ms);
+    // The next of the offered paces, from slow to quick and round again.
+    Q_INVOKABLE void nextPace();
 
     // The operation a touch on the point runs, for the screen dump; "" where a touch runs nothing.
     Q_INVOKABLE QString operationAt(int x, int y) const;
@@ -150,6 +161,9 @@ signals:
     void changed();
     void behaviourChanged();
     void lineChanged();
+    // A new line is on the board, to be played from its step.
+    void lineStarted();
+    void paceChanged();
 
 public:
     // What the layout template reads, in QML's types.
@@ -166,7 +180,9 @@ public:
 
 private:
     bool Shown(const std::string& field) const;
-    void ShowStep();
+    UserSettings* Settings() const;
+    // Shows the line's step; `started`: a new line.
+    void ShowStep(bool started = false);
 
     QString problem_;
     QString lesson_;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/appearance.h"
+#include "app/progress_facts.h"
 #include "app/sdk_screens.h"
 #include "app/store_report.h"
 #include "app/user_settings.h"
@@ -26,12 +27,14 @@ public:
     StoreReport& storeReport() { return store_report_; }
     Appearance& appearance() { return appearance_; }
     UserSettings& userSettings() { return user_settings_; }
+    ProgressFacts& progressFacts() { return progress_facts_; }
 
 private:
     SdkScreens& sdk_screens_;
     StoreReport store_report_;
     Appearance appearance_;
     UserSettings user_settings_;
+    ProgressFacts progress_facts_;
 };
 
 // The engine's own object that a QML singleton stands for, which QML must

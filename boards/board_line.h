@@ -16,8 +16,12 @@ struct LineStone {
 struct LineStep {
     std::vector<LineStone> added;  // stones the start has not, or not of this colour
     std::vector<go::Point> gone;   // the start's stones no longer there as they were
-    go::Point move;                // the step's own move
+    go::Point move{-1, -1};        // the step's own move; none before the line's first
 };
+
+// What `now` has that `drawn` has not (or not of this colour), and the
+// stones of `drawn` it has not as they were; `move` is the step's own move.
+LineStep Difference(const go::Board& now, const go::Board& drawn, go::Point move);
 
 // Plays the moves from start, colours alternating from first, applying the
 // rules; stops before the first move the rules do not allow. Each step is told

@@ -49,7 +49,7 @@ TouchOutcome ProblemPlay::Wrong(go::Point p, const go::Board& judged, const go::
                 caption = move.caption;
             }
     }
-    StartLine(PlayLine(judged, go::Colour::Black, moves, drawn), 1);
+    StartLine(PlayLine(judged, go::Colour::Black, moves, drawn), 1, Difference(judged, drawn, {-1, -1}));
     touched_ = p;
     caption_ = std::move(caption);
     return TouchOutcome::Wrong;
@@ -63,8 +63,9 @@ void ProblemPlay::ShowProof(const ShownObjects& shown) {
 
 void ProblemPlay::ClearLine() { StartLine({}, 0); }
 
-void ProblemPlay::StartLine(std::vector<LineStep> line, int step) {
+void ProblemPlay::StartLine(std::vector<LineStep> line, int step, LineStep start) {
     line_ = std::move(line);
+    start_ = line_.empty() ? LineStep{} : std::move(start);
     step_ = std::min(step, static_cast<int>(line_.size()));
     line_is_proof_ = false;
     touched_.reset();
@@ -84,6 +85,16 @@ bool ProblemPlay::SetStep(int step) {
     return true;
 }
 
+const LineStep& ProblemPlay::Overlay() const {
+    return step_ == 0 ? start_ : line_[static_cast<std::size_t>(step_ - 1)];
+}
+
+int ProblemPlay::MoveNumber(go::Point p) const {
+    for (int move = step_; move > 0; --move)
+        if (line_[static_cast<std::size_t>(move - 1)].move == p) return move;
+    return 0;
+}
+
 go::Board ProblemPlay::Drawn(const ShownObjects& shown) const {
     go::Board board(board_.size);
     for (const auto& stone : board_.setup)
@@ -95,8 +106,7 @@ go::Board ProblemPlay::Drawn(const ShownObjects& shown) const {
 
 go::Board ProblemPlay::OnBoard(const ShownObjects& shown) const {
     go::Board board = Drawn(shown);
-    if (step_ == 0) return board;
-    const LineStep& step = line_[static_cast<std::size_t>(step_ - 1)];
+    const LineStep& step = Overlay();
     for (go::Point p : step.gone) board.Set(p, go::Colour::Empty);
     for (const auto& stone : step.added) board.Set(stone.point, stone.colour);
     return board;

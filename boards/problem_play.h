@@ -45,6 +45,13 @@ public:
     int Step() const { return step_; }
     // Clamped to the line; false when the step stays as it was.
     bool SetStep(int step);
+    // What the board shows over the drawn position at the step: before the
+    // first move, where the line starts (a wrong move's refutation on a
+    // solved screen starts from the problem's own position); nothing without a line.
+    const LineStep& Overlay() const;
+    // The number of the line's move that put the stone at p, counted from
+    // the line's first move, as far as the step; 0 where none did.
+    int MoveNumber(go::Point p) const;
     bool LineIsProof() const { return line_is_proof_; }
     // The point a wrong touch touched, while its line is shown.
     const std::optional<go::Point>& Touched() const { return touched_; }
@@ -63,10 +70,11 @@ private:
     bool AnswerShown(go::Point p, const ShownObjects& shown) const;
     // The wrong move's line, played in the judged position and laid over the drawn one.
     TouchOutcome Wrong(go::Point p, const go::Board& judged, const go::Board& drawn);
-    void StartLine(std::vector<LineStep> line, int step);
+    void StartLine(std::vector<LineStep> line, int step, LineStep start = {});
 
     const ProblemBoard& board_;
     std::vector<LineStep> line_;
+    LineStep start_;
     int step_ = 0;
     bool line_is_proof_ = false;
     std::optional<go::Point> touched_;

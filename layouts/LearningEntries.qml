@@ -3,7 +3,7 @@ import Seki
 
 // Main's ways on through the course: Continue (the next unsolved problem
 // after the last one worked on) and Review (the problems due again), each
-// shown only while it has somewhere to go.
+// shown only while it has somewhere to go; and the progress screen.
 Column {
     id: entries
     spacing: Theme.gap
@@ -28,6 +28,8 @@ Column {
         behaviour: continueEntry
         operation: "Continue"
     }
+    Behaviour { id: nav; className: "GotoPageName" }
+
     ActionButton {
         id: reviewButton
         objectName: "Review"
@@ -35,5 +37,13 @@ Column {
         width: entries.width
         behaviour: reviewEntry
         operation: "Review"
+    }
+    ActionButton {
+        objectName: "Your progress"
+        width: entries.width
+        text: qsTr("Your progress")
+        behaviour: nav
+        operation: "MANU_ACTION_GotoPage"
+        argument: "Progress"
     }
 }

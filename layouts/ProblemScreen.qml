@@ -56,14 +56,14 @@ Page {
 
     readonly property int number: problem.length === 3 ? problem.charCodeAt(2) - 64 : 0
 
-    // The line on the board, a move every 0.4 s; it stops at the line's end,
-    // so that no frame is drawn while nothing moves.
-    Timer {
-        objectName: "Line player"
-        interval: 400
-        repeat: true
-        running: position.lineStep < position.lineSteps
-        onTriggered: position.lineStep += 1
+    // Left and Right step through the line on the board, wherever the focus
+    // is but in a control that takes the arrows itself (the board's cursor, a box).
+    Keys.onPressed: (event) => {
+        if (!lineBar.visible) return
+        if (event.key === Qt.Key_Left) lineBar.back()
+        else if (event.key === Qt.Key_Right) lineBar.forward()
+        else return
+        event.accepted = true
     }
 
     // Next and previous from the keyboard, as the buttons go; letters typed
@@ -171,8 +171,9 @@ Page {
         anchors.bottomMargin: Theme.gap * 1.5
         // Room for both messages under the board, kept while they are hidden,
         // so that neither covers the board and the board never moves.
-        readonly property real messageRoom: Theme.gap + rightRow.height + messages.spacing + wrong.height
-                                            + messages.spacing + caption.height
+        readonly property real messageRoom: Theme.gap + (lineRoom.visible ? lineRoom.height + messages.spacing : 0)
+                                            + rightRow.height + messages.spacing + wrong.height + messages.spacing
+                                            + caption.height
 
         Text {
             anchors.centerIn: parent
@@ -198,6 +199,7 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
             countedShown: right.visible
+            moveNumbers: lineBar.numbers
             // The model runs the touch and says what it was; the screen sounds it.
             onTouched: (x, y) => {
                 switch (position.touch(x, y)) {
@@ -215,6 +217,20 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             y: board.y + board.height + Theme.gap
             spacing: Theme.gap * 0.5
+            // Room for the line's controls where the problem has lines to step through.
+            Item {
+                id: lineRoom
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: position.hasLines
+                width: lineBar.width
+                height: lineBar.height
+                LineBar {
+                    id: lineBar
+                    objectName: "Line bar"
+                    model: position
+                    visible: position.lineSteps > 1
+                }
+            }
             Row {
                 id: rightRow
                 anchors.horizontalCenter: parent.horizontalCenter

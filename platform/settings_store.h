@@ -19,6 +19,7 @@ public:
 namespace setting {
 inline const std::string kCoordinates = "coordinates";  // "on" or "off"
 inline const std::string kReview = "review";            // "on" (or never written) or "off"
+inline const std::string kLinePace = "line_pace_ms";    // a played line's time a move, in ms (text)
 inline const std::string kOn = "on";
 inline const std::string kOff = "off";
 inline const std::string kTheme = "theme";  // "system", "light" or "dark"

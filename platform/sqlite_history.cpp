@@ -126,4 +126,20 @@ void SqliteHistory::Save(Attempt& attempt, const ReviewChange& change) {
     if (code != SQLITE_OK) refused(sqlite3_errmsg(db_));
 }
 
+int SqliteHistory::Write(std::vector<Attempt>& attempts, const std::vector<ReviewBox>& boxes) {
+    std::int64_t id = rows_.NextId();
+    for (Attempt& attempt : attempts) {
+        attempt.id = id++;
+        if (const int code = sqlite::WriteAttempt(db_, attempt); code != SQLITE_OK) return code;
+    }
+    for (const ReviewBox& box : boxes)
+        if (const int code = sqlite::WriteReview(db_, {ReviewChange::Kind::Put, box}); code != SQLITE_OK) return code;
+    return SQLITE_OK;
+}
+
+void SqliteHistory::Remember(std::vector<Attempt>& attempts, const std::vector<ReviewBox>& boxes) {
+    for (Attempt& attempt : attempts) rows_.Keep(attempt);
+    for (const ReviewBox& box : boxes) rows_.Apply({ReviewChange::Kind::Put, box});
+}
+
 }  // namespace seki

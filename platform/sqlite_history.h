@@ -46,6 +46,11 @@ public:
     const std::vector<ReviewBox>& Boxes() const override { return rows_.boxes(); }
     void Save(Attempt& attempt, const ReviewChange& change) override;
 
+    // Writes attempts (numbered after the last one here) and boxes inside a
+    // transaction the caller holds; once it is committed, Remember them.
+    int Write(std::vector<Attempt>& attempts, const std::vector<ReviewBox>& boxes);
+    void Remember(std::vector<Attempt>& attempts, const std::vector<ReviewBox>& boxes);
+
 private:
     Log& log_;
     HistoryRows rows_;

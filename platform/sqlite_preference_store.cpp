@@ -353,4 +353,31 @@ void SqlitePreferenceStore::WriteAll(const std::vector<PreferenceEntry>& entries
     if (!sqlite3_get_autocommit(db)) sqlite::Exec(db, "ROLLBACK");
 }
 
+bool SqlitePreferenceStore::Import(const ProgressChanges& changes) {
+    if (!connection_) {
+        log_.Error("progress store: the import is not saved: no database is open");
+        return false;
+    }
+    sqlite3* db = connection_->db;
+    std::vector<Attempt> attempts = changes.attempts;
+    int code = sqlite::Exec(db, "BEGIN IMMEDIATE");
+    for (std::size_t i = 0; i < changes.course.size() && code == SQLITE_OK; ++i) {
+        code = connection_->Upsert(changes.course[i].key, changes.course[i].value);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    for (auto setting = changes.settings.begin(); setting != changes.settings.end() && code == SQLITE_OK; ++setting)
+        code = sqlite::WriteSetting(db, setting->first, setting->second);
+    if (code == SQLITE_OK) code = history_.Write(attempts, changes.review);
+    if (code == SQLITE_OK) code = sqlite::Exec(db, "COMMIT");
+    if (code != SQLITE_OK) {
+        log_.Error(std::string("progress store: the import is not saved: ") + sqlite3_errmsg(db));
+        if (!sqlite3_get_autocommit(db)) sqlite::Exec(db, "ROLLBACK");
+        return false;
+    }
+    for (const PreferenceEntry& entry : changes.course) values_.insert_or_assign(entry.key, entry.value);
+    for (const auto& [key, value] : changes.settings) settings_.Remember(key, value);
+    history_.Remember(attempts, changes.review);
+    return true;
+}
+
 }  // namespace seki

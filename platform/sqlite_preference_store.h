@@ -10,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "platform/progress_import.h"
 #include "platform/settings_store.h"
 #include "platform/sqlite_history.h"
 #include "platform/sqlite_library.h"
@@ -45,7 +46,7 @@ namespace seki {
 // changes in memory. Stored values that are no 32-bit integer are skipped.
 //
 // Not thread-safe: only the UI thread may use a store, one call at a time.
-class SqlitePreferenceStore : public PreferenceStore {
+class SqlitePreferenceStore : public PreferenceStore, public ProgressImporter {
 public:
     static constexpr const char* kFileName = "progress.sqlite";
     static constexpr std::chrono::milliseconds kBusyTimeout{3000};
@@ -65,6 +66,8 @@ public:
     SettingsStore& Settings() { return settings_; }
     // The history tables of the same file.
     HistoryStore& History() { return history_; }
+    // Every table an import changes, in one transaction.
+    bool Import(const ProgressChanges& changes) override;
     // The learner's own problems, in the same file.
     LibraryStore& Library() { return library_; }
 

@@ -9,7 +9,9 @@ constexpr const char* kUpsertSetting =
 // The old rule: exactly 1 is on, anything else (2 included) is off.
 const std::string& CoordinatesFrom(std::optional<std::int32_t> old) { return old == 1 ? setting::kOn : setting::kOff; }
 
-int Upsert(sqlite3* db, const std::string& key, const std::string& value) {
+}  // namespace
+
+int WriteSetting(sqlite3* db, const std::string& key, const std::string& value) {
     Statement upsert;
     int code = sqlite3_prepare_v2(db, kUpsertSetting, -1, &upsert.handle(), nullptr);
     if (code != SQLITE_OK) return code;
@@ -19,8 +21,6 @@ int Upsert(sqlite3* db, const std::string& key, const std::string& value) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-}  // namespace
-
 int MoveCoordinates(sqlite3* db) {
     Statement old;
     int code = sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &old.handle(), nullptr);
@@ -29,7 +29,7 @@ int MoveCoordinates(sqlite3* db) {
     code = sqlite3_step(old.get());
     if (code == SQLITE_DONE) return SQLITE_OK;
     if (code != SQLITE_ROW) return code;
-    if ((code = Upsert(db, setting::kCoordinates, CoordinatesFrom(IntegerValue(old.get(), 0)))) != SQLITE_OK)
+    if ((code = WriteSetting(db, setting::kCoordinates, CoordinatesFrom(IntegerValue(old.get(), 0)))) != SQLITE_OK)
         return code;
     Statement remove;
     if ((code = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove.handle(), nullptr)) != SQLITE_OK)
@@ -77,7 +77,7 @@ void SqliteSettings::Write(const std::string& key, const std::string& value) {
         log_.Error("progress store: setting " + key + "=" + value + " not saved: " + why);
     };
     if (!db_) return refused("no database is open");
-    if (sqlite::Upsert(db_, key, value) != SQLITE_OK) refused(sqlite3_errmsg(db_));
+    if (sqlite::WriteSetting(db_, key, value) != SQLITE_OK) refused(sqlite3_errmsg(db_));
 }
 
 }  // namespace seki

@@ -21,6 +21,9 @@ inline constexpr const char* kOldCoordinatesKey = "Coordinates";
 
 using Settings = std::map<std::string, std::string>;
 
+// One setting's upsert; SQLITE_OK once written.
+int WriteSetting(sqlite3* db, const std::string& key, const std::string& value);
+
 // In the open transaction: a Coordinates row of prefs becomes the
 // coordinates setting and leaves prefs.
 int MoveCoordinates(sqlite3* db);
@@ -52,6 +55,8 @@ public:
     }
 
     std::optional<std::string> Read(const std::string& key) const override;
+    // A value the store has written itself, in a change of its own.
+    void Remember(const std::string& key, const std::string& value) { values_.insert_or_assign(key, value); }
     void Write(const std::string& key, const std::string& value) override;
 
 private:

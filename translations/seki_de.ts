@@ -590,6 +590,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Dein Fortschritt</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -703,6 +710,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Die Zugfolge anhalten</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Die Zugfolge abspielen</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Zugnummern, an</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Zugnummern, aus</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Tempo, %1 Sekunden je Zug</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -805,6 +863,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>Zurück zum Kapitel (N, Bild ab)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Dein Fortschritt</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ Start</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Zurück zum Start</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>Tage in Folge mit einer gelösten Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>Gelöste Aufgaben pro Tag, letzte acht Wochen</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1: %2 gelöst</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>jetzt gelöst</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>Kapitel %1, %2: %3 von %4 gelöst, %5 beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Fortschritt importieren</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>Fortschrittsdateien (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>Der Fortschritt ist in der Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>Der Fortschritt konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>Die Datei lässt sich nicht lesen. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>Das ist keine Fortschrittsdatei von Seki. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>Diese Datei stammt von einem neueren Seki. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>Diese Fortschrittsdatei ist beschädigt. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>Die Datei enthält nichts, was nicht schon hier ist.</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>Diesen Fortschritt importieren? Neu gelöste Aufgaben: %1. Neue Versuche im Verlauf: %2. Geänderte Wiederholungen: %3. Geänderte Einstellungen: %4. Was hier gelöst ist, bleibt gelöst.</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>Der Fortschritt ist importiert.</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>Der Import konnte nicht gespeichert werden. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>

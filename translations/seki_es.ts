@@ -590,6 +590,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Tu progreso</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -703,6 +710,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Una jugada atrás</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Pausar la secuencia</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Reproducir la secuencia</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Una jugada adelante</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Jugada %1 de %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Números de jugada, activados</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Números de jugada, desactivados</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Ritmo, %1 segundos por jugada</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -805,6 +863,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>Volver al capítulo (N, Av Pág)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Tu progreso</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ Inicio</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>Días seguidos con un problema resuelto: %1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>Problemas resueltos por día, últimas ocho semanas</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1: %2 resueltos</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>resueltos ahora</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>a la primera</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>Capítulo %1, %2: %3 de %4 resueltos, %5 a la primera</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Exportar el progreso</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importar un progreso</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>Archivos de progreso (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>El progreso está guardado en el archivo.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>No se pudo guardar el progreso: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>No se puede leer el archivo. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>No es un archivo de progreso de Seki. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>Este archivo viene de un Seki más reciente. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>Este archivo de progreso está dañado. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>El archivo no contiene nada que no esté ya aquí.</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>¿Importar este progreso? Problemas resueltos nuevos: %1. Intentos añadidos al historial: %2. Repasos cambiados: %3. Ajustes cambiados: %4. No se pierde nada de lo resuelto aquí.</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>El progreso está importado.</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>No se pudo guardar la importación. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Vos progrès</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -703,6 +710,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Un coup en arrière</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Mettre la séquence en pause</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Lire la séquence</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Un coup en avant</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Coup %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Numéros des coups, activés</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Numéros des coups, désactivés</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Rythme, %1 secondes par coup</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -805,6 +863,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>Retour au chapitre (N, Page suivante)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Vos progrès</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ Accueil</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>Retour à l’accueil</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>Jours d’affilée avec un problème résolu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>Problèmes résolus par jour, huit dernières semaines</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1&#xa0;: %2 résolus</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>résolus</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>du premier coup</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>Chapitre %1, %2&#xa0;: %3 sur %4 résolus, %5 du premier coup</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Exporter les progrès</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importer des progrès</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>Fichiers de progrès (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>Vos progrès sont enregistrés dans le fichier.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>Impossible d’enregistrer vos progrès&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>Le fichier est illisible. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>Ce n’est pas un fichier de progrès de Seki. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>Ce fichier vient d’une version plus récente de Seki. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>Ce fichier de progrès est endommagé. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>Le fichier ne contient rien de plus que ce qui est déjà ici.</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>Importer ces progrès&#xa0;? Problèmes nouvellement résolus&#xa0;: %1. Essais ajoutés à l’historique&#xa0;: %2. Révisions modifiées&#xa0;: %3. Réglages modifiés&#xa0;: %4. Rien de ce que vous avez résolu ici n’est perdu.</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>Vos progrès sont importés.</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>L’import n’a pas pu être enregistré. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>

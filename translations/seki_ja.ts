@@ -589,6 +589,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>学習の記録</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -702,6 +709,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>1手戻る</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>手順を止める</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>手順を再生する</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>1手進む</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>%2手中%1手目</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手順の番号、オン</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手順の番号、オフ</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速さ、1手%1秒</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -803,6 +861,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>チャプターに戻る（N、Page Down）</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>学習の記録</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ メイン</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>メインに戻る</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>連続して問題を解いた日数：%1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>1日に解いた問題数（過去8週間）</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1：%2問正解</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>現在の正解</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>一度目で正解</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>第%1章、%2：%4問中%3問正解、一度目で正解 %5問</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>記録を書き出す</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>記録を読み込む</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>記録ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>記録をファイルに保存しました。</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>記録を保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>ファイルを読み込めません。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>Seki の記録ファイルではありません。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>このファイルは新しい版の Seki で作られました。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>この記録ファイルは壊れています。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>このファイルには新しい記録がありません。</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>この記録を読み込みますか？ 新たに正解になる問題：%1。履歴に加わる挑戦：%2。変わる復習：%3。変わる設定：%4。ここでの正解は失われません。</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>記録を読み込みました。</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>読み込みを保存できませんでした。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込む</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>나의 진도</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -702,6 +709,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>한 수 뒤로</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>멈춤</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>수순 멈추기</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>수순 재생하기</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>한 수 앞으로</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>%2수 중 %1수째</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>수순 번호, 켬</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>수순 번호, 끔</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>속도, 한 수에 %1초</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -803,6 +861,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>장으로 돌아가기 (N, Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>나의 진도</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ 메인</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>메인으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>연속으로 문제를 푼 날: %1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>하루에 푼 문제 수 (최근 8주)</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1: %2문제 풂</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>현재 푼 문제</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>첫 시도에 정답</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>제%1장, %2: %4문제 중 %3문제 풂, 첫 시도에 %5문제</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>진도 내보내기</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>진도 가져오기</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>진도 파일 (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>진도를 파일에 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>진도를 저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>파일을 읽을 수 없습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>Seki 진도 파일이 아닙니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>이 파일은 더 새로운 Seki에서 만들어졌습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>이 진도 파일은 손상되었습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>이 파일에는 새로운 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>이 진도를 가져올까요? 새로 푼 문제: %1. 기록에 더해지는 시도: %2. 바뀌는 복습: %3. 바뀌는 설정: %4. 여기서 푼 문제는 사라지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>진도를 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>가져오기를 저장하지 못했습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Ваш прогресс</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -704,6 +711,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>Ход назад</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Остановить вариант</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>Показать вариант</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>Ход вперёд</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Ход %1 из %2</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>Номера ходов, вкл.</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>Номера ходов, выкл.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>Темп, %1 с на ход</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -807,6 +865,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>К главе (N, Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>Ваш прогресс</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ Главная</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>На главную</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>Дней подряд с решённой задачей: %1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>Решено задач в день, последние восемь недель</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1: решено %2</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>решено сейчас</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>с первой попытки</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>Глава %1, %2: решено %3 из %4, с первой попытки %5</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Экспорт прогресса</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Импорт прогресса</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>Файлы прогресса (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>Прогресс сохранён в файл.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>Не удалось сохранить прогресс: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>Файл не читается. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>Это не файл прогресса Seki. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>Файл создан более новой версией Seki. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>Файл прогресса повреждён. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>В файле нет ничего нового.</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>Импортировать этот прогресс? Новые решённые задачи: %1. Попыток добавится в историю: %2. Изменится повторений: %3. Изменится настроек: %4. Решённое здесь не потеряется.</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>Прогресс импортирован.</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>Импорт не удалось сохранить. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
     </message>
 </context>
 <context>

@@ -587,6 +587,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>我的进度</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -700,6 +707,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>后退一手</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>暂停这个变化</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>播放这个变化</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>前进一手</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>第%1手，共%2手</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手数，开</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手数，关</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速度，每手%1秒</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -801,6 +859,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>返回本章（N、Page Down）</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>我的进度</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ 主页</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>返回主页</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>连续解题天数：%1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>每天解出的题数（最近八周）</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1：解出%2题</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>当前已解</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>第一次就答对</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>第%1章，%2：%4题中已解%3题，第一次就答对%5题</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>导出进度</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>导入进度</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>进度文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>进度已保存到文件。</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>无法保存进度：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>无法读取该文件。没有任何更改。</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>这不是 Seki 的进度文件。没有任何更改。</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>此文件来自更新版本的 Seki。没有任何更改。</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>此进度文件已损坏。没有任何更改。</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>该文件中没有新的内容。</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>导入此进度？新解出的题：%1。加入记录的尝试：%2。变更的复习：%3。变更的设置：%4。这里已解的题不会丢失。</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>进度已导入。</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>无法保存导入。没有任何更改。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
     </message>
 </context>
 <context>

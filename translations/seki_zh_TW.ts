@@ -587,6 +587,13 @@
     </message>
 </context>
 <context>
+    <name>LearningEntries</name>
+    <message>
+        <source>Your progress</source>
+        <translation>我的進度</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>
@@ -700,6 +707,57 @@
     </message>
 </context>
 <context>
+    <name>LineBar</name>
+    <message>
+        <source>Move back</source>
+        <translation>後退一手</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>暫停這個變化</translation>
+    </message>
+    <message>
+        <source>Play the line</source>
+        <translation>播放這個變化</translation>
+    </message>
+    <message>
+        <source>Move forward</source>
+        <translation>前進一手</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>第%1手，共%2手</translation>
+    </message>
+    <message>
+        <source>Move numbers, on</source>
+        <translation>手數，開</translation>
+    </message>
+    <message>
+        <source>Move numbers, off</source>
+        <translation>手數，關</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Pace, %1 seconds a move</source>
+        <translation>速度，每手%1秒</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Go problems for beginners</source>
@@ -801,6 +859,101 @@
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>返回本章（N、Page Down）</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress</source>
+        <translation>我的進度</translation>
+    </message>
+    <message>
+        <source>‹ Main</source>
+        <translation>‹ 主畫面</translation>
+    </message>
+    <message>
+        <source>Back to Main</source>
+        <translation>返回主畫面</translation>
+    </message>
+    <message>
+        <source>Days in a row with a problem solved: %1</source>
+        <translation>連續解題天數：%1</translation>
+    </message>
+    <message>
+        <source>Problems solved per day, last eight weeks</source>
+        <translation>每天解出的題數（最近八週）</translation>
+    </message>
+    <message>
+        <source>%1: %2 solved</source>
+        <translation>%1：解出%2題</translation>
+    </message>
+    <message>
+        <source>solved now</source>
+        <translation>目前已解</translation>
+    </message>
+    <message>
+        <source>at the first try</source>
+        <translation>第一次就答對</translation>
+    </message>
+    <message>
+        <source>Chapter %1, %2: %3 of %4 solved, %5 at the first try</source>
+        <translation>第%1章，%2：%4題中已解%3題，第一次就答對%5題</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>匯出進度</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>匯入進度</translation>
+    </message>
+    <message>
+        <source>Progress files (*.json)</source>
+        <translation>進度檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>The progress is saved in the file.</source>
+        <translation>進度已儲存到檔案。</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: %1</source>
+        <translation>無法儲存進度：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. Nothing was changed.</source>
+        <translation>無法讀取該檔案。沒有任何變更。</translation>
+    </message>
+    <message>
+        <source>This is not a Seki progress file. Nothing was changed.</source>
+        <translation>這不是 Seki 的進度檔案。沒有任何變更。</translation>
+    </message>
+    <message>
+        <source>This file comes from a newer Seki. Nothing was changed.</source>
+        <translation>此檔案來自較新版本的 Seki。沒有任何變更。</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged. Nothing was changed.</source>
+        <translation>此進度檔案已損壞。沒有任何變更。</translation>
+    </message>
+    <message>
+        <source>The file holds nothing that is not here already.</source>
+        <translation>該檔案中沒有新的內容。</translation>
+    </message>
+    <message>
+        <source>Import this progress? Problems newly solved: %1. Attempts added to the history: %2. Review boxes changed: %3. Settings changed: %4. Nothing solved here is lost.</source>
+        <translation>匯入此進度？新解出的題：%1。加入紀錄的嘗試：%2。變更的複習：%3。變更的設定：%4。這裡已解的題不會遺失。</translation>
+    </message>
+    <message>
+        <source>The progress is imported.</source>
+        <translation>進度已匯入。</translation>
+    </message>
+    <message>
+        <source>The import could not be saved. Nothing was changed.</source>
+        <translation>無法儲存匯入。沒有任何變更。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@ Item {
     property real maxHeight: 0
     // Counting: whether the points the count is made of are marked.
     property bool countedShown: false
+    // Whether the line's stones carry their move numbers.
+    property bool moveNumbers: false
     // How many objects of the solution are on the board.
     readonly property int found: board.found
     // The points' size on the window.
@@ -67,7 +69,7 @@ Item {
         property int found: 0
         // Whether the model's line has taken the drawn stone at the point away;
         // without a line on the board the stones read no more than `lineShown`.
-        readonly property bool lineShown: frame.model !== null && frame.model.lineStep > 0
+        readonly property bool lineShown: frame.model !== null && frame.model.lineSteps > 0
         function gone(x: int, y: int): bool { return lineShown && frame.model.lineGone[x + "," + y] === true }
         BoardLook {
             id: boardLook
@@ -260,6 +262,7 @@ Item {
                 row: modelData.y
                 black: modelData.black
                 ring: modelData.last
+                number: frame.moveNumbers ? modelData.number : 0
             }
         }
 

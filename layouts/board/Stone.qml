@@ -1,13 +1,15 @@
 import QtQuick
 import Seki
 
-// A stone on a point, lit from the top; `ring` marks the last move played.
-// `disc: false` leaves the place to what the stone's user draws instead.
+// A stone on a point, lit from the top; `ring` marks the last move played,
+// and `number`, where it is not 0, the move that put it there, in place of
+// the ring. `disc: false` leaves the place to what the stone's user draws instead.
 BoardPoint {
     id: stone
     property bool black: true
     property bool ring: false
     property bool disc: true
+    property int number: 0
     width: look.stoneSize
     height: width
 
@@ -20,7 +22,7 @@ BoardPoint {
         border.color: "#8c8578"
     }
     Rectangle {
-        visible: stone.ring && stone.disc
+        visible: stone.ring && stone.disc && stone.number === 0
         anchors.centerIn: parent
         width: parent.width * 0.42
         height: width
@@ -28,5 +30,15 @@ BoardPoint {
         color: "transparent"
         border.color: stone.black ? "#f2f2f2" : Theme.woodInk
         border.width: Math.max(2, stone.width * 0.07)
+    }
+    Text {
+        visible: stone.number > 0
+        anchors.centerIn: parent
+        text: stone.number
+        font.family: Theme.sans
+        font.pixelSize: stone.width * (stone.number > 9 ? 0.42 : 0.5)
+        font.bold: true
+        color: stone.black ? "white" : Theme.ink
+        Accessible.ignored: true
     }
 }

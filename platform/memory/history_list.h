@@ -17,6 +17,8 @@ public:
         rows_.Apply(change);
         ++saves_;
     }
+    // A box put in place with no attempt (an import).
+    void Put(const ReviewBox& box) { rows_.Apply({ReviewChange::Kind::Put, box}); }
     int saves() const { return saves_; }
 
 private:

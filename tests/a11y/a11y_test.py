@@ -259,6 +259,9 @@ TREES = {
         ("panel", "Seki, Go problems for beginners"),
         ("check box", "Sound effects, off"),
         ("check box", "Board coordinates, off"),
+        ("check box", "Review missed problems, on"),
+        ("push button", "Continue: Capture, problem 1"),
+        ("push button", "Your progress"),
         ("push button", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved"),
         ("push button", f"Chapter X, Fill the liberties, 0 of {len(CHAPTERS['X'])} solved"),
         ("link", "Ad: .*, get it on the store for Android"),
@@ -299,8 +302,8 @@ TREES = {
 
 # The first stops of Tab from a screen's start, in reading order.
 TAB_ORDERS = {
-    "Main": ["Sound effects, off", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved",
-             f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
+    "Main": ["Sound effects, off", "Continue: Capture, problem 1", "Your progress",
+             f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved", f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
     "Menu A": ["Back to Main", "Problem 1, AAA", "Problem 2, AAB"],
     "OAA": [r"[A-HJ-T]\d+, .*", "Black", "White", "Check", "Previous Question", "Back to Main"],
 }
@@ -486,6 +489,32 @@ def check_screenshots(data):
         screenshot(app, "board-cursor.png")
 
 
+def check_stepped_line(data):
+    """GAA's ladder, solved with the keys: its line paused, numbered and stepped back and forth with the arrow
+    keys from the line's buttons (the board's cursor keeps its own arrows); stepped-line.png is the board then."""
+    size = board_size("GAA")
+    answer = go_name(answer_points("GAA")[0], size)
+    with App("GAA", data) as app:
+        press("Tab")
+        move_cursor_to(app, answer)
+        press("Return")
+        wait_for(lambda: app.stored("gaa") == 1, "gaa stored as solved")
+        tab_until(app, "Pause the line|Play the line")
+        if app.focused_name() == "Pause the line":
+            press("space")
+        wait_for(lambda: app.focused_name() == "Play the line", "the line paused")
+        tab_until(app, "Move numbers, off")
+        press("space")
+        wait_for(lambda: app.focused_name() == "Move numbers, on", "the move numbers on")
+        step = lambda: next((n.name for n in app.nodes() if re.fullmatch(r"Move \d+ of \d+", n.name or "")), None)
+        press(*["Left"] * 16)
+        wait_for(lambda: step() and step().startswith("Move 0 of "), "the line stepped back to its start: %s" % step())
+        press(*["Right"] * 5)
+        wait_for(lambda: step() and step().startswith("Move 5 of "), "five moves stepped forward: %s" % step())
+        assert app.focused_name() == "Move numbers, on", "the arrows moved the focus: %s" % app.focused_name()
+        screenshot(app, "stepped-line.png")
+
+
 def check_focus_ring(data):
     """The ring goes round the focused tile only, and moves with the focus."""
     with App("Main", data) as app:
@@ -542,7 +571,7 @@ def write_tree(app):
 
 CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots]
+          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots, check_stepped_line]
 
 
 def main():

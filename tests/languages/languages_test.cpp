@@ -232,7 +232,8 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndApartFromTheSmallestWindowToALargeOn
     app.Touch("Consent form Consent");
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Banner") && !app.sdk().bannerTitle().isEmpty(); }));
 
-    for (const char* screen : {"Main", "Menu A", "Menu N", "Menu O", "KAB", "OAA", "IAA", "XAE"}) {
+    for (const char* screen :
+         {"Main", "Menu A", "Menu N", "Menu O", "KAB", "OAA", "IAA", "XAE", "Progress", "Review"}) {
         app.Open(screen);
         for (QSize size : kSizes) {
             SCOPED_TRACE(std::string(screen) + " at " + std::to_string(size.width()) + "x" +

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/settings_store.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/fixture_problems.h"
 #include "tests/qt_support/window_app.h"
@@ -220,6 +221,81 @@ TEST(ProblemLines, ATouchThatIsNoMoveSaysWhyAndWritesNothing) {
         EXPECT_TRUE(app.Visible(name + ".Good"));
         app.Touch(name + ".Again");
     }
+}
+
+QObject* Model(WindowApp& app) { return app.Item("Board")->property("model").value<QObject*>(); }
+int LineStep(WindowApp& app) { return Model(app)->property("lineStep").toInt(); }
+int Pace(WindowApp& app) { return Model(app)->property("pace").toInt(); }
+bool Playing(WindowApp& app) { return app.Item("Line bar")->property("playing").toBool(); }
+
+// The ladder's proving line, stepped by its buttons and by Left and Right,
+// its stones numbered, played at the pace of the setting.
+TEST(ProblemLines, ALineIsSteppedByButtonsAndArrowKeysAndPlayedAtItsPace) {
+    FixtureProblems fixtures;
+    WindowApp app;
+    app.Start("GAA");
+    // A value that is no pace one could follow or wait for: the default.
+    for (const char* stored : {"", "fast", "50", "99999", "800ms"}) {
+        app.user_settings().Write(setting::kLinePace, stored);
+        EXPECT_EQ(Pace(app), 800) << stored;
+    }
+    app.user_settings().Write(setting::kLinePace, "1600");
+    EXPECT_FALSE(app.Visible("Line play")) << "no line yet";
+    EXPECT_EQ(Pace(app), 1600);
+    app.TouchPoint(P("ed"));
+    ASSERT_EQ(app.Stored("gaa"), 1);
+    ASSERT_TRUE(app.Visible("Line play"));
+    EXPECT_TRUE(Playing(app)) << "a new line plays at once";
+    app.Touch("Line play");
+    EXPECT_FALSE(Playing(app)) << "paused";
+    EXPECT_EQ(LineStep(app), 0);
+
+    app.Touch("Line forward");
+    app.Touch("Line forward");
+    EXPECT_EQ(LineStones(app, {"de", "ce"}), "de:W ce:B");
+    EXPECT_EQ(app.Text("Line move"), "2 / 14");
+    app.PressKey(Qt::Key_Right);
+    EXPECT_EQ(LineStep(app), 3);
+    app.PressKey(Qt::Key_Left);
+    app.PressKey(Qt::Key_Left);
+    EXPECT_EQ(LineStones(app, {"de", "ce"}), "de:W");
+    app.Touch("Line back");
+    app.Touch("Line back");
+    EXPECT_EQ(LineStep(app), 0) << "and no further back";
+    EXPECT_EQ(LineStones(app, {"de"}), "");
+
+    for (int i = 0; i < 3; ++i) app.Touch("Line forward");
+    EXPECT_EQ(app.Item("Line stone " + Key(P("ce")))->property("number").toInt(), 0) << "numbers off";
+    app.Touch("Move numbers");
+    EXPECT_EQ(app.Item("Line stone " + Key(P("de")))->property("number").toInt(), 1);
+    EXPECT_EQ(app.Item("Line stone " + Key(P("dd")))->property("number").toInt(), 3);
+
+    // Play from the end starts over; the pace goes round its choices and is kept.
+    for (int i = 0; i < 14; ++i) app.PressKey(Qt::Key_Right);
+    ASSERT_TRUE(Idle(app));
+    app.Touch("Line pace");
+    EXPECT_EQ(app.user_settings().Read(setting::kLinePace), "800");
+    EXPECT_EQ(app.Text("Line pace"), "0.8 s");
+    app.Touch("Line play");
+    EXPECT_EQ(LineStep(app), 0);
+    EXPECT_TRUE(Playing(app));
+    EXPECT_EQ(Pace(app), 800);
+}
+
+// A wrong move on a solved screen, stepped back to its start: the problem's
+// own position, not the solved board.
+TEST(ProblemLines, AWrongLineOnASolvedScreenStartsFromTheProblemsOwnPosition) {
+    FixtureProblems fixtures;
+    WindowApp app(WindowApp::Setup().Storing({{"baa", 1}}));
+    app.Start("BAA");
+    ASSERT_TRUE(app.Visible("BAA.BS"));
+    app.TouchPoint(P("dd"));
+    app.Touch("Line back");
+    EXPECT_EQ(LineStep(app), 0);
+    EXPECT_TRUE(Faded(app, "BAA.BS")) << "the answer's stone is not in the problem";
+    EXPECT_EQ(LineStones(app, {"dd", "ef"}), "");
+    app.Touch("Line forward");
+    EXPECT_EQ(LineStones(app, {"dd", "ef"}), "dd:B");
 }
 
 TEST(ProblemLines, SolveAgainTakesTheWrongLineAway) {

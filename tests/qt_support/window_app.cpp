@@ -37,7 +37,7 @@ WindowApp::WindowApp(Setup setup)
     if (setup.data_folder) {
         auto sqlite = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
         user_settings_ = &sqlite->Settings();
-        learning_.emplace(Learning{sqlite->History(), clock_, {}});
+        learning_.emplace(Learning{sqlite->History(), clock_, {}, sqlite.get()});
         store_ = std::move(sqlite);
     } else {
         store_ = std::make_unique<memory::PreferenceMap>();

@@ -115,6 +115,7 @@ public:
     std::int32_t Stored(const std::string& key) const { return store_->Read(key); }
     void Store(const std::string& key, std::int32_t value) { store_->Write(key, value); }
     memory::RecordingLog& log() { return log_; }
+    SettingsStore& user_settings() { return *user_settings_; }
     memory::SettableClock& clock() { return clock_; }
     HistoryStore& history() { return learning_->history; }
     // Where the stand-in SDKs keep their files (the consent decision).

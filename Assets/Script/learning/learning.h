@@ -2,15 +2,18 @@
 #include "Assets/Script/learning/review_run.h"
 #include "platform/clock.h"
 #include "platform/history_store.h"
+#include "platform/progress_import.h"
 
 namespace seki {
 
 // What the behaviours of keeping on learning share across screens: the
-// history, the clock it is written with and the review run in progress.
+// history, the clock it is written with, the review run in progress, and
+// where an imported progress goes (none: imports are not offered).
 struct Learning {
     HistoryStore& history;
     const Clock& clock;
     ReviewRun run;
+    ProgressImporter* importer = nullptr;
 };
 
 }  // namespace seki
