@@ -26,12 +26,14 @@ Page {
     Behaviour { className: "BoardCoordinates"; fields: ({ Coordinates: board.coordinates }) }
     Behaviour { className: "EscapeMain" }
 
+    // Each board's line plays once the board is shown: the first once the
+    // screen (its line's player among it) is made, the others as they come.
     ProblemModel {
         id: lesson
         lesson: page.boards.length > page.shown ? page.boards[page.shown] : ""
-        // Each board's line plays once the board is shown.
         onChanged: replay()
     }
+    Component.onCompleted: lesson.replay()
 
     // Left and Right step through the line, wherever the focus is but in the
     // board, whose cursor takes the arrows itself.
