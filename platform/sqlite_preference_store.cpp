@@ -121,8 +121,11 @@ struct SqlitePreferenceStore::Connection {
     sqlite3_stmt* upsert = nullptr;
 };
 
+SqlitePreferenceStore::SqlitePreferenceStore(Log& log, std::chrono::milliseconds busy_timeout)
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {}
+
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {
+    : SqlitePreferenceStore(log, busy_timeout) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -141,7 +144,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
     std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
     if (fault->damaged) {
-        ReplaceDamaged(file, std::move(*fault));
+        ReplaceDamaged(file, *fault);
         return;
     }
     SessionOnly(fault->unsaved, "progress store: cannot save to " + file.string() + ": " + fault->message);
@@ -157,6 +160,24 @@ void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connecti
     connection_ = std::move(connection);
 }
 
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, ReadOnly)
+    : SqlitePreferenceStore(log, kBusyTimeout) {
+    opening_.folder = folder.string();
+    std::error_code error;
+    const fs::path file = fs::absolute(folder / kFileName, error);
+    if (error || store_file::Inspect(file) != store_file::Kind::Database) return;
+    sqlite3* db = nullptr;
+    sqlite::Stored stored;
+    int code =
+        sqlite3_open_v2(store_file::ReadOnlyUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) sqlite3_busy_timeout(db, static_cast<int>(busy_timeout_.count()));
+    if (code == SQLITE_OK) code = sqlite::Exec(db, "BEGIN");
+    if (code == SQLITE_OK) code = sqlite::ReadStored(db, stored);
+    if (code != SQLITE_OK) log_.Error("progress store: cannot read " + file.string() + ": " + sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    Keep(std::move(stored), nullptr);
+}
+
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 void SqlitePreferenceStore::SessionOnly(Unsaved why, const std::string& line) {
@@ -169,7 +190,7 @@ void SqlitePreferenceStore::SessionOnly(Unsaved why, const std::string& line) {
 // any moment leaves the damaged file in place (the next start salvages it
 // again) or the salvaged one complete beside it (the next start puts it in
 // place), never an empty store.
-void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault) {
+void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, const OpenFault& fault) {
     const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault.message + ")";
     sqlite::Stored salvaged = fault.readable.value_or(sqlite::Stored{});
     const std::size_t carried_over = salvaged.prefs.size();

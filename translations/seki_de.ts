@@ -690,6 +690,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Eigene Aufgaben</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Aufgabendateien, die du hinzufügst</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, gelöst</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Weiß ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Schwarz ist am Zug.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Dort liegt schon ein Stein.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>Ein Stein dort hätte keine Freiheit.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Eigene
+Aufgaben</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Zurück zu den eigenen Aufgaben</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Noch einmal lösen</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Die richtige Folge noch einmal zeigen</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Eigene Aufgaben</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Eigene Aufgaben</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Zurück zu den eigenen Aufgaben</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Aufgabendateien werden gelesen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 von %2 gelöst</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Noch keine Aufgaben: Füge eine Aufgabendatei (SGF) oder einen Ordner davon hinzu.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Sammlungen: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Aufgaben hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Hinzugefügte Aufgaben: %1. Ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Sammlungen zeigen</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>Warum wurden Aufgaben ausgelassen?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %2 von %3 gelöst</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>%1 (Aufgaben: %2) aus den eigenen Aufgaben entfernen? Was du gelöst hast, bleibt gelöst, wenn du sie wieder hinzufügst.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Aufgaben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Aufgabendateien (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Einen Ordner mit Aufgaben hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

@@ -690,6 +690,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Tus problemas</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Archivos de problemas que añades</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, resuelto</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Juega Blanco.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Juega Negro.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ese punto ya está ocupado.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>Una piedra ahí no tendría ninguna libertad.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Tus
+problemas</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Volver a tus problemas</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Resolver de nuevo</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Repetir la secuencia correcta</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Problema siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Tus problemas</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Tus problemas</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Volver a tus problemas</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Leyendo archivos de problemas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 de %2 resueltos</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Aún no hay problemas: añade un archivo de problemas (SGF) o una carpeta de ellos.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Colecciones: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Añadir problemas…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Añadir una carpeta…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Problemas añadidos: %1. Omitidos: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Mostrar las colecciones</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>¿Por qué se omitieron problemas?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %2 de %3 resueltos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>¿Quitar %1 (problemas: %2) de tus problemas? Lo que resolviste seguirá resuelto si los vuelves a añadir.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Añadir problemas</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Archivos de problemas (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Añadir una carpeta de problemas</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

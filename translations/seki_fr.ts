@@ -690,6 +690,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Vos problèmes</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Les fichiers de problèmes que vous ajoutez</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, résolu</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Blanc joue.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Noir joue.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ce point est déjà occupé.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>Une pierre jouée là n’aurait aucune liberté.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Vos
+problèmes</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Retour à vos problèmes</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Résoudre à nouveau</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Rejouer la bonne séquence</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Problème suivant</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Vos problèmes</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Vos problèmes</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Retour à vos problèmes</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Lecture des fichiers de problèmes&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 sur %2 résolus</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Aucun problème pour l’instant&#xa0;: ajoutez un fichier de problèmes (SGF) ou un dossier de fichiers.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Collections&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Ajouter des problèmes…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Problèmes ajoutés&#xa0;: %1. Laissés de côté&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Afficher les collections</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>Pourquoi des problèmes ont-ils été laissés de côté&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %2 sur %3 résolus</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>Retirer %1 (problèmes&#xa0;: %2) de vos problèmes&#xa0;? Ce que vous avez résolu le reste si vous les ajoutez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Ajouter des problèmes</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Fichiers de problèmes (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Ajouter un dossier de problèmes</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

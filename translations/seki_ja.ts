@@ -689,6 +689,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>自分の問題</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>追加した問題ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1、解決済み</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>解決済み</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>白番です。</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>黒番です。</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>そこにはもう石があります。</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>そこに打つと石のダメがなくなります。</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>自分の
+問題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>自分の問題に戻る</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>もう一度解く</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>正解手順を再生</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>次の問題</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>自分の問題</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 自分の問題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>自分の問題に戻る</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>問題ファイルを読み込み中：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2問中%1問解決</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>まだ問題がありません。問題ファイル（SGF）か、そのフォルダを追加してください。</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>コレクション：%1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>問題を追加…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>追加した問題：%1。除外：%2。</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>コレクションを表示</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>除外された理由は？</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1、%3問中%2問解決</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>%1（問題数：%2）を自分の問題から削除しますか？もう一度追加すれば、解いた問題は解決済みのままです。</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>問題を追加</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>問題ファイル (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>問題のフォルダを追加</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

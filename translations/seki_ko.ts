@@ -689,6 +689,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>내 문제</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>추가한 문제 파일</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, 풀었음</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>풀었음</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>백선입니다.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>흑선입니다.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>그 자리에는 이미 돌이 있습니다.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>그곳에 두면 돌의 활로가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>내
+문제</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>내 문제로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>다시 풀기</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>정답 수순 다시 보기</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>다음 문제</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>내 문제</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 내 문제</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>내 문제로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>문제 파일 읽는 중: %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2문제 중 %1문제 풀었음</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>아직 문제가 없습니다. 문제 파일(SGF)이나 그 폴더를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>모음: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>문제 추가…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>폴더 추가…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>추가한 문제: %1. 제외: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>모음 보기</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>제외된 이유는?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %3문제 중 %2문제 풀었음</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>%1(문제 수: %2)을 내 문제에서 삭제할까요? 다시 추가하면 푼 문제는 그대로 푼 것으로 남습니다.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>문제 추가</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>문제 파일 (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>문제 폴더 추가</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

@@ -691,6 +691,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Ваши задачи</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Добавленные вами файлы задач</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, решена</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Решена</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Ход белых.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Ход чёрных.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Этот пункт уже занят.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>У камня там не было бы ни одного дамэ.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Ваши
+задачи</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Назад к вашим задачам</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Решить заново</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Показать верный вариант снова</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Следующая задача</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Ваши задачи</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Ваши задачи</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Назад к вашим задачам</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Чтение файлов задач: %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>Решено: %1 из %2</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Задач пока нет: добавьте файл задач (SGF) или папку с такими файлами.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Сборников: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Добавить задачи…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Добавлено задач: %1. Пропущено: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Показать сборники</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>Почему пропущены задачи?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, решено: %2 из %3</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>Удалить %1 (задач: %2) из ваших задач? Решённые задачи останутся решёнными, если добавить их снова.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Добавить задачи</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Файлы задач (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Добавить папку с задачами</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

@@ -687,6 +687,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的习题</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>你添加的习题文件</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1，已解</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已解</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>白先。</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>黑先。</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那里已经有棋子了。</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>棋子下在那里就没有气了。</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>我的
+习题</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的习题</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>再解一次</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>重放正确的变化</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>下一题</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的习题</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 我的习题</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的习题</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>正在读取习题文件：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>已解 %1 / %2</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>还没有习题：请添加习题文件（SGF）或存放习题文件的文件夹。</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>合集：%1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>添加习题…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>已添加习题：%1。未收入：%2。</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>显示合集</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>为什么有习题未收入？</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1，已解 %2 / %3</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>要从我的习题中移除 %1（习题数：%2）吗？再次添加时，已解的习题仍算已解。</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>添加习题</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>习题文件 (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>添加习题文件夹</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

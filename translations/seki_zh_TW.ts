@@ -687,6 +687,149 @@
     </message>
 </context>
 <context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的習題</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>你加入的習題檔案</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1，已解</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已解</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>白先。</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>黑先。</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那裡已經有棋子了。</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>棋子下在那裡就沒有氣了。</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>我的
+習題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的習題</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>再解一次</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>重播正確的變化</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>下一題</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的習題</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 我的習題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的習題</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>正在讀取習題檔案：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>已解 %1 / %2</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>還沒有習題：請加入習題檔案（SGF）或存放習題檔案的資料夾。</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>合集：%1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>加入習題…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>加入資料夾…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>已加入習題：%1。未收入：%2。</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>顯示合集</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>為什麼有習題未收入？</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1，已解 %2 / %3</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>要從我的習題中移除 %1（習題數：%2）嗎？再次加入時，已解的習題仍算已解。</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>加入習題</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>習題檔案 (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>加入習題資料夾</translation>
+    </message>
+</context>
+<context>
     <name>LineBar</name>
     <message>
         <source>Move back</source>

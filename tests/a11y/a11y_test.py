@@ -463,6 +463,26 @@ def check_interstitial_by_keyboard(data):
         wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main after the ad")
 
 
+def check_continue_and_review_by_keyboard(data):
+    """After a restart on a folder with history, Continue and Review open their problems from the keyboard."""
+    with App("Main", data):
+        pass  # the tables made
+    now_ms = int(time.time() * 1000)
+    with sqlite3.connect(os.path.join(data, "progress.sqlite")) as db:
+        db.execute("INSERT INTO prefs(key, value) VALUES('aac', 1)")
+        db.execute("INSERT INTO attempts(problem, started_ms, first_right, wrong_touches, solved) "
+                   "VALUES('aac', ?, 1, 0, 1)", (now_ms - 86400000,))
+        db.execute("INSERT INTO review(problem, box, due_ms) VALUES('aab', 1, ?)", (now_ms - 3600000,))
+    with App("Main", data) as app:
+        tab_until(app, "Continue: Capture, problem 4")
+        press("Return")
+        wait_for(lambda: app.screen() == "Problem 4, AAD", "AAD from Continue; on %s" % app.screen())
+    with App("Main", data) as app:
+        tab_until(app, "Review: 1 due")
+        press("space")
+        wait_for(lambda: app.screen() == "Problem 2, AAB", "AAB from Review; on %s" % app.screen())
+
+
 def check_switches(data):
     """Both switches on Main turn with Space, keep the focus and are stored; the coordinates show on the board."""
     with App("Main", data) as app:
@@ -578,7 +598,8 @@ def write_tree(app):
 
 CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots, check_stepped_line]
+          check_interstitial_by_keyboard, check_continue_and_review_by_keyboard, check_switches, check_focus_ring,
+          check_screenshots, check_stepped_line]
 
 
 def main():
