@@ -1,6 +1,7 @@
 // A touch on a chapter menu's problem button until the first frame of the
 // problem's screen is on the window (a 19x19 board), and the app's resident
-// memory over a visit of every problem screen, side by side in one run.
+// memory over a visit of every problem screen and over a long session with
+// lines played, side by side in one run.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
