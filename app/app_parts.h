@@ -31,6 +31,7 @@ public:
 
     PreferenceStore& preferences() { return *preferences_; }
     SettingsStore& user_settings() { return preferences_->Settings(); }
+    LibraryStore& library() { return preferences_->Library(); }
     HistoryStore& history() { return preferences_->History(); }
     ProgressImporter& importer() { return *preferences_; }
     standins::LocalAdsSdk& ads() { return *ads_; }

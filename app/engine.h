@@ -55,6 +55,7 @@ public:
     QmlScreen* current();
     const LayoutTable& layouts() const { return layouts_; }
     QQmlEngine& qml() { return qml_; }
+    LibraryShelf& library() { return qml_.library(); }
 
 signals:
     // After every frame's behaviours and the load it requested.

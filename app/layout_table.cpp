@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QVariantList>
+#include <algorithm>
 
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/learning/chapter_end.h"
@@ -50,10 +51,18 @@ QVariantMap MenuProperties(const Chapter& chapter) {
 // The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
 QString ChapterTitle(const Chapter& chapter) { return QCoreApplication::translate("Chapters", chapter.title.c_str()); }
 
+bool IsLibraryProblemName(const std::string& name) {
+    const std::string_view prefix = kLibraryProblemPrefix;
+    if (name.size() != prefix.size() + 16 || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 LayoutTable::LayoutTable() {
     Add("Main", QStringLiteral("Main.qml"), [](const LayoutTable& table) {
         return QVariantMap{{"chapters", QVariant::fromValue(table.Keep(std::make_unique<ChapterListModel>()))}};
     });
+    Add(kLibraryScreen, QStringLiteral("LibraryScreen.qml"), [](const LayoutTable&) { return QVariantMap{}; });
     for (const auto& chapter : Chapters()) {
         Add(MenuScreenName(chapter.letter), QStringLiteral("ChapterMenu.qml"),
             [&chapter](const LayoutTable&) { return MenuProperties(chapter); });
@@ -81,6 +90,9 @@ QObject* LayoutTable::Keep(std::unique_ptr<QObject> object) const {
 const LayoutEntry* LayoutTable::Find(const std::string& name) const {
     if (auto built = built_.find(name); built != built_.end()) return &built->second;
     auto row = rows_.find(name);
+    if (row == rows_.end() && IsLibraryProblemName(name))
+        return &built_.emplace(name, LayoutEntry{QStringLiteral("LibraryProblem.qml"), {{"problem", Q(name)}}})
+                    .first->second;
     if (row == rows_.end()) return nullptr;
     return &built_.emplace(name, LayoutEntry{row->second.file, row->second.properties(*this)}).first->second;
 }

@@ -25,7 +25,8 @@ struct LayoutEntry {
 
 // Every screen of the app, one row each: its name, its layout file, and the
 // function that makes the properties it is created with. "Main", one menu per
-// chapter ("Menu A" ... "Menu X") and one screen per problem ("AAA" ...).
+// chapter ("Menu A" ... "Menu X"), one screen per problem ("AAA" ...), the
+// library and one screen per library problem ("sgf:..."), made when asked for.
 class LayoutTable {
 public:
     // Makes a screen's properties; models it creates are kept with Keep, and
@@ -56,6 +57,12 @@ private:
     mutable std::map<std::string, LayoutEntry> built_;
     mutable std::vector<std::unique_ptr<QObject>> kept_;
 };
+
+// The library of the learner's own problems; each of its problems is a
+// screen named by the problem's id ("sgf:0123456789abcdef").
+inline constexpr const char* kLibraryScreen = "Library";
+inline constexpr const char* kLibraryProblemPrefix = "sgf:";
+bool IsLibraryProblemName(const std::string& name);
 
 // A chapter's title in the app's language.
 QString ChapterTitle(const Chapter& chapter);

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
     // folder nor hands over: its caller wants the picture, whatever else runs.
     const bool snapshot = !options.screenshot.isEmpty() || options.dump_screen;
     seki::qt::SingleInstance instance(data_dir, log);
-    switch (snapshot ? seki::qt::SingleInstance::Claim::Unguarded : instance.Take()) {
+    switch (snapshot ? seki::qt::SingleInstance::Claim::Unguarded
+                     : instance.Take(std::chrono::seconds(10), options.paths)) {
         case seki::qt::SingleInstance::Claim::HandedOver:
             std::cerr << "seki: Seki is already open on " << data_dir.toStdString() << "; it comes to the front\n";
             return 0;
@@ -139,21 +140,30 @@ int main(int argc, char** argv) {
     seki::qt::SdkScreens sdk_screens(urls);   // outlives the stand-ins, which report to it
     std::optional<seki::qt::AppParts> parts;  // made after the engine, and ending after it too
     seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
+    // Files and folders to add open the library, where their progress shows.
+    const bool adding = !options.paths.isEmpty();
+    const std::string first =
+        adding && options.screen == QStringLiteral("Main") ? seki::qt::kLibraryScreen : options.screen.toStdString();
     // The layouts load on the QML loader thread while the store opens.
-    engine.Preload(options.screen.toStdString());
+    engine.Preload(first);
     parts.emplace(data_dir.toStdString(), options.stand_ins, settings, log);
     sdk_screens.Attach(&parts->ads(), &parts->consent());
     seki::ProgressStore store(parts->preferences());
     seki::qt::ProblemModel::ReadFilesFrom(options.problems_dir);
     engine.TellAboutStore(parts->preferences().Opening());
-    if (!engine.layouts().Find(options.screen.toStdString())) {
+    if (!engine.layouts().Find(first)) {
         std::cerr << "seki: no screen is named \"" << options.screen.toStdString() << "\"\n";
         return 2;
     }
-    QObject::connect(&instance, &seki::qt::SingleInstance::activationRequested, &app, [&engine, &log] {
-        log.Info("Another start on this data folder: the window comes to the front");
-        if (engine.window()) BringToFront(*engine.window());
-    });
+    engine.library().Use(&parts->library(), data_dir.toStdString(), &log);
+    QObject::connect(&instance, &seki::qt::SingleInstance::activationRequested, &app,
+                     [&engine, &log](const QStringList& paths) {
+                         log.Info("Another start on this data folder: the window comes to the front");
+                         if (engine.window()) BringToFront(*engine.window());
+                         if (paths.isEmpty()) return;
+                         engine.library().AddPaths(paths);
+                         engine.navigator().LoadScene(seki::qt::kLibraryScreen);
+                     });
     QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
     if (snapshot) {
         // The first frame the window shows: frames may run before it is exposed.
@@ -180,6 +190,7 @@ int main(int argc, char** argv) {
     const auto place_window = [&](QQuickWindow& window) {
         if (!snapshot) place.emplace(window, parts->user_settings());
     };
-    if (!engine.Start(options.screen.toStdString(), services, place_window)) return 1;
+    if (!engine.Start(first, services, place_window)) return 1;
+    if (adding) engine.library().AddPaths(options.paths);
     return app.exec();
 }

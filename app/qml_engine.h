@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/appearance.h"
+#include "app/library_shelf.h"
 #include "app/progress_facts.h"
 #include "app/sdk_screens.h"
 #include "app/store_report.h"
@@ -27,6 +28,7 @@ public:
     StoreReport& storeReport() { return store_report_; }
     Appearance& appearance() { return appearance_; }
     UserSettings& userSettings() { return user_settings_; }
+    LibraryShelf& library() { return library_; }
     ProgressFacts& progressFacts() { return progress_facts_; }
 
 private:
@@ -34,6 +36,7 @@ private:
     StoreReport store_report_;
     Appearance appearance_;
     UserSettings user_settings_;
+    LibraryShelf library_;
     ProgressFacts progress_facts_;
 };
 

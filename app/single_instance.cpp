@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -19,6 +20,11 @@ namespace seki::qt {
 namespace {
 
 constexpr char kComeToFront[] = "front\n";
+constexpr char kOpen[] = "open ";
+constexpr char kEnd[] = "end\n";
+// What one request may hold: a peer cannot make the app keep more.
+constexpr qint64 kMaxLine = 4096 + sizeof kOpen;
+constexpr int kMaxPaths = 1000;
 constexpr int kSocketWaitMs = 500;
 constexpr int kRetryMs = 25;
 
@@ -60,7 +66,7 @@ QString SingleInstance::ServerName(const QString& data_dir) {
     return QStringLiteral("seki-") + QString::fromLatin1(hash.left(16).toHex());
 }
 
-SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience) {
+SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience, const QStringList& paths) {
     const QDeadlineTimer deadline(patience);
     for (;;) {
         switch (TryLock()) {
@@ -72,17 +78,22 @@ SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience) {
             case Lock::Held:
                 break;
         }
-        if (AskToComeToFront()) return Claim::HandedOver;
+        if (AskToComeToFront(paths)) return Claim::HandedOver;
         if (deadline.hasExpired()) return Claim::NoAnswer;
         QThread::msleep(kRetryMs);
     }
 }
 
-bool SingleInstance::AskToComeToFront() {
+bool SingleInstance::AskToComeToFront(const QStringList& paths) {
     QLocalSocket socket;
     socket.connectToServer(server_name_);
     if (!socket.waitForConnected(kSocketWaitMs)) return false;
-    socket.write(kComeToFront);
+    QByteArray request(kComeToFront);
+    for (const auto& path : paths) {
+        const QByteArray line = kOpen + QFileInfo(path).absoluteFilePath().toUtf8() + '\n';
+        if (line.size() <= kMaxLine && line.count('\n') == 1) request += line;
+    }
+    socket.write(request + kEnd);
     const bool sent = socket.waitForBytesWritten(kSocketWaitMs);
     socket.disconnectFromServer();
     return sent;
@@ -99,17 +110,43 @@ void SingleInstance::Listen() {
 void SingleInstance::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // The request is one short line; whatever else a peer sends is ignored.
-        const auto read = [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() >= qint64(sizeof kComeToFront)) socket->disconnectFromServer();
-                return;
-            }
-            if (socket->readLine(sizeof kComeToFront) == kComeToFront) emit activationRequested();
-            socket->disconnectFromServer();
+        // "front", then "open PATH" lines, then "end" (or the peer leaving). A
+        // line too long, too many paths or anything else ends the request unheard.
+        struct Request {
+            bool front = false;
+            bool over = false;
+            QStringList paths;
         };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        if (socket->bytesAvailable() > 0) read();
+        auto request = std::make_shared<Request>();
+        const auto read = [this, socket, request](bool leaving) {
+            const auto finish = [&](bool heard) {
+                if (heard && request->front && !request->over) emit activationRequested(request->paths);
+                request->over = true;
+                if (!leaving) socket->disconnectFromServer();
+            };
+            while (!request->over) {
+                if (!socket->canReadLine()) {
+                    if (leaving || socket->bytesAvailable() > kMaxLine) finish(leaving);
+                    return;
+                }
+                const QByteArray line = socket->readLine(kMaxLine + 1);
+                if (!request->front) {
+                    if (line != kComeToFront) return finish(false);
+                    request->front = true;
+                } else if (line == kEnd) {
+                    return finish(true);
+                } else if (line.startsWith(kOpen) && line.endsWith('\n') && request->paths.size() < kMaxPaths) {
+                    const QString path = QString::fromUtf8(line.mid(sizeof kOpen - 1).chopped(1));
+                    if (!QFileInfo(path).isAbsolute()) return finish(false);
+                    request->paths << path;
+                } else {
+                    return finish(false);
+                }
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, [read] { read(false); });
+        connect(socket, &QLocalSocket::disconnected, this, [read] { read(true); });
+        if (socket->bytesAvailable() > 0) read(false);
     }
 }
 

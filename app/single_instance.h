@@ -2,6 +2,7 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 
 #include "platform/log.h"
@@ -14,7 +15,8 @@ namespace seki::qt {
 // lock held, asks the running app over that socket to come to the front, and
 // ends without opening the store. The lock is the kernel's (flock), so it ends
 // with its process however that ends; the socket a killed app leaves is taken
-// over.
+// over. The request may name problem files and folders for the running app
+// to add: one line "front", a line "open PATH" for each (absolute), "end".
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -33,20 +35,21 @@ public:
 
     // Claims the folder or hands over to the app holding it. An app that has
     // just claimed it may not listen yet: later starts try again for a while.
-    Claim Take(std::chrono::milliseconds patience = std::chrono::seconds(10));
+    // `paths` go to the running app with the request.
+    Claim Take(std::chrono::milliseconds patience = std::chrono::seconds(10), const QStringList& paths = {});
 
     // The socket name of a folder: the same for every spelling of its path.
     static QString ServerName(const QString& data_dir);
 
 signals:
-    // A later start asked this app to come to the front.
-    void activationRequested();
+    // A later start asked this app to come to the front, and to add `paths` (absolute).
+    void activationRequested(const QStringList& paths);
 
 private:
     enum class Lock { Taken, Held, Failed };
     Lock TryLock();
     Lock Unguarded(const char* what, int error);
-    bool AskToComeToFront();
+    bool AskToComeToFront(const QStringList& paths);
     void Listen();
     void Accept();
 

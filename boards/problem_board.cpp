@@ -7,6 +7,11 @@
 namespace seki::boards {
 namespace {
 
+// Where a point's entry lies in a board's row-major table.
+std::size_t PointIndex(go::Point p, int size) {
+    return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(p.x);
+}
+
 std::string PointName(go::Point p) {
     std::string name = go::SgfPointText(p);
     name.insert(name.begin(), '[');
@@ -41,7 +46,7 @@ public:
         layout_.marked = file_.marked;
         for (go::Point p : file_.black) layout_.setup.push_back({p, go::Colour::Black, ""});
         for (go::Point p : file_.white) layout_.setup.push_back({p, go::Colour::White, ""});
-        layout_.touch.assign(static_cast<std::size_t>(file_.size * file_.size), "");
+        layout_.touch.assign(static_cast<std::size_t>(file_.size) * static_cast<std::size_t>(file_.size), "");
         const bool built = row_.kind == ProblemKind::Counting ? Counting() : Answers() && HiddenStones();
         if (!built) return {std::nullopt, error_};
         Lines();
@@ -49,12 +54,12 @@ public:
     }
 
 private:
-    BoardResult Fail(std::string what) { return {std::nullopt, row_.name + ": " + what}; }
+    BoardResult Fail(const std::string& what) { return {std::nullopt, row_.name + ": " + what}; }
     bool Error(std::string what) {
         error_ = row_.name + ": " + std::move(what);
         return false;
     }
-    std::string& Touch(go::Point p) { return layout_.touch[static_cast<std::size_t>(p.y * file_.size + p.x)]; }
+    std::string& Touch(go::Point p) { return layout_.touch[PointIndex(p, file_.size)]; }
 
     // Counting screens are answered in their entry fields; the board only shows.
     bool Counting() {
@@ -166,7 +171,7 @@ private:
 const std::string& ProblemBoard::OperationAt(go::Point p) const {
     static const std::string kNone;
     if (p.x < 0 || p.y < 0 || p.x >= size || p.y >= size) return kNone;
-    return touch[static_cast<std::size_t>(p.y * size + p.x)];
+    return touch[PointIndex(p, size)];
 }
 
 std::vector<go::Point> StarPoints(int size) {

@@ -129,6 +129,8 @@ Page {
                 }
             }
 
+            LibraryEntry { width: parent.width; behaviour: mainButton }
+
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 
             Item {

@@ -166,7 +166,7 @@ Page {
     // buttons leave.
     Item {
         id: boardSpace
-        anchors { left: header.left; right: header.right; top: foundCount.bottom; bottom: entries.top }
+        anchors { left: header.left; right: header.right; top: foundCount.bottom; bottom: chapterEnd.top }
         anchors.topMargin: Theme.gap * 1.5
         anchors.bottomMargin: Theme.gap * 1.5
         // Room for both messages under the board, kept while they are hidden,
@@ -324,8 +324,13 @@ Page {
     }
 
     // Once the chapter's last problem is solved: the way on to the next chapter.
+    // The board's space ends above it while it shows.
     Loader {
-        anchors { left: header.left; right: header.right; bottom: buttons.top; bottomMargin: Theme.gap }
+        id: chapterEnd
+        readonly property Item moment: item as Item
+        readonly property bool shown: moment !== null && moment.visible
+        anchors { left: header.left; right: header.right; bottom: entries.top; bottomMargin: shown ? Theme.gap : 0 }
+        height: shown ? moment.height : 0
         active: page.endClass !== ""
         Component.onCompleted: setSource("ChapterEndMoment.qml", { endClass: page.endClass })
     }

@@ -196,6 +196,7 @@ Page {
 
     FileDialog {
         id: saveDialog
+        objectName: "Export chooser"
         title: qsTr("Export progress")
         fileMode: FileDialog.SaveFile
         defaultSuffix: "json"
@@ -207,6 +208,7 @@ Page {
     }
     FileDialog {
         id: openDialog
+        objectName: "Import chooser"
         title: qsTr("Import progress")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Progress files (*.json)")]

@@ -28,7 +28,7 @@ std::string MakeFolder(const std::filesystem::path& library_dir, std::string& wh
     std::error_code error;
     std::filesystem::create_directories(library_dir, error);
     for (int n = 1; n < 1'000'000; ++n) {
-        const std::string name = std::string(kFolderPrefix) + std::to_string(n);
+        std::string name = std::string(kFolderPrefix) + std::to_string(n);
         if (std::filesystem::create_directory(library_dir / name, error)) return name;
         if (error) break;
     }
@@ -74,10 +74,12 @@ ImportReport ImportProblems(const std::vector<std::filesystem::path>& paths, con
         total += static_cast<int>(walks.back().files.size());
         for (auto& line : walks.back().skipped) report.skipped.push_back(std::move(line));
     }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
+    bool going = true;
+    for (std::size_t i = 0; i < paths.size() && going; ++i) {
         ImportedCollection collection{CollectionName(paths[i]), {}, {}};
         int copies = 0;
         for (const auto& found : walks[i].files) {
+            if (!going) break;
             ++report.files;
             const SmallFile file = ReadSmallFile(found.path, kMaxFileBytes);
             FileOutcome outcome;
@@ -107,7 +109,7 @@ ImportReport ImportProblems(const std::vector<std::filesystem::path>& paths, con
                     }
                 }
             }
-            if (progress) progress(report.files, total);
+            if (progress) going = progress(report.files, total);
         }
         if (collection.folder.empty()) continue;
         std::error_code error;

@@ -29,8 +29,9 @@ struct ImportReport {
     int files = 0;                                // the files read
 };
 
-// After each file read: how many of how many.
-using ImportProgress = std::function<void(int done, int total)>;
+// After each file read: how many of how many; false stops the add there
+// (what was copied so far still comes in).
+using ImportProgress = std::function<bool(int done, int total)>;
 
 ImportReport ImportProblems(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& library_dir,
                             const ImportProgress& progress);

@@ -131,7 +131,7 @@ private:
                     return std::string(node.colour == go::Colour::Black ? "B[" : "W[") + go::SgfPointText(*node.move) +
                            "] is illegal: " + go::LegalityName(played.legality) + At(lines_[Index(index)]);
             }
-            if (node.first_child >= 0) stack.emplace_back(node.first_child, std::move(board));
+            if (node.first_child >= 0) stack.emplace_back(node.first_child, board);
         }
         return {};
     }

@@ -9,6 +9,10 @@
 namespace seki::library {
 namespace {
 
+// What iconv_open returns when it has no such conversion.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
 // The spelling files use, folded (upper case, no '-', '_' or blank), and the
 // iconv encoding that reads it: each legacy set by its superset, so that the
 // characters encoders added later read too.
@@ -42,7 +46,7 @@ std::string Fold(std::string_view name) {
 
 bool ValidUtf8(std::string_view bytes) {
     iconv_t cd = iconv_open("UTF-8", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    if (cd == kNoConverter) return false;
     char* in = const_cast<char*>(bytes.data());
     std::size_t in_left = bytes.size();
     bool valid = true;
@@ -58,8 +62,7 @@ bool ValidUtf8(std::string_view bytes) {
 
 Decoded Convert(std::string_view bytes, const char* from, std::string_view shown_name) {
     iconv_t cd = iconv_open("UTF-8", from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return {std::nullopt, "the encoding " + std::string(shown_name) + " is not available"};
+    if (cd == kNoConverter) return {std::nullopt, "the encoding " + std::string(shown_name) + " is not available"};
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     char* in = const_cast<char*>(bytes.data());

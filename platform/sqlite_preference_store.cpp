@@ -141,7 +141,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, s
     std::optional<OpenFault> fault = Open(file);
     if (!fault) return;
     if (fault->damaged) {
-        ReplaceDamaged(file, std::move(*fault));
+        ReplaceDamaged(file, *fault);
         return;
     }
     SessionOnly(fault->unsaved, "progress store: cannot save to " + file.string() + ": " + fault->message);
@@ -169,7 +169,7 @@ void SqlitePreferenceStore::SessionOnly(Unsaved why, const std::string& line) {
 // any moment leaves the damaged file in place (the next start salvages it
 // again) or the salvaged one complete beside it (the next start puts it in
 // place), never an empty store.
-void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, OpenFault fault) {
+void SqlitePreferenceStore::ReplaceDamaged(const fs::path& file, const OpenFault& fault) {
     const std::string damaged = "progress store: " + file.string() + " is damaged (" + fault.message + ")";
     sqlite::Stored salvaged = fault.readable.value_or(sqlite::Stored{});
     const std::size_t carried_over = salvaged.prefs.size();

@@ -84,7 +84,7 @@ private:
 
     std::optional<OpenFault> Open(const std::filesystem::path& file);
     std::optional<OpenFault> ReadWhileHeld(Connection& connection, sqlite::Stored& stored);
-    void ReplaceDamaged(const std::filesystem::path& file, OpenFault fault);
+    void ReplaceDamaged(const std::filesystem::path& file, const OpenFault& fault);
     void FinishSalvage(const std::filesystem::path& file);
     // Takes what the file holds; writes go to the connection, if there is one.
     void Keep(sqlite::Stored stored, std::unique_ptr<Connection> connection);

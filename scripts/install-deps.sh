@@ -12,6 +12,8 @@ packages=(
   qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtmultimedia qml6-module-qttest libqt6opengl6-dev
+  # The file and folder dialogs of "Add problems…".
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   gnugo sox xvfb xauth locales fonts-dejavu-core
   xdotool
   clang-tidy clang-format

@@ -24,7 +24,7 @@ cmake --preset app-asan >/dev/null && cmake --build --preset app-asan -j "$jobs"
 bash scripts/ci/random-touches.sh build/app-asan/app/seki
 
 python3 scripts/ci/layers.py .
-bash scripts/ci/clang-tidy.sh build/asan
+bash scripts/ci/clang-tidy.sh build/app
 bash scripts/ci/qmllint.sh build/app
 bash scripts/ci/translations.sh build/app
 bash scripts/ci/package.sh build/app

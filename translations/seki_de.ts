@@ -289,16 +289,8 @@
         <translation>Weiß schützt den Schnittpunkt.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Weiß entkommt und hat fünf Freiheiten.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Weiß entkommt und hat drei Freiheiten.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Weiß entkommt und hat zwei Freiheiten.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -393,10 +385,6 @@
         <translation>Weiß schließt von außen, kann aber nicht beide Augen besetzen: Schwarz lebt.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>Weiß hat nur Platz für ein Auge: Die Gruppe ist tot.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>Weiß fehlt ein Zug: Schwarz schlägt drei Steine.</translation>
     </message>
@@ -433,16 +421,8 @@
         <translation>Das weiße Atari lässt eine Freiheit, und Schwarz schlägt die ganze Gruppe.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>Das weiße Schlagen ergibt nur ein Auge: Weiß ist tot.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>Die weiße Flucht endet mit einer Freiheit, und Schwarz schlägt beide Steine.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Die weißen Steine können nicht entkommen: Jeder Ausweg ist versperrt.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -787,6 +767,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Um zu schlagen, besetze jede Freiheit der weißen Steine, eine nach der anderen. Die letzte nimmt sie vom Brett.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Eigene Aufgaben</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Aufgabendateien, die du hinzufügst</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, gelöst</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Weiß ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Schwarz ist am Zug.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Dort liegt schon ein Stein.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>Ein Stein dort hätte keine Freiheit.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Eigene
+Aufgaben</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Zurück zu den eigenen Aufgaben</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Noch einmal lösen</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Die richtige Folge noch einmal zeigen</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Eigene Aufgaben</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Eigene Aufgaben</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Zurück zu den eigenen Aufgaben</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Aufgabendateien werden gelesen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 von %2 gelöst</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Noch keine Aufgaben: Füge eine Aufgabendatei (SGF) oder einen Ordner davon hinzu.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Sammlungen: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Aufgaben hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Hinzugefügte Aufgaben: %1. Ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Sammlungen zeigen</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>Warum wurden Aufgaben ausgelassen?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %2 von %3 gelöst</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>%1 (Aufgaben: %2) aus den eigenen Aufgaben entfernen? Was du gelöst hast, bleibt gelöst, wenn du sie wieder hinzufügst.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Aufgaben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Aufgabendateien (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Einen Ordner mit Aufgaben hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1726,11 +1849,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Schwarz ist am Zug. Gewinne das Semeai gegen die markierten weißen Steine.</translation>
     </message>
@@ -2230,11 +2348,6 @@
         <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
@@ -2283,6 +2396,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
     </message>
 </context>
 <context>

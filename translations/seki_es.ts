@@ -289,16 +289,8 @@
         <translation>Blanco protege el punto de corte.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Blanco escapa y tiene cinco libertades.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Blanco escapa y tiene tres libertades.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Blanco escapa y tiene dos libertades.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -393,10 +385,6 @@
         <translation>Blanco cierra por fuera, pero no puede llenar los dos ojos: Negro vive.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>Blanco solo tiene sitio para un ojo: el grupo está muerto.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>A Blanco le falta una jugada: Negro captura tres piedras.</translation>
     </message>
@@ -433,16 +421,8 @@
         <translation>El atari de Blanco deja una libertad, y Negro captura todo el grupo.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>La captura de Blanco solo hace un ojo: Blanco está muerto.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>La huida de Blanco acaba con una libertad, y Negro captura las dos piedras.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Las piedras blancas no pueden escapar: todas las salidas están cerradas.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -787,6 +767,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Para capturar, ocupa cada libertad de las piedras blancas, una a una. La última las saca del tablero.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Tus problemas</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Archivos de problemas que añades</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, resuelto</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Juega Blanco.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Juega Negro.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ese punto ya está ocupado.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>Una piedra ahí no tendría ninguna libertad.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Tus
+problemas</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Volver a tus problemas</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Resolver de nuevo</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Repetir la secuencia correcta</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Problema siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Tus problemas</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Tus problemas</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Volver a tus problemas</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Leyendo archivos de problemas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 de %2 resueltos</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Aún no hay problemas: añade un archivo de problemas (SGF) o una carpeta de ellos.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Colecciones: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Añadir problemas…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Añadir una carpeta…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Problemas añadidos: %1. Omitidos: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Mostrar las colecciones</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>¿Por qué se omitieron problemas?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %2 de %3 resueltos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>¿Quitar %1 (problemas: %2) de tus problemas? Lo que resolviste seguirá resuelto si los vuelves a añadir.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Añadir problemas</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Archivos de problemas (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Añadir una carpeta de problemas</translation>
     </message>
 </context>
 <context>
@@ -1726,11 +1849,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Juega Negro. Gana la carrera de captura contra las piedras blancas marcadas.</translation>
     </message>
@@ -2230,11 +2348,6 @@
         <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
@@ -2283,6 +2396,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
 </context>
 <context>

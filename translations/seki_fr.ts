@@ -289,16 +289,8 @@
         <translation>Blanc protège le point de coupe.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Blanc s’échappe et a cinq libertés.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Blanc s’échappe et a trois libertés.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Blanc s’échappe et a deux libertés.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -393,10 +385,6 @@
         <translation>Blanc ferme l’extérieur, mais ne peut pas remplir les deux yeux&#xa0;: Noir vit.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>Blanc n’a de place que pour un œil&#xa0;: le groupe est mort.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>Il manque un coup à Blanc&#xa0;: Noir capture trois pierres.</translation>
     </message>
@@ -433,16 +421,8 @@
         <translation>L’atari blanc laisse une liberté, et Noir capture tout le groupe.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>La capture de Blanc ne fait qu’un œil&#xa0;: Blanc est mort.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>La fuite de Blanc finit avec une liberté, et Noir capture les deux pierres.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Les pierres blanches ne peuvent pas s’échapper&#xa0;: toutes les issues sont fermées.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -787,6 +767,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Pour capturer, occupez chaque liberté des pierres blanches, une à une. La dernière les retire du plateau.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Vos problèmes</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Les fichiers de problèmes que vous ajoutez</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, résolu</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Blanc joue.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Noir joue.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Ce point est déjà occupé.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>Une pierre jouée là n’aurait aucune liberté.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Vos
+problèmes</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Retour à vos problèmes</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Résoudre à nouveau</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Rejouer la bonne séquence</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Problème suivant</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Vos problèmes</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Vos problèmes</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Retour à vos problèmes</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Lecture des fichiers de problèmes&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 sur %2 résolus</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Aucun problème pour l’instant&#xa0;: ajoutez un fichier de problèmes (SGF) ou un dossier de fichiers.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Collections&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Ajouter des problèmes…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Problèmes ajoutés&#xa0;: %1. Laissés de côté&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Afficher les collections</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>Pourquoi des problèmes ont-ils été laissés de côté&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %2 sur %3 résolus</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>Retirer %1 (problèmes&#xa0;: %2) de vos problèmes&#xa0;? Ce que vous avez résolu le reste si vous les ajoutez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Ajouter des problèmes</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Fichiers de problèmes (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Ajouter un dossier de problèmes</translation>
     </message>
 </context>
 <context>
@@ -1726,11 +1849,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Noir joue. Gagnez le semeai contre les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Noir joue. Gagnez le semeai contre les pierres blanches marquées.</translation>
     </message>
@@ -2230,11 +2348,6 @@
         <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
@@ -2283,6 +2396,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Noir joue. Tuez le groupe blanc marqué.</translation>
     </message>
 </context>
 <context>

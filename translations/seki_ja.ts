@@ -289,16 +289,8 @@
         <translation>白が切断点を守ります。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白が逃げ出して、ダメが5つになります。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白が逃げ出して、ダメが3つになります。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白が逃げ出して、ダメが2つになります。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -393,10 +385,6 @@
         <translation>白は外側をふさぎますが、両方の眼は詰められません。黒は生きています。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白は眼ひとつ分しかなく、死んでいます。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白は一手足りません。黒が3つの石を取ります。</translation>
     </message>
@@ -433,16 +421,8 @@
         <translation>白のアタリでダメが1つになり、黒が白石をすべて取ります。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白が取っても眼はひとつ。白は死んでいます。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白は逃げてもダメが1つのままで、黒が2つの石を取ります。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白石の逃げ道はすべてふさがれています。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -786,6 +766,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>取るには、白石のダメを1つずつすべて詰めます。最後の1つで白石は盤から取り除かれます。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>自分の問題</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>追加した問題ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1、解決済み</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>解決済み</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>白番です。</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>黒番です。</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>そこにはもう石があります。</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>そこに打つと石のダメがなくなります。</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>自分の
+問題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>自分の問題に戻る</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>もう一度解く</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>正解手順を再生</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>次の問題</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>自分の問題</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 自分の問題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>自分の問題に戻る</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>問題ファイルを読み込み中：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2問中%1問解決</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>まだ問題がありません。問題ファイル（SGF）か、そのフォルダを追加してください。</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>コレクション：%1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>問題を追加…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>追加した問題：%1。除外：%2。</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>コレクションを表示</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>除外された理由は？</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1、%3問中%2問解決</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>%1（問題数：%2）を自分の問題から削除しますか？もう一度追加すれば、解いた問題は解決済みのままです。</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>問題を追加</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>問題ファイル (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>問題のフォルダを追加</translation>
     </message>
 </context>
 <context>
@@ -1724,11 +1847,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黒番です。印の白石との攻め合いに勝ってください。</translation>
     </message>
@@ -2228,11 +2346,6 @@
         <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
@@ -2281,6 +2394,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黒番です。印の白石を殺してください。</translation>
     </message>
 </context>
 <context>

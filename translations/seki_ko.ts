@@ -289,16 +289,8 @@
         <translation>백이 단점을 지킵니다.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>백이 달아나서 활로가 다섯이 됩니다.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>백이 달아나서 활로가 셋이 됩니다.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>백이 달아나서 활로가 둘이 됩니다.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -393,10 +385,6 @@
         <translation>백이 바깥을 막지만 두 집을 다 메울 수는 없습니다. 흑은 삽니다.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>백은 집 하나뿐이라 죽었습니다.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>백은 한 수가 부족합니다. 흑이 세 돌을 따냅니다.</translation>
     </message>
@@ -433,16 +421,8 @@
         <translation>백의 단수로 활로가 하나 남고, 흑이 백돌을 모두 따냅니다.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>백이 따내도 집은 하나뿐입니다. 백은 죽었습니다.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>백이 달아나도 활로는 하나뿐이고, 흑이 두 돌을 따냅니다.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>백돌은 빠져나갈 수 없습니다. 모든 길이 막혔습니다.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -786,6 +766,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>따내려면 백돌의 활로를 하나씩 모두 메우세요. 마지막 하나를 메우면 백돌이 판에서 들어내집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>내 문제</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>추가한 문제 파일</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, 풀었음</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>풀었음</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>백선입니다.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>흑선입니다.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>그 자리에는 이미 돌이 있습니다.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>그곳에 두면 돌의 활로가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>내
+문제</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>내 문제로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>다시 풀기</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>정답 수순 다시 보기</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>다음 문제</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>내 문제</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 내 문제</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>내 문제로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>문제 파일 읽는 중: %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2문제 중 %1문제 풀었음</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>아직 문제가 없습니다. 문제 파일(SGF)이나 그 폴더를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>모음: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>문제 추가…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>폴더 추가…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>추가한 문제: %1. 제외: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>모음 보기</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>제외된 이유는?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, %3문제 중 %2문제 풀었음</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>%1(문제 수: %2)을 내 문제에서 삭제할까요? 다시 추가하면 푼 문제는 그대로 푼 것으로 남습니다.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>문제 추가</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>문제 파일 (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>문제 폴더 추가</translation>
     </message>
 </context>
 <context>
@@ -1724,11 +1847,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>흑선. 표시된 백돌들과의 수상전에서 이기세요.</translation>
     </message>
@@ -2228,11 +2346,6 @@
         <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
@@ -2281,6 +2394,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
 </context>
 <context>

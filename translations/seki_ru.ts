@@ -289,16 +289,8 @@
         <translation>Белые защищают точку разрезания.</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>Белые убегают, и у них пять дамэ.</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>Белые убегают, и у них три дамэ.</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>Белые убегают, и у них два дамэ.</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -393,10 +385,6 @@
         <translation>Белые закрывают снаружи, но не могут заполнить оба глаза: чёрные живы.</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>У белых есть место только для одного глаза: группа мертва.</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>Белым не хватает одного хода: чёрные захватывают три камня.</translation>
     </message>
@@ -433,16 +421,8 @@
         <translation>После атари белых остаётся одно дамэ, и чёрные захватывают всю группу.</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>Захват даёт белым только один глаз: белые мертвы.</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>Бегство белых кончается с одним дамэ, и чёрные захватывают оба камня.</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>Белым камням не убежать: все выходы закрыты.</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -788,6 +768,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>Чтобы захватить, заполните каждое дамэ белых камней, одно за другим. Последнее снимает их с доски.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Ваши задачи</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>Добавленные вами файлы задач</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1, решена</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Решена</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>Ход белых.</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>Ход чёрных.</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>Этот пункт уже занят.</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>У камня там не было бы ни одного дамэ.</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>Ваши
+задачи</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Назад к вашим задачам</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>Решить заново</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>Показать верный вариант снова</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Следующая задача</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>Ваши задачи</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ Ваши задачи</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>Назад к вашим задачам</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>Чтение файлов задач: %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>Решено: %1 из %2</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>Задач пока нет: добавьте файл задач (SGF) или папку с такими файлами.</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>Сборников: %1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>Добавить задачи…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>Добавлено задач: %1. Пропущено: %2.</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>Показать сборники</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>Почему пропущены задачи?</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1, решено: %2 из %3</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>Удалить %1 (задач: %2) из ваших задач? Решённые задачи останутся решёнными, если добавить их снова.</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>Добавить задачи</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>Файлы задач (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>Добавить папку с задачами</translation>
     </message>
 </context>
 <context>
@@ -1728,11 +1851,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>Ход чёрных. Выиграйте сэмэай у отмеченных белых камней.</translation>
     </message>
@@ -2232,11 +2350,6 @@
         <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
@@ -2285,6 +2398,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
     </message>
 </context>
 <context>

@@ -287,16 +287,8 @@
         <translation>白棋补住断点。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白棋逃出，有了五口气。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白棋逃出，有了三口气。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白棋逃出，有了两口气。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -391,10 +383,6 @@
         <translation>白棋封住外面，但两只眼都填不了：黑棋活了。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白棋只有做一只眼的空间：这块棋死了。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白棋差一手：黑棋提掉三颗子。</translation>
     </message>
@@ -431,16 +419,8 @@
         <translation>白棋叫吃后只剩一口气，黑棋提掉整块棋。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白棋提子后只做出一只眼：白棋死了。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白棋逃了还是只有一口气，黑棋提掉两颗子。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白子逃不掉：所有出路都被封住了。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -784,6 +764,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>要吃子，就把白子的气一口一口全部紧掉。紧掉最后一口气，白子就被提出棋盘。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的习题</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>你添加的习题文件</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1，已解</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已解</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>白先。</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>黑先。</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那里已经有棋子了。</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>棋子下在那里就没有气了。</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>我的
+习题</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的习题</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>再解一次</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>重放正确的变化</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>下一题</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的习题</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 我的习题</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的习题</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>正在读取习题文件：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>已解 %1 / %2</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>还没有习题：请添加习题文件（SGF）或存放习题文件的文件夹。</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>合集：%1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>添加习题…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>已添加习题：%1。未收入：%2。</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>显示合集</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>为什么有习题未收入？</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1，已解 %2 / %3</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>要从我的习题中移除 %1（习题数：%2）吗？再次添加时，已解的习题仍算已解。</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>添加习题</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>习题文件 (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>添加习题文件夹</translation>
     </message>
 </context>
 <context>
@@ -1722,11 +1845,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黑先。在与标记白子的对杀中取胜。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黑先。在与标记白子的对杀中取胜。</translation>
     </message>
@@ -2226,11 +2344,6 @@
         <translation>黑先。标记的黑子和标记的白子，哪一方赢得对杀？请点击获胜的一方。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉标记的白子。</translation>
@@ -2279,6 +2392,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黑先。杀死标记的白棋。</translation>
     </message>
 </context>
 <context>

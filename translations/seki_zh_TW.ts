@@ -287,16 +287,8 @@
         <translation>白棋補住斷點。</translation>
     </message>
     <message>
-        <source>White runs out and has five liberties.</source>
-        <translation>白棋逃出，有了五口氣。</translation>
-    </message>
-    <message>
         <source>White runs out and has three liberties.</source>
         <translation>白棋逃出，有了三口氣。</translation>
-    </message>
-    <message>
-        <source>White runs out and has two liberties.</source>
-        <translation>白棋逃出，有了兩口氣。</translation>
     </message>
     <message>
         <source>White runs to its other stones.</source>
@@ -391,10 +383,6 @@
         <translation>白棋封住外面，但兩隻眼都填不了：黑棋活了。</translation>
     </message>
     <message>
-        <source>White has room for one eye only: the group is dead.</source>
-        <translation>白棋只有做一隻眼的空間：這塊棋死了。</translation>
-    </message>
-    <message>
         <source>White is one move short: Black captures three stones.</source>
         <translation>白棋差一手：黑棋提掉三顆子。</translation>
     </message>
@@ -431,16 +419,8 @@
         <translation>白棋叫吃後只剩一口氣，黑棋提掉整塊棋。</translation>
     </message>
     <message>
-        <source>White’s capture makes only one eye: White is dead.</source>
-        <translation>白棋提子後只做出一隻眼：白棋死了。</translation>
-    </message>
-    <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
         <translation>白棋逃了還是只有一口氣，黑棋提掉兩顆子。</translation>
-    </message>
-    <message>
-        <source>White’s stones cannot escape: every way out is closed.</source>
-        <translation>白子逃不掉：所有出路都被封住了。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -784,6 +764,149 @@
         <source>To capture, fill every liberty of the white stones, one by one. The last one takes them off the board.</source>
         <comment>X1</comment>
         <translation>要吃子，就把白子的氣一口一口全部緊掉。緊掉最後一口氣，白子就被提出棋盤。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的習題</translation>
+    </message>
+    <message>
+        <source>Problem files you add</source>
+        <translation>你加入的習題檔案</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>%1, solved</source>
+        <translation>%1，已解</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已解</translation>
+    </message>
+    <message>
+        <source>White to play.</source>
+        <translation>白先。</translation>
+    </message>
+    <message>
+        <source>Black to play.</source>
+        <translation>黑先。</translation>
+    </message>
+    <message>
+        <source>That point is taken.</source>
+        <translation>那裡已經有棋子了。</translation>
+    </message>
+    <message>
+        <source>A stone there would have no liberty.</source>
+        <translation>棋子下在那裡就沒有氣了。</translation>
+    </message>
+    <message>
+        <source>Your
+problems</source>
+        <translation>我的
+習題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的習題</translation>
+    </message>
+    <message>
+        <source>Solve again</source>
+        <translation>再解一次</translation>
+    </message>
+    <message>
+        <source>Replay the right line</source>
+        <translation>重播正確的變化</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>下一題</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Your problems</source>
+        <translation>我的習題</translation>
+    </message>
+    <message>
+        <source>‹ Your problems</source>
+        <translation>‹ 我的習題</translation>
+    </message>
+    <message>
+        <source>Back to your problems</source>
+        <translation>返回我的習題</translation>
+    </message>
+    <message>
+        <source>Reading problem files: %1 of %2</source>
+        <translation>正在讀取習題檔案：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>已解 %1 / %2</translation>
+    </message>
+    <message>
+        <source>No problems yet: add a problem file (SGF) or a folder of them.</source>
+        <translation>還沒有習題：請加入習題檔案（SGF）或存放習題檔案的資料夾。</translation>
+    </message>
+    <message>
+        <source>Collections: %1</source>
+        <translation>合集：%1</translation>
+    </message>
+    <message>
+        <source>Add problems…</source>
+        <translation>加入習題…</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>加入資料夾…</translation>
+    </message>
+    <message>
+        <source>Problems added: %1. Left out: %2.</source>
+        <translation>已加入習題：%1。未收入：%2。</translation>
+    </message>
+    <message>
+        <source>Show the collections</source>
+        <translation>顯示合集</translation>
+    </message>
+    <message>
+        <source>Why were problems left out?</source>
+        <translation>為什麼有習題未收入？</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 solved</source>
+        <translation>%1，已解 %2 / %3</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 (problems: %2) from your problems? What you solved stays solved if you add them again.</source>
+        <translation>要從我的習題中移除 %1（習題數：%2）嗎？再次加入時，已解的習題仍算已解。</translation>
+    </message>
+    <message>
+        <source>Add problems</source>
+        <translation>加入習題</translation>
+    </message>
+    <message>
+        <source>Problem files (*.sgf *.SGF)</source>
+        <translation>習題檔案 (*.sgf *.SGF)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of problems</source>
+        <translation>加入習題資料夾</translation>
     </message>
 </context>
 <context>
@@ -1722,11 +1845,6 @@
     </message>
     <message>
         <source>Black to play. Win the capturing race against the marked white stones.</source>
-        <comment>OAK</comment>
-        <translation>黑先。在與標記白子的對殺中取勝。</translation>
-    </message>
-    <message>
-        <source>Black to play. Win the capturing race against the marked white stones.</source>
         <comment>OAL</comment>
         <translation>黑先。在與標記白子的對殺中取勝。</translation>
     </message>
@@ -2226,11 +2344,6 @@
         <translation>黑先。標記的黑子和標記的白子，哪一方贏得對殺？請點選獲勝的一方。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAG</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉標記的白子。</translation>
@@ -2279,6 +2392,16 @@
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAM</comment>
         <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>OAK</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group.</source>
+        <comment>RAG</comment>
+        <translation>黑先。殺死標記的白棋。</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,8 @@ void LocalConsentSdk::OpenForm(Completion on_closed, bool only_if_required) {
         on_change_.Notify();
         return;
     }
+    // on_closed was moved only where the form is shown, which returned above.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     worker_.Post([error, on_closed = std::move(on_closed)] { on_closed(error); });
 }
 

@@ -104,6 +104,11 @@ class App:
             row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
         return row[0] if row else None
 
+    def setting(self, key):
+        with sqlite3.connect("file:" + os.path.join(self.data_dir, "progress.sqlite") + "?mode=ro", uri=True) as db:
+            row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+        return row[0] if row else None
+
 
 def find_application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
@@ -458,14 +463,36 @@ def check_interstitial_by_keyboard(data):
         wait_for(lambda: app.screen() == "Seki, Go problems for beginners", "Main after the ad")
 
 
+def check_continue_and_review_by_keyboard(data):
+    """After a restart on a folder with history, Continue and Review open their problems from the keyboard."""
+    with App("Main", data):
+        pass  # the tables made
+    now_ms = int(time.time() * 1000)
+    with sqlite3.connect(os.path.join(data, "progress.sqlite")) as db:
+        db.execute("INSERT INTO prefs(key, value) VALUES('aac', 1)")
+        db.execute("INSERT INTO attempts(problem, started_ms, first_right, wrong_touches, solved) "
+                   "VALUES('aac', ?, 1, 0, 1)", (now_ms - 86400000,))
+        db.execute("INSERT INTO review(problem, box, due_ms) VALUES('aab', 1, ?)", (now_ms - 3600000,))
+    with App("Main", data) as app:
+        tab_until(app, "Continue: Capture, problem 4")
+        press("Return")
+        wait_for(lambda: app.screen() == "Problem 4, AAD", "AAD from Continue; on %s" % app.screen())
+    with App("Main", data) as app:
+        tab_until(app, "Review: 1 due")
+        press("space")
+        wait_for(lambda: app.screen() == "Problem 2, AAB", "AAB from Review; on %s" % app.screen())
+
+
 def check_switches(data):
     """Both switches on Main turn with Space, keep the focus and are stored; the coordinates show on the board."""
     with App("Main", data) as app:
-        for name, key in (("Sound effects", "Sound"), ("Board coordinates", "Coordinates")):
+        # The sound is one of the course's keys; the coordinates are the app's own setting.
+        for name, stored in (("Sound effects", lambda: app.stored("Sound") == 1),
+                             ("Board coordinates", lambda: app.setting("coordinates") == "on")):
             tab_until(app, name + ", off")
             press("space")
             wait_for(lambda: app.focused_name() == name + ", on", "%s on, focused; at %s" % (name, app.focused_name()))
-            assert app.stored(key) == 1, (key, app.stored(key))
+            assert stored(), name
     dump = subprocess.run([SEKI, "--data-dir", data, "--screen", "AAA", "--dump-screen"], capture_output=True,
                           text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
     labels = [e for e in json.loads(dump) if e["name"] == "BoardCoordinates.Coordinates"]
@@ -571,7 +598,8 @@ def write_tree(app):
 
 CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
-          check_interstitial_by_keyboard, check_switches, check_focus_ring, check_screenshots, check_stepped_line]
+          check_interstitial_by_keyboard, check_continue_and_review_by_keyboard, check_switches, check_focus_ring,
+          check_screenshots, check_stepped_line]
 
 
 def main():

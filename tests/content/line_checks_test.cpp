@@ -62,6 +62,25 @@ const Fault kFaults[] = {
      "GAA: wrong-line-fails: the wrong line B[cb] ends with Black's move, not White's reply"},
     {"line-in-touch-chapter/QAA.sgf",
      "QAA: lines-in-chapter: this problem's chapter keeps its own feedback: no WRONG children, no proving line"},
+    // What a line shows: the deeper reading after a refutation, the caption against the board
+    // the line ends on, a ladder played out, a race counted, and refutations at all.
+    {"deeper-capture/HAM.sgf",
+     "HAM: wrong-line-deep: the wrong line B[do]: after White's reply W[cp] Black still reaches the goal with B[cn]"},
+    {"caption-untrue/GAA.sgf",
+     "GAA: caption-tells-line: the wrong line B[cb] (\"White extends and has five liberties.\"): the caption gives 5 "
+     "liberties, White's string ends the line with 4"},
+    {"caption-hides-capture/RAM.sgf",
+     "RAM: caption-tells-line: the wrong line B[bb] (\"White runs out and has five liberties.\"): White's moves "
+     "capture black stones, the caption does not say so"},
+    {"ladder-cut-short/GAA.sgf",
+     "GAA: ladder-zigzags: the question says \"ladder\", White's stones of the proving line run along one line: a "
+     "straight chase"},
+    {"ladder-cut-short/GAA.sgf",
+     "GAA: right-line-plain: the proving line (5 moves) stops before the goal is plain on the board"},
+    {"race-open/PAA.sgf",
+     "PAA: race-closed: the white string's liberties W[dd] open onto the board: counting does not decide the race"},
+    {"no-wrong-lines/AAG.sgf",
+     "AAG: lines-near-fight: no wrong line, though 13 points within two lines of the answer are open to Black"},
 };
 
 TEST_F(LineChecks, NameEachBrokenLine) {

@@ -212,4 +212,24 @@ TEST(SingleInstance, APictureOfTheFirstFrameIsTakenWhileTheAppRuns) {
     EXPECT_TRUE(owner->Running());
 }
 
+TEST(SingleInstance, ALaterStartHandsItsProblemFilesToTheRunningApp) {
+    Folder folder;
+    auto owner = StartTwice(folder, "owner");
+    ASSERT_TRUE(owner);
+    fs::create_directory(folder / "added");
+    fs::copy_file(SEKI_SOURCE_DIR "/tests/fixtures/library/collection.sgf", folder / "added/three.sgf");
+    // A relative path, as a file manager or a shell gives it, reaches the app whole.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder / "added");
+    AppRun again(folder, "again", {"three.sgf"});
+    fs::current_path(before);
+    ASSERT_TRUE(WaitUntil([&] { return !again.Running(); }));
+    EXPECT_EQ(again.ExitStatus(), 0) << again.Errors();
+    EXPECT_THAT(again.Errors(), HasSubstr(kHandedOver));
+    ASSERT_TRUE(WaitUntil([&] { return owner->Logged("Added 3 problems from 1 files; 0 skipped"); }))
+        << owner->Errors();
+    EXPECT_TRUE(fs::exists(folder / "data/library/collection-1/1.sgf"));
+    EXPECT_TRUE(owner->Running());
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(MergeTest, ASolveIsNeverLostAndTheHistoryIsTheUnion) {
     app_.history().Save(mine, {ReviewChange::Kind::Put, {"aab", 2, 5000}});
     ProgressSnapshot file;
     file.course = {{"aaa", 0}, {"aab", 1}, {"aac", 7}, {"Sound", 1}, {"zzz", 1}, {"Coordinates", 1}};
-    file.settings = {{"coordinates", "on"}, {"review", "sometimes"}, {"window/1", "x"}};
+    file.settings = {{"coordinates", "on"}, {"review", "sometimes"}, {"window/1", "x"}, {"theme", "dark"}};
     file.attempts = {Tried("aaa", 100, true), Tried("aab", 200, true)};
     file.review = {{"aab", 1, 9000}, {"aac", 1, 3000}};
 
@@ -61,7 +61,7 @@ TEST_F(MergeTest, ASolveIsNeverLostAndTheHistoryIsTheUnion) {
     EXPECT_EQ(plan.newly_solved, 1u);
     EXPECT_EQ(plan.attempts_added, 1u);
     EXPECT_EQ(plan.review_changed, 1u);
-    EXPECT_EQ(plan.settings_changed, 2u);  // Sound and the coordinates
+    EXPECT_EQ(plan.settings_changed, 3u);  // Sound, the coordinates and the theme
     const std::vector<PreferenceEntry> course = {{"aab", 1}, {"aac", 7}, {"Sound", 1}};
     ASSERT_EQ(plan.changes.course.size(), course.size());
     for (const PreferenceEntry& entry : course) {
@@ -70,7 +70,7 @@ TEST_F(MergeTest, ASolveIsNeverLostAndTheHistoryIsTheUnion) {
         ASSERT_NE(found, plan.changes.course.end()) << entry.key;
         EXPECT_EQ(found->value, entry.value) << entry.key;
     }
-    EXPECT_EQ(plan.changes.settings, (std::map<std::string, std::string>{{"coordinates", "on"}}));
+    EXPECT_EQ(plan.changes.settings, (std::map<std::string, std::string>{{"coordinates", "on"}, {"theme", "dark"}}));
     EXPECT_EQ(plan.changes.review, (std::vector<ReviewBox>{{"aac", 1, 3000}}));  // aab here is due sooner
     EXPECT_TRUE(PlanMerge(Here(), Here()).changes.empty());
 }

@@ -69,6 +69,15 @@ TEST(BadFiles, TheOtherProblemsOfTheFileStillComeIn) {
     EXPECT_EQ(outcome.problems[3].number, 4);
 }
 
+// A character device of this machine (the first of the usual ones that still is one).
+std::filesystem::path ADevice() {
+    for (const char* device : {"/dev/zero", "/dev/full", "/dev/null", "/dev/urandom"}) {
+        struct stat status {};
+        if (::stat(device, &status) == 0 && S_ISCHR(status.st_mode)) return device;
+    }
+    return "/dev/zero";
+}
+
 class Folder : public testing::Test {
 protected:
     void SetUp() override {
@@ -91,7 +100,7 @@ TEST_F(Folder, HostileEntriesAreLinesAndNeverHang) {
     std::filesystem::create_directory_symlink(root_, root_ / "deeper" / "loop");
     std::filesystem::create_symlink(root_ / "a.sgf", root_ / "b.sgf");
     std::filesystem::create_symlink(root_ / "b.sgf", root_ / "a.sgf");
-    std::filesystem::create_symlink("/dev/null", root_ / "null.sgf");
+    std::filesystem::create_symlink(ADevice(), root_ / "null.sgf");
     // Over the limit without taking the space: a sparse file.
     std::filesystem::resize_file((Write("huge.sgf", ""), root_ / "huge.sgf"), kMaxFileBytes + 1);
 

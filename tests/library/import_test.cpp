@@ -32,8 +32,10 @@ TEST_F(Import, CopiesEachFileWithAProblemAndKeepsTheSkippedLines) {
     Write("inner/two.sgf", "(;SZ[9]AB[aa](;B[ca]C[RIGHT]))(;SZ[9]AB[aa](;B[aa]))(;SZ[9]AW[aa](;B[ba]C[RIGHT]))");
     Write("inner/none.sgf", "(;SZ[9])");
     std::vector<std::pair<int, int>> calls;
-    const ImportReport report =
-        ImportProblems({root_ / "added"}, Library(), [&](int done, int total) { calls.emplace_back(done, total); });
+    const ImportReport report = ImportProblems({root_ / "added"}, Library(), [&](int done, int total) {
+        calls.emplace_back(done, total);
+        return true;
+    });
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(report.files, 3);
     ASSERT_EQ(report.collections.size(), 1u);
@@ -67,6 +69,15 @@ TEST_F(Import, EachAddedPathIsACollectionInAFolderOfItsOwn) {
     ASSERT_EQ(again.collections.size(), 1u);
     EXPECT_NE(again.collections[0].folder, first.collections[0].folder);
     EXPECT_EQ(again.collections[0].problems[0].id, first.collections[0].problems[0].id);
+}
+
+TEST_F(Import, AStoppedAddKeepsWhatItCopied) {
+    Write("a.sgf", "(;SZ[9]AB[aa](;B[ba]C[RIGHT]))");
+    Write("b.sgf", "(;SZ[9]AB[aa](;B[ca]C[RIGHT]))");
+    const ImportReport report = ImportProblems({root_ / "added"}, Library(), [](int, int) { return false; });
+    EXPECT_EQ(report.files, 1);
+    ASSERT_EQ(report.collections.size(), 1u);
+    EXPECT_EQ(report.collections[0].problems.size(), 1u);
 }
 
 TEST(StoredProblems, OnlyTheLibrarysOwnNamesAreRead) {

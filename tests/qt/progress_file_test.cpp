@@ -108,3 +108,32 @@ TEST(ProgressFile, ABadFileChangesNothing) {
 
 }  // namespace
 }  // namespace seki::qt::testing
+
+namespace seki::qt::testing {
+namespace {
+
+// The file choosers open on the window without a QML warning (which fails the test).
+TEST(ProgressFile, TheFileChoosersOpen) {
+    DataFolder folder;
+    WindowApp app(folder.path());
+    app.Start("Progress");
+    for (const auto& [button, chooser] :
+         {std::pair{"Export progress", "Export chooser"}, {"Import progress", "Import chooser"}}) {
+        SCOPED_TRACE(button);
+        QObject* dialog = nullptr;  // a child of the page, no item of its own
+        const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (!dialog) dialog = item->findChild<QObject*>(chooser, Qt::FindDirectChildrenOnly);
+            for (QQuickItem* child : item->childItems()) look(child);
+        };
+        look(app.engine().window()->contentItem());
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(app.Item(button), "press");  // as Enter on it does
+        EXPECT_TRUE(app.WaitFor([&] { return dialog->property("visible").toBool(); }));
+        QMetaObject::invokeMethod(dialog, "reject");
+        EXPECT_TRUE(app.WaitFor([&] { return !dialog->property("visible").toBool(); }));
+    }
+    EXPECT_EQ(app.ScreenName(), "Progress");
+}
+
+}  // namespace
+}  // namespace seki::qt::testing

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "de:B ed:W",
                   "ce:B ab:B ae:B"},
         // A wrong point the file does not answer: Black's stone, no caption.
-        TouchCase{"AAA", "ge", "", {"ge", "fe"}, "ge:B", ""},
+        TouchCase{"AAB", "fd", "", {"fd", "ea"}, "fd:B", ""},
         // A touch problem: the point is marked, nothing is played.
         TouchCase{"IAA", "aa", "", {"aa"}, "", ""}));
 

@@ -34,9 +34,11 @@ DataFolder::~DataFolder() { std::filesystem::remove_all(path_); }
 
 WindowApp::WindowApp(Setup setup)
     : urls_(std::make_unique<DesktopUrlOpener>()), window_size_(setup.window_size), sdk_screens_(*urls_) {
+    LibraryStore* library = nullptr;
     if (setup.data_folder) {
         auto sqlite = std::make_unique<SqlitePreferenceStore>(*setup.data_folder, log_);
         user_settings_ = &sqlite->Settings();
+        library = &sqlite->Library();
         learning_.emplace(Learning{sqlite->History(), clock_, {}, sqlite.get()});
         store_ = std::move(sqlite);
     } else {
@@ -55,6 +57,8 @@ WindowApp::WindowApp(Setup setup)
     language_ = std::make_unique<AppLanguage>(QString::fromStdString(setup.language.value_or("en")));
     engine_ = std::make_unique<Engine>(sdk_screens_, setup.android);
     engine_->TellAboutStore(store_->Opening());
+    // The learner's own problems live in the data folder's store, as in the app.
+    if (library) engine_->library().Use(library, *setup.data_folder, &log_);
     // Layouts run cleanly: a QML warning (a failed lookup, a wrong type, a
     // required property left unset) fails the test that caused it.
     QObject::connect(&engine_->qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {

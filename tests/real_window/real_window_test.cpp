@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
 #include <string>
 
+#include "platform/sqlite_preference_store.h"
 #include "tests/qt_support/fixture_problems.h"
 #include "tests/qt_support/window_app.h"
 
@@ -380,6 +382,46 @@ TEST(RealWindow, AWrongClickIsRefutedAndARightOnePlaysOut) {
     EXPECT_EQ(x.app.Item("Stone 4,4")->opacity(), 0);
     EXPECT_TRUE(x.Click("Replay"));
     EXPECT_FALSE(x.app.Item("Line stone 0,4"));
+}
+
+// A folder added from the command line; a three-move problem of it solved
+// with real clicks after a wrong move; the solve still there after a restart.
+TEST(RealWindow, ProblemsAddedFromTheCommandLineAreSolvedMoveByMoveAndStaySolved) {
+    DataFolder folder;
+    DataFolder added;
+    const std::filesystem::path corner = added.path() / "Corner";
+    std::filesystem::create_directories(corner);
+    std::filesystem::copy_file(SEKI_SOURCE_DIR "/tests/fixtures/library/right-comment.sgf", corner / "chase.sgf");
+    {
+        AppProcess seki(folder, {"--consent", "not-required", QString::fromStdString(corner.string())});
+        ASSERT_TRUE(seki.WaitForLines("Added 1 problems from 1 files; 0 skipped")) << seki.log();
+    }
+    {
+        OnXWindow x(FreshFolder(folder, "not-required"));
+        // The tree answers at once, so that the test waits for no pace.
+        static_cast<SqlitePreferenceStore&>(x.app.store()).Settings().Write("line_pace_ms", "0");
+        x.Start("Library");
+        ASSERT_TRUE(x.Click("Collection Corner"));
+        ASSERT_TRUE(x.Click("Problem 1"));
+        ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName().rfind("sgf:", 0) == 0; }));
+
+        ASSERT_TRUE(x.ClickPoint("de"));
+        ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Wrong message"); })) << "the tree marks it wrong";
+        EXPECT_TRUE(x.app.Item("Stone 4,3")) << "White's refutation at ed";
+        EXPECT_EQ(x.app.Text("Comment"), "White runs away.");
+
+        ASSERT_TRUE(x.Click("Again"));
+        EXPECT_FALSE(x.app.Item("Stone 3,4"));
+        ASSERT_TRUE(x.ClickPoint("ed"));
+        ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Item("Stone 3,4") != nullptr; })) << "White's reply at de";
+        EXPECT_FALSE(x.app.Visible("Right message"));
+        ASSERT_TRUE(x.ClickPoint("ee"));
+        ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
+        EXPECT_TRUE(x.app.Visible("Solved mark"));
+    }
+    OnXWindow again(FreshFolder(folder, "not-required"));
+    again.Start("Library");
+    EXPECT_EQ(again.app.Item("Collection Corner")->property("detail").toString(), "1 of 1 solved");
 }
 
 // Clicks that mean what the learner meant: a click on White's reply stone

@@ -47,7 +47,11 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
     const Point reply = line[1].point;
     const int captured = after.Play(Colour::White, reply).captured.Count();
     Board end = s.setup;
-    for (const auto& move : line) end.Play(move.colour, move.point);
+    int taken = 0;  // the black stones White's moves of the whole line capture
+    for (const auto& move : line) {
+        const int stones = end.Play(move.colour, move.point).captured.Count();
+        if (move.colour == Colour::White) taken += stones;
+    }
     const bool connects = StringsAround(before, reply, Colour::White) >= 2;
     const bool chased = line.size() > 2;
 
@@ -83,6 +87,9 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
     Point target = g.white[0];
     for (Point w : g.white)
         if (after.At(w) == Colour::White && after.LibertyCount(w) < after.LibertyCount(target)) target = w;
+    // What the line ends in: a capture, or two eyes, is told before the liberties.
+    if (taken > 0) return taken == 1 ? "White captures a stone." : "White captures " + Number(taken) + " stones.";
+    if (end.At(target) == Colour::White && validate::EyeCount(end, target) >= 2) return "White lives with two eyes.";
     if (chased && end.At(target) == Colour::White) {
         PointSet others(s.setup.Size());
         for (int x = 0; x < s.setup.Size(); ++x)
@@ -99,8 +106,6 @@ std::string Caption(const validate::Subject& s, const validate::LineGoal& g, con
         for (Point b : g.black) black |= after.Chain(b);
         if (captured == 0 && Touches(after, reply, black)) return "White takes a liberty and wins the race.";
     }
-    if (captured > 0)
-        return captured == 1 ? "White captures a stone." : "White captures " + Number(captured) + " stones.";
     if (connects) return "White connects.";
     if (after.At(target) == Colour::White && after.Chain(target).Contains(reply))
         return "White extends and has " + Liberties(after.LibertyCount(target)) + ".";

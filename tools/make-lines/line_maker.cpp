@@ -57,6 +57,11 @@ std::vector<Query> Queries(const LineGoal& g, bool white) {
 std::vector<Query> WhiteQueries(const LineGoal& g) { return Queries(g, true); }
 std::vector<Query> BlackQueries(const LineGoal& g) { return Queries(g, false); }
 
+// The most moves a proving line's search plays before it keeps the first answers' line.
+constexpr int kSearchBudget = 400;
+// How often a proving line lets Black play one point.
+constexpr int kMostPlays = 3;
+
 class Maker {
 public:
     Maker(const Subject& s, const LineGoal& g, validate::Referee& referee, validate::GtpClient& gtp)
@@ -226,12 +231,30 @@ private:
         if (wish->outcome == Outcome::Move) candidates.push_back(wish->move);
         // Where the reading names no move, White takes the point Black should have played.
         const Point answer = s_.file.answers[0].points[0];
-        if (std::find(candidates.begin(), candidates.end(), answer) == candidates.end()) candidates.push_back(answer);
+        const auto add = [&](Point c) {
+            if (std::find(candidates.begin(), candidates.end(), c) == candidates.end()) candidates.push_back(c);
+        };
+        add(answer);
+        // Where a deeper reading checks the refutation, White may need another reply: the
+        // liberties of the strings in the fight.
+        const bool deep = row_.mode == validate::Mode::Compared;
+        if (deep)
+            for (const auto& strings : {g_.black, g_.white})
+                for (Point q : strings)
+                    if (board_.At(q) != Colour::Empty) board_.Liberties(q).ForEach(add);
         bool refuted = false;
         for (Point c : candidates) {
             if (!Play(line, Colour::White, c)) continue;
             const auto failed = Failed();
             if (!failed) return std::nullopt;
+            if (*failed && deep) {
+                const auto reaching = validate::StillReaching(s_, g_, board_, referee_);
+                if (!reaching) return std::nullopt;
+                if (!reaching->empty()) {
+                    Undo(line);
+                    continue;
+                }
+            }
             if (*failed) {
                 refuted = true;
                 break;
@@ -314,20 +337,7 @@ private:
         return candidates;
     }
 
-    // The proving line is plain when the rules show the goal (GoalReached reads the rest).
-    bool Plain() const {
-        switch (row_.plain) {
-            case validate::Plain::AtOnce:
-                return true;
-            case validate::Plain::ThreeLiberties:
-                return board_.At(g_.black[0]) == Colour::Black && board_.LibertyCount(g_.black[0]) >= 3;
-            case validate::Plain::Joined:
-                return board_.Chain(g_.black[0]).Contains(g_.black[1]);
-            case validate::Plain::Taken:
-                return !Target() && !g_.white.empty();
-        }
-        return false;
-    }
+    bool Plain() const { return validate::GoalPlain(g_, board_, s_.file.answers[0].points[0]); }
 
     std::optional<Line> RightLine(Point answer) {
         Line line;
@@ -337,10 +347,64 @@ private:
         else
             for (int round = 0; round < row_.longest && !Plain() && !failed_; ++round)
                 if (!ResistOnce(line)) break;
+        if (!Plain() && !failed_) {
+            // The first answers stopped short of a plain goal: look for Black answers that reach it.
+            while (line.size() > 1) Undo(line);
+            int budget = kSearchBudget;
+            if (!Search(line, row_.longest, budget) && !failed_) {
+                while (line.size() > 1) Undo(line);
+                for (int round = 0; round < row_.longest && !Plain() && !failed_; ++round)
+                    if (!ResistOnce(line)) break;
+            }
+        }
         const Line made = line;
         UndoAll(line);
         if (failed_) return std::nullopt;
         return made;
+    }
+
+    // Black's next move: the reading's, else, where the reading sees nothing left to do, a
+    // liberty of the white string closest to capture, so the line goes on until it is taken.
+    std::vector<Point> BlackTries(const Line& line) {
+        std::vector<Point> tries;
+        // Black may play a point again (a snapback's recapture, a throw-in into an eye White has
+        // just taken back); more often is a ko fight or a loop, never a plain line.
+        const auto played = [&](Point p) {
+            return std::count_if(line.begin(), line.end(), [&](const Move& m) {
+                       return m.colour == Colour::Black && m.point == p;
+                   }) >= kMostPlays;
+        };
+        const auto wish = Ask(BlackQueries(g_));
+        if (wish && wish->outcome == Outcome::Move) tries.push_back(wish->move);
+        if (const auto target = Target())
+            board_.Liberties(*target).ForEach([&](Point p) {
+                if (std::find(tries.begin(), tries.end(), p) == tries.end()) tries.push_back(p);
+            });
+        std::erase_if(tries, played);
+        return tries;
+    }
+
+    // White's first resistance that Black must answer, and each of Black's answers to it in
+    // turn, until the goal is plain: the line that shows it. budget bounds the moves tried.
+    bool Search(Line& line, int rounds, int& budget) {
+        if (Plain()) return true;
+        if (rounds == 0 || failed_) return false;
+        for (Point c : Resistance()) {
+            if (failed_ || --budget < 0 || !Play(line, Colour::White, c)) continue;
+            bool answered = false;
+            for (Point b : BlackTries(line)) {
+                if (failed_ || --budget < 0 || !Play(line, Colour::Black, b)) continue;
+                const auto reached = Reached(b);
+                if (reached && *reached) {
+                    answered = true;
+                    if (Search(line, rounds - 1, budget)) return true;
+                }
+                Undo(line);
+            }
+            Undo(line);
+            if (answered) return false;  // White's resistance stands; another would be a weaker one
+        }
+        return false;
     }
 
     // One White move and Black's answer; false when White has no resistance that Black must answer.
@@ -348,9 +412,9 @@ private:
         for (Point c : Resistance()) {
             if (failed_) return false;
             if (!Play(line, Colour::White, c)) continue;
-            const auto wish = Ask(BlackQueries(g_));
-            if (wish && wish->outcome == Outcome::Move && Play(line, Colour::Black, wish->move)) {
-                const auto reached = Reached(wish->move);
+            for (Point b : BlackTries(line)) {
+                if (failed_ || !Play(line, Colour::Black, b)) continue;
+                const auto reached = Reached(b);
                 if (reached && *reached) return true;
                 Undo(line);
             }

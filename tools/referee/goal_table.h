@@ -44,12 +44,15 @@ struct StringReading {
     std::string_view keeps;  // "capture the marked white string"
 };
 
-// When a proving line may stop: the goal is plain on the board.
+// When a proving line may stop: the goal is plain on the board, with no reading left to a pupil.
 enum class Plain {
     AtOnce,          // the answer itself shows it (a capture)
     ThreeLiberties,  // the black string runs out with three liberties
     Joined,          // the black strings are one string
-    Taken,           // every white string of the goal is off the board
+    Taken,           // the white strings are off the board (a white group: each taken or in atari
+                     // with its eye space filled; a black group: two eyes)
+    OneTaken,        // one of the white strings is off the board
+    CutApart,        // a white string is taken, or the cut stands with three liberties
 };
 
 // What White's resistance in a proving line tries, besides Black's next move by the reading.

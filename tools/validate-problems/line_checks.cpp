@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/validate-problems/line_truth.h"
 #include "tools/validate-problems/lines.h"
 
 namespace seki::validate {
@@ -18,13 +19,7 @@ constexpr const char* kLength = "line-length";
 constexpr const char* kRefutes = "wrong-line-refutes";
 constexpr const char* kFails = "wrong-line-fails";
 constexpr const char* kReaches = "right-line-reaches-goal";
-
-// The first move, then the others alternating from White.
-Line LineOf(Point first, const std::vector<Point>& after) {
-    Line line{{Colour::Black, first}};
-    for (Point p : after) line.push_back({line.back().colour == Colour::Black ? Colour::White : Colour::Black, p});
-    return line;
-}
+constexpr const char* kDeep = "wrong-line-deep";
 
 std::string LineText(const Line& line) {
     std::string text;
@@ -126,6 +121,8 @@ private:
             if (!*failed)
                 findings_.Add(kRefutes, which + ": after White's reply W[" + PointText(line[1].point) +
                                             "] Black can still reach the goal");
+            else if (RowOf(g_.goal).mode == Mode::Compared && !Deep(which, *board, line[1].point))
+                return Broken(kDeep);
             if (!UndoOnReferee(referee_, reply)) return Broken(kRefutes);
         }
         if (line.size() <= 2 || line.back().colour != Colour::White) return;
@@ -136,6 +133,17 @@ private:
                 findings_.Add(kFails, which + " " + LineText(line) + " ends with the goal still within Black's reach");
             if (!UndoOnReferee(referee_, line)) Broken(kFails);
         }
+    }
+
+    // After White's refutation no Black move near the goal's strings reaches the goal: a wrong
+    // point is proven as deep as the answer. False when the engine failed.
+    bool Deep(const std::string& which, const go::Board& board, Point reply) {
+        const auto found = StillReaching(s_, g_, board, referee_);
+        if (!found) return false;
+        if (!found->empty())
+            findings_.Add(kDeep, which + ": after White's reply W[" + PointText(reply) +
+                                     "] Black still reaches the goal with " + MovesText(*found, Colour::Black));
+        return true;
     }
 
     const Subject& s_;
@@ -160,6 +168,7 @@ void CheckLines(const Subject& s, Referee& referee, Findings& findings) {
     const auto goal = LineGoalFor(s);
     if (!goal) return;  // the answer checks say what does not fit
     LineChecker(s, *goal, referee, findings).Run();
+    CheckLineTruth(s, *goal, findings);
 }
 
 }  // namespace seki::validate

@@ -39,6 +39,9 @@ bool HasLines(Goal goal);
 // The goal of a problem with lines; none when the marks do not fit it (other checks say so).
 std::optional<LineGoal> LineGoalFor(const Subject& subject);
 
+// Black's first move, then the moves after it as the file holds them, alternating from White.
+Line LineOf(go::Point first, const std::vector<go::Point>& after);
+
 // The board after the setup and the moves; none when a move is not legal (index of it in bad).
 std::optional<go::Board> PlayLine(const Subject& subject, const Line& line, std::size_t* bad = nullptr);
 
@@ -52,6 +55,20 @@ std::optional<bool> GoalReached(const LineGoal& goal, const go::Board& before, g
 // Plays the moves on GNU Go's board (after Setup) or takes them back.
 bool PlayOnReferee(Referee& referee, const Line& line);
 bool UndoOnReferee(Referee& referee, const Line& line);
+
+// Black to play on board after White's refutation (GNU Go holds the same position): the Black
+// moves within two lines of the goal's strings that still reach the goal, each read on its own
+// rather than by one attack that may stop short of a net. Empty when the engine failed.
+std::optional<std::vector<go::Point>> StillReaching(const Subject& subject, const LineGoal& goal,
+                                                    const go::Board& board, Referee& referee);
+
+// After a proving line: the goal shows on the board by the rules (the goal's row says how), so
+// the line may stop.
+bool GoalPlain(const LineGoal& goal, const go::Board& board, go::Point answer);
+
+// The eyes of the string at p by the rules: its colour's small enclosed empty regions (at most
+// six points, reaching no stone of the other colour) that touch the string.
+int EyeCount(const go::Board& board, go::Point p);
 
 // The empty points of the shown area where Black's move makes a double atari.
 bool IsDoubleAtari(const go::Board& setup, go::Point move);

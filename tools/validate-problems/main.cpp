@@ -2,6 +2,7 @@
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
         violations.push_back(v);
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cerr << "validate-problems: " << files.size() << " files checked in " << static_cast<int>(seconds + 0.5)
-              << " s, " << violations.size() << " violations\n";
+    std::cerr << "validate-problems: " << files.size() << " files checked in " << std::lround(seconds) << " s, "
+              << violations.size() << " violations\n";
     return violations.empty() ? 0 : 1;
 }

@@ -41,7 +41,7 @@ std::optional<Verdict> Plain(std::optional<bool> succeeds, bool holds_when_succe
 
 // Holds at once when the white string at w has been captured.
 ReadingQuery UnlessCaptured(Point w, ReadingQuery query) {
-    return [=](Referee& r, bool compare) -> std::optional<Verdict> {
+    return [w, query = std::move(query)](Referee& r, bool compare) -> std::optional<Verdict> {
         const auto gone = Gone(r, Colour::White, w);
         if (!gone) return std::nullopt;
         if (*gone) return Verdict{true, {}};
@@ -51,7 +51,7 @@ ReadingQuery UnlessCaptured(Point w, ReadingQuery query) {
 
 // Fails at once when the black string at b has been captured.
 ReadingQuery WhilePresent(Point b, ReadingQuery query) {
-    return [=](Referee& r, bool compare) -> std::optional<Verdict> {
+    return [b, query = std::move(query)](Referee& r, bool compare) -> std::optional<Verdict> {
         const auto gone = Gone(r, Colour::Black, b);
         if (!gone) return std::nullopt;
         if (*gone) return Verdict{false, {}};
@@ -61,9 +61,10 @@ ReadingQuery WhilePresent(Point b, ReadingQuery query) {
 
 // Every string of a group must satisfy the query.
 ReadingQuery ForEach(std::vector<Point> strings, std::function<ReadingQuery(Point)> query_for) {
-    return [=](Referee& r, bool compare) -> std::optional<Verdict> {
+    return [strings = std::move(strings), query_for = std::move(query_for)](Referee& r,
+                                                                            bool compare) -> std::optional<Verdict> {
         for (Point p : strings) {
-            const auto verdict = query_for(p)(r, compare);
+            auto verdict = query_for(p)(r, compare);
             if (!verdict || !verdict->holds) return verdict;
         }
         return Verdict{true, {}};
@@ -176,7 +177,7 @@ std::optional<Verdict> VerdictAfter(Referee& referee, Colour colour, std::option
                                     const ReadingQuery& query, bool compare) {
     const auto played = move ? referee.Play(colour, *move) : referee.Pass(colour);
     if (!played || !*played) return std::nullopt;
-    const auto verdict = query(referee, compare);
+    auto verdict = query(referee, compare);
     if (!referee.Undo()) return std::nullopt;
     return verdict;
 }

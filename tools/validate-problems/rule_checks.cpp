@@ -98,6 +98,7 @@ bool AnswersHaveTheirForm(const Subject& s, Findings& findings) {
               std::all_of(answers.begin(), answers.end(), [&](const go::Answer& a) { return a.kind == expected.kind; });
     if (!ok) {
         std::vector<std::string> found;
+        found.reserve(answers.size());
         for (const auto& answer : answers) found.push_back(KindText(answer.kind));
         findings.Add("answer-form", "the problem needs " + std::to_string(expected.count) + " answer " +
                                         (expected.count == 1 ? "child " : "children ") +

@@ -5,6 +5,7 @@
 
 #include "boards/problem_file_reading.h"
 #include "tools/validate-problems/line_checks.h"
+#include "tools/validate-problems/line_truth.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
 
@@ -49,6 +50,8 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
             CheckOneReplyDeeper(subject, referee, findings);
         CheckOnlyCaptureSaves(subject, referee, findings);
         CheckLines(subject, referee, findings);
+        if (subject.row.goal == Goal::WinRace || subject.row.goal == Goal::TouchRaceWinner)
+            CheckRaceClosed(subject, findings);
     }
     CheckAgreement(subject, referee, findings);
     return findings.Take();

@@ -11,14 +11,15 @@ namespace {
 
 struct KeptSetting {
     const std::string& key;
-    std::vector<std::string> values;  // none: any whole number
+    std::vector<std::string> values;
 };
 
 // The settings an export carries, each with the values it may take.
-const std::array<KeptSetting, 2>& KeptSettings() {
-    static const std::array<KeptSetting, 2> kept = {{
+const std::array<KeptSetting, 3>& KeptSettings() {
+    static const std::array<KeptSetting, 3> kept = {{
         {setting::kCoordinates, {setting::kOn, setting::kOff}},
         {setting::kReview, {setting::kOn, setting::kOff}},
+        {setting::kTheme, {"system", "light", "dark"}},
     }};
     return kept;
 }

@@ -1,0 +1,159 @@
+#include "app/library_problem_model.h"
+
+#include <QQmlEngine>
+
+#include "app/library_shelf.h"
+#include "app/qml_engine.h"
+#include "boards/problem_board.h"
+
+namespace seki::qt {
+namespace {
+
+const QString kPaceSetting = QStringLiteral("line_pace_ms");
+
+QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
+
+}  // namespace
+
+LibraryProblemModel::LibraryProblemModel(QObject* parent) : QObject(parent) {
+    pace_.setSingleShot(true);
+    connect(&pace_, &QTimer::timeout, this, &LibraryProblemModel::NextStep);
+}
+
+LibraryProblemModel::~LibraryProblemModel() = default;
+
+LibraryShelf* LibraryProblemModel::Shelf() {
+    if (shelf_) return shelf_;
+    auto* engine = qobject_cast<QmlEngine*>(qmlEngine(this));
+    if (!engine) return nullptr;
+    shelf_ = &engine->library();
+    bool ok = false;
+    const int pace = engine->userSettings().value(kPaceSetting).toInt(&ok);
+    if (ok && pace >= 0) pace_ms_ = pace;
+    return shelf_;
+}
+
+QString LibraryProblemModel::name() const { return problem_ ? QString::fromStdString(problem_->name) : QString(); }
+QString LibraryProblemModel::question() const {
+    return problem_ ? QString::fromStdString(problem_->question) : QString();
+}
+
+void LibraryProblemModel::setProblem(const QString& id) {
+    if (id == id_) return;
+    id_ = id;
+    error_.clear();
+    problem_.reset();
+    solving_.reset();
+    star_points_.clear();
+    std::string why;
+    if (LibraryShelf* shelf = Shelf()) problem_ = shelf->Load(id.toStdString(), why);
+    if (!problem_) {
+        error_ = QString::fromStdString(why.empty() ? "no library" : why);
+        qCritical("Screen \"%s\": %s", qPrintable(id), qPrintable(error_));
+    } else {
+        solving_ = std::make_unique<library::Solving>(*problem_);
+        for (go::Point p : boards::StarPoints(problem_->size))
+            if (problem_->area.Contains(p)) star_points_.push_back(PointEntry(p));
+        solved_ = shelf_->Progress(id.toStdString()).solved;
+    }
+    emit loaded();
+    reset();
+}
+
+void LibraryProblemModel::Show(const go::Board& board, std::optional<go::Point> last) {
+    stones_.clear();
+    if (problem_) {
+        const boards::BoardArea& area = problem_->area;
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left; x <= area.right; ++x) {
+                const go::Colour colour = board.At({x, y});
+                if (colour == go::Colour::Empty) continue;
+                QVariantMap stone = PointEntry({x, y});
+                stone["black"] = colour == go::Colour::Black;
+                stone["last"] = last && *last == go::Point{x, y};
+                stones_.push_back(stone);
+            }
+    }
+    emit positionChanged();
+}
+
+void LibraryProblemModel::reset() {
+    pace_.stop();
+    pending_.clear();
+    state_ = State::Playing;
+    comment_.clear();
+    notice_ = Notice::None;
+    if (!solving_) return Show(go::Board(9), std::nullopt);
+    solving_->Reset();
+    Show(solving_->Position(), std::nullopt);
+}
+
+void LibraryProblemModel::play(int x, int y) {
+    if (!solving_ || state_ != State::Playing) return;
+    const go::Point p{x, y};
+    if (!problem_->area.Contains(p)) return;
+    const go::Colour learner = problem_->to_play;
+    const go::MoveResult tried = solving_->Position().Try(learner, p);
+    library::SolveOutcome outcome = solving_->Play(p);
+    if (!outcome.played) {
+        notice_ = tried.legality == go::Legality::Occupied ? Notice::Taken : Notice::Suicide;
+        emit positionChanged();
+        return;
+    }
+    notice_ = Notice::None;
+    StepLater(std::move(outcome.steps), outcome.end, true);
+}
+
+void LibraryProblemModel::replay() {
+    if (!solving_) return;
+    reset();
+    StepLater(solving_->RightLine(), library::End::Right, false);
+}
+
+void LibraryProblemModel::StepLater(std::vector<library::SolveStep> steps, library::End end, bool counts) {
+    pending_.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+    pending_end_ = end;
+    pending_counts_ = counts;
+    state_ = State::Answering;
+    // The learner's own move shows at once; a replay starts from the first position.
+    if (counts)
+        NextStep();
+    else
+        pace_.start(pace_ms_);
+}
+
+void LibraryProblemModel::NextStep() {
+    if (!pending_.empty()) {
+        const library::SolveStep step = std::move(pending_.front());
+        pending_.pop_front();
+        if (step.node >= 0) {
+            const std::string& text = problem_->nodes[static_cast<std::size_t>(step.node)].comment;
+            if (!text.empty()) comment_ = QString::fromStdString(text);
+        }
+        Show(step.board, step.move);
+    }
+    if (!pending_.empty()) {
+        pace_.start(pace_ms_);
+        return;
+    }
+    switch (pending_end_) {
+        case library::End::None:
+            state_ = State::Playing;
+            break;
+        case library::End::Right:
+            state_ = State::Right;
+            break;
+        case library::End::Wrong:
+            state_ = State::Wrong;
+            break;
+    }
+    if (pending_counts_ && pending_end_ != library::End::None) {
+        const bool right = pending_end_ == library::End::Right;
+        if (shelf_) shelf_->RecordTry(id_.toStdString(), right);
+        solved_ = solved_ || right;
+        emit answered(right);
+    }
+    emit positionChanged();
+}
+
+}  // namespace seki::qt

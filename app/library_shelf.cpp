@@ -1,0 +1,152 @@
+#include "app/library_shelf.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QPointer>
+
+#include "app/qml_engine.h"
+#include "library/stored_problem.h"
+
+namespace seki::qt {
+
+LibraryShelf::~LibraryShelf() {
+    stopping_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void LibraryShelf::Use(LibraryStore* store, const std::filesystem::path& data_dir, Log* log) {
+    store_ = store;
+    data_dir_ = data_dir;
+    log_ = log;
+}
+
+QVariantList LibraryShelf::collections() const {
+    QVariantList list;
+    if (!store_) return list;
+    for (const auto& c : store_->Collections())
+        list.push_back(QVariantMap{{"id", static_cast<int>(c.id)},
+                                   {"name", QString::fromStdString(c.name)},
+                                   {"problems", c.problems},
+                                   {"solved", c.solved}});
+    return list;
+}
+
+QVariantList LibraryShelf::problems(int collection) const {
+    QVariantList list;
+    if (!store_) return list;
+    for (const auto& entry : store_->Problems(collection)) {
+        const LibraryProgress progress = store_->Progress(entry.id);
+        list.push_back(QVariantMap{{"id", QString::fromStdString(entry.id)},
+                                   {"name", QString::fromStdString(entry.name)},
+                                   {"number", entry.number},
+                                   {"solved", progress.solved},
+                                   {"tries", progress.tries}});
+    }
+    return list;
+}
+
+void LibraryShelf::setShown(int collection) {
+    if (shown_ == collection) return;
+    shown_ = collection;
+    emit changed();
+}
+
+void LibraryShelf::add(const QList<QUrl>& urls) {
+    QStringList paths;
+    for (const auto& url : urls) paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+    AddPaths(paths);
+}
+
+void LibraryShelf::AddPaths(const QStringList& paths) {
+    if (paths.isEmpty() || !store_) return;
+    if (busy()) {
+        waiting_ << paths;
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& path : paths) files.emplace_back(path.toStdString());
+    done_ = 0;
+    total_ = 0;
+    if (log_) log_->Info("Adding problems from " + paths.join(", ").toStdString());
+    // Reading and copying run off the UI thread; the rows are written on it, once, when all is read.
+    worker_ = std::jthread([this, files = std::move(files), library = LibraryDir()] {
+        library::ImportReport report = library::ImportProblems(files, library, [this](int done, int total) {
+            QMetaObject::invokeMethod(this, [this, done, total] {
+                done_ = done;
+                total_ = total;
+                emit progressChanged();
+            });
+            return !stopping_.load();
+        });
+        QMetaObject::invokeMethod(this, [this, report = std::move(report)]() mutable { Finish(std::move(report)); });
+    });
+    emit progressChanged();
+}
+
+void LibraryShelf::Finish(library::ImportReport report) {
+    worker_.join();
+    last_added_ = 0;
+    last_skipped_.clear();
+    const auto now = QDateTime::currentMSecsSinceEpoch();
+    for (const auto& collection : report.collections) {
+        std::vector<LibraryEntry> entries;
+        for (const auto& problem : collection.problems)
+            entries.push_back({0, 0, problem.id, problem.file, problem.name});
+        if (store_->Add({0, collection.name, collection.folder, now, 0, 0}, entries))
+            last_added_ += static_cast<int>(entries.size());
+        else
+            last_skipped_ << QString::fromStdString(collection.name + ": the store did not take it");
+    }
+    for (const auto& line : report.skipped) {
+        last_skipped_ << QString::fromStdString(line);
+        if (log_) log_->Error("Problem skipped: " + line);
+    }
+    if (log_)
+        log_->Info("Added " + std::to_string(last_added_) + " problems from " + std::to_string(report.files) +
+                   " files; " + std::to_string(report.skipped.size()) + " skipped");
+    emit progressChanged();
+    emit changed();
+    if (!waiting_.isEmpty()) AddPaths(std::exchange(waiting_, {}));
+}
+
+void LibraryShelf::remove(int collection) {
+    if (!store_) return;
+    for (const auto& c : store_->Collections()) {
+        if (c.id != collection) continue;
+        store_->Remove(collection);
+        if (shown_ == collection) shown_ = 0;
+        // Only a folder the import named: a name from the store never reaches outside the library.
+        std::error_code error;
+        if (library::IsCollectionFolder(c.folder)) std::filesystem::remove_all(LibraryDir() / c.folder, error);
+        if (log_) log_->Info("Removed the collection " + c.name);
+    }
+    emit changed();
+}
+
+std::optional<library::LibraryProblem> LibraryShelf::Load(const std::string& id, std::string& why) const {
+    const auto entry = store_ ? store_->Find(id) : std::nullopt;
+    if (!entry) {
+        why = "no problem " + id + " in the library";
+        return std::nullopt;
+    }
+    for (const auto& c : store_->Collections()) {
+        if (c.id != entry->collection) continue;
+        library::StoredProblem stored = library::ReadStoredProblem(LibraryDir(), c.folder, entry->file, id);
+        why = stored.problem_text;
+        return std::move(stored.problem);
+    }
+    why = "no collection holds " + id;
+    return std::nullopt;
+}
+
+void LibraryShelf::RecordTry(const std::string& id, bool solved) {
+    if (!store_) return;
+    store_->RecordTry(id, solved);
+    emit changed();
+}
+
+LibraryShelf* LibraryShelfSingleton::create(QQmlEngine* qml, QJSEngine*) {
+    return EngineSingleton(qml, [](QmlEngine& engine) -> LibraryShelf& { return engine.library(); });
+}
+
+}  // namespace seki::qt

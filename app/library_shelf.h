@@ -1,0 +1,97 @@
+#pragma once
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "library/import.h"
+#include "library/problem.h"
+#include "platform/library_store.h"
+#include "platform/log.h"
+
+namespace seki::qt {
+
+// The learner's own problems as QML sees them (the singleton `Library`): the
+// collections with their counts, adding files and folders (read and copied
+// on a thread of its own, with progress), removing a collection. Reads the
+// store only when a screen asks, so that a start reads none of it.
+class LibraryShelf : public QObject {
+    Q_OBJECT
+    // [{id, name, problems, solved}], in the order they were added.
+    Q_PROPERTY(QVariantList collections READ collections NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY progressChanged)
+    Q_PROPERTY(int filesDone READ filesDone NOTIFY progressChanged)
+    Q_PROPERTY(int filesTotal READ filesTotal NOTIFY progressChanged)
+    // What the last add brought in, and one line per file or problem it left out.
+    Q_PROPERTY(int lastAdded READ lastAdded NOTIFY progressChanged)
+    Q_PROPERTY(QStringList lastSkipped READ lastSkipped NOTIFY progressChanged)
+    // The collection the library screen shows (0: the list of collections), kept
+    // while a problem of it is open; its problems as `problems` gives them.
+    Q_PROPERTY(int shown READ shown WRITE setShown NOTIFY changed)
+    Q_PROPERTY(QVariantList shownProblems READ shownProblems NOTIFY changed)
+public:
+    ~LibraryShelf() override;
+
+    // The store and the data folder (its copies live in <data>/library/); both outlive the shelf.
+    void Use(LibraryStore* store, const std::filesystem::path& data_dir, Log* log);
+
+    QVariantList collections() const;
+    bool busy() const { return worker_.joinable(); }
+    int filesDone() const { return done_; }
+    int filesTotal() const { return total_; }
+    int lastAdded() const { return last_added_; }
+    const QStringList& lastSkipped() const { return last_skipped_; }
+    int shown() const { return shown_; }
+    void setShown(int collection);
+    QVariantList shownProblems() const { return shown_ ? problems(shown_) : QVariantList(); }
+
+    // [{id, name, solved, tries}]: a collection's problems in order.
+    Q_INVOKABLE QVariantList problems(int collection) const;
+    // Files and folders, as the file dialog gives them (file: URLs) or as paths.
+    Q_INVOKABLE void add(const QList<QUrl>& urls);
+    void AddPaths(const QStringList& paths);
+    Q_INVOKABLE void remove(int collection);
+
+    // The problem with this id, read from its copy; none, with the reason in `why`.
+    std::optional<library::LibraryProblem> Load(const std::string& id, std::string& why) const;
+    void RecordTry(const std::string& id, bool solved);
+    LibraryProgress Progress(const std::string& id) const { return store_ ? store_->Progress(id) : LibraryProgress{}; }
+
+signals:
+    void changed();
+    void progressChanged();
+
+private:
+    void Finish(library::ImportReport report);
+    std::filesystem::path LibraryDir() const { return data_dir_ / "library"; }
+
+    LibraryStore* store_ = nullptr;
+    std::filesystem::path data_dir_;
+    Log* log_ = nullptr;
+    std::jthread worker_;
+    std::atomic<bool> stopping_{false};
+    int done_ = 0;
+    int total_ = 0;
+    int last_added_ = 0;
+    QStringList last_skipped_;
+    QStringList waiting_;  // paths asked for while an add runs
+    int shown_ = 0;
+};
+
+// The QML singleton `Library`: the engine's own.
+struct LibraryShelfSingleton {
+    Q_GADGET
+    QML_FOREIGN(seki::qt::LibraryShelf)
+    QML_NAMED_ELEMENT(Library)
+    QML_SINGLETON
+public:
+    static LibraryShelf* create(QQmlEngine* qml, QJSEngine* js);
+};
+
+}  // namespace seki::qt
