@@ -28,8 +28,10 @@ standins::LocalConsentOptions ConsentOptions(const StandInOptions& options, cons
     return consent;
 }
 
-AppParts::AppParts(const std::string& data_dir, const StandInOptions& stand_ins, const AppSettings& settings, Log& log)
-    : preferences_(std::make_unique<SqlitePreferenceStore>(data_dir, log)),
+AppParts::AppParts(const std::string& data_dir, const StandInOptions& stand_ins, const AppSettings& settings, Log& log,
+                   bool read_only)
+    : preferences_(read_only ? std::make_unique<SqlitePreferenceStore>(data_dir, log, SqlitePreferenceStore::ReadOnly{})
+                             : std::make_unique<SqlitePreferenceStore>(data_dir, log)),
       consent_(std::make_unique<standins::LocalConsentSdk>(ConsentOptions(stand_ins, data_dir), log)),
       ads_(std::make_unique<standins::LocalAdsSdk>(AdsOptions(stand_ins, settings), log, consent_.get())) {}
 

@@ -26,7 +26,9 @@ standins::LocalConsentOptions ConsentOptions(const StandInOptions& options, cons
 // and the stand-in SDKs as the command line sets them.
 class AppParts {
 public:
-    AppParts(const std::string& data_dir, const StandInOptions& stand_ins, const AppSettings& settings, Log& log);
+    // `read_only`: the store is read and never written (a run beside the app that owns the folder).
+    AppParts(const std::string& data_dir, const StandInOptions& stand_ins, const AppSettings& settings, Log& log,
+             bool read_only = false);
     ~AppParts();
 
     PreferenceStore& preferences() { return *preferences_; }

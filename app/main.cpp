@@ -21,6 +21,7 @@
 #include "app/problem_model.h"
 #include "app/progress_command.h"
 #include "app/qt_log.h"
+#include "app/quit_signals.h"
 #include "app/screen_dump.h"
 #include "app/sdk_screens.h"
 #include "app/single_instance.h"
@@ -113,21 +114,25 @@ int main(int argc, char** argv) {
         qCritical("no catalogue for the language %s is built in; the texts stay English", qPrintable(language.code()));
 
     seki::qt::QtLog log;
-    // A run that only takes a picture of the first frame neither claims the
-    // folder nor hands over: its caller wants the picture, whatever else runs.
+    const seki::qt::QuitSignals quit_signals;
+    // A run that only takes a picture of the first frame never hands over
+    // (its caller wants the picture, whatever else runs); beside an app that
+    // holds the folder it reads the store and writes nothing.
     const bool snapshot = !options.screenshot.isEmpty() || options.dump_screen;
     seki::qt::SingleInstance instance(data_dir, log);
-    switch (snapshot ? seki::qt::SingleInstance::Claim::Unguarded
-                     : instance.Take(std::chrono::seconds(10), options.paths)) {
+    const seki::qt::SingleInstance::Claim claim =
+        snapshot ? instance.TakeIfFree() : instance.Take(std::chrono::seconds(10), options.paths);
+    switch (claim) {
         case seki::qt::SingleInstance::Claim::HandedOver:
             std::cerr << "seki: Seki is already open on " << data_dir.toStdString() << "; it comes to the front\n";
             return 0;
         case seki::qt::SingleInstance::Claim::NoAnswer:
             std::cerr << "seki: Seki is already open on " << data_dir.toStdString()
-                      << " but does not answer; close it before starting again\n";
+                      << ", but it cannot be asked to come to the front: " << instance.Why().toStdString() << "\n";
             return 1;
         case seki::qt::SingleInstance::Claim::Owner:
         case seki::qt::SingleInstance::Claim::Unguarded:
+        case seki::qt::SingleInstance::Claim::Held:
             break;
     }
     // Reading the system's fonts is the longest step of a start, and the first
@@ -146,7 +151,8 @@ int main(int argc, char** argv) {
         adding && options.screen == QStringLiteral("Main") ? seki::qt::kLibraryScreen : options.screen.toStdString();
     // The layouts load on the QML loader thread while the store opens.
     engine.Preload(first);
-    parts.emplace(data_dir.toStdString(), options.stand_ins, settings, log);
+    parts.emplace(data_dir.toStdString(), options.stand_ins, settings, log,
+                  claim == seki::qt::SingleInstance::Claim::Held);
     sdk_screens.Attach(&parts->ads(), &parts->consent());
     seki::ProgressStore store(parts->preferences());
     seki::qt::ProblemModel::ReadFilesFrom(options.problems_dir);

@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,51 +18,76 @@
 namespace seki::qt {
 namespace {
 
+constexpr char kSocketName[] = "seki.socket";
 constexpr char kComeToFront[] = "front\n";
 constexpr char kOpen[] = "open ";
 constexpr char kEnd[] = "end\n";
-// What one request may hold: a peer cannot make the app keep more.
-constexpr qint64 kMaxLine = 4096 + sizeof kOpen;
-constexpr int kMaxPaths = 1000;
 constexpr int kSocketWaitMs = 500;
 constexpr int kRetryMs = 25;
+constexpr int kWatchMs = 1000;
+// What a socket's path may hold (sun_path, less its terminating zero).
+constexpr int kSocketPathMax = 107;
+
+// Whether the peer at the other end runs as this user.
+bool SameUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+// What one peer has sent so far, and the time it has left to finish.
+struct Request : QObject {
+    explicit Request(QLocalSocket* socket) : QObject(socket) {
+        idle.setSingleShot(true);
+        idle.start(SingleInstance::kIdle);
+    }
+    QTimer idle;
+    bool front = false;
+    bool over = false;
+    QStringList paths;
+};
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& data_dir, Log& log)
-    : log_(log), server_name_(ServerName(data_dir)), lock_path_(QDir(data_dir).filePath(QStringLiteral("seki.lock"))) {
+SingleInstance::SingleInstance(const QString& data_dir, Log& log) : log_(log), data_dir_(data_dir) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.setMaxPendingConnections(kMaxConnections);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
+    watch_.setInterval(kWatchMs);
+    connect(&watch_, &QTimer::timeout, this, [this] {
+        if (!server_.isListening()) Listen();
+    });
 }
 
 SingleInstance::~SingleInstance() {
-    if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with it; the file stays for the next start
+    server_.close();                           // removes the socket file
+    if (folder_fd_ >= 0) ::close(folder_fd_);  // the lock goes with it
 }
 
-// Nothing is written to the file: the lock is all it is for, and a start
-// waits for no disk.
+QString SingleInstance::SocketPath() const {
+    const QString path = QDir(data_dir_).absoluteFilePath(QString::fromLatin1(kSocketName));
+    if (QFile::encodeName(path).size() <= kSocketPathMax || folder_fd_ < 0) return path;
+    return QStringLiteral("/proc/self/fd/%1/%2").arg(folder_fd_).arg(QString::fromLatin1(kSocketName));
+}
+
+// The lock is on the folder itself: nothing is created, so a read-only
+// folder, or a file of the old lock's name that is a symlink or a folder,
+// changes nothing, and a start waits for no disk.
 SingleInstance::Lock SingleInstance::TryLock() {
-    if (lock_fd_ < 0) lock_fd_ = ::open(QFile::encodeName(lock_path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_fd_ < 0) return Unguarded("Cannot make the lock file ", errno);
-    int result;
-    do result = ::flock(lock_fd_, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
+    if (folder_fd_ < 0)
+        folder_fd_ = ::open(QFile::encodeName(data_dir_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int result = -1;
+    if (folder_fd_ >= 0) {
+        do result = ::flock(folder_fd_, LOCK_EX | LOCK_NB);
+        while (result != 0 && errno == EINTR);
+    }
     if (result == 0) return Lock::Taken;
-    if (errno == EWOULDBLOCK) return Lock::Held;
-    return Unguarded("Cannot lock ", errno);
-}
-
-// `error` is taken before the message is built, which may change errno.
-SingleInstance::Lock SingleInstance::Unguarded(const char* what, int error) {
-    log_.Error(what + lock_path_.toStdString() + ": " + std::strerror(error) +
+    const int error = errno;  // before the message is built, which may change it
+    if (error == EWOULDBLOCK) return Lock::Held;
+    log_.Error("Cannot lock the data folder " + data_dir_.toStdString() + ": " + std::strerror(error) +
                "; another start on this data folder will not be noticed");
     return Lock::Failed;
-}
-
-QString SingleInstance::ServerName(const QString& data_dir) {
-    const QString canonical = QFileInfo(data_dir).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("seki-") + QString::fromLatin1(hash.left(16).toHex());
 }
 
 SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience, const QStringList& paths) {
@@ -72,6 +96,7 @@ SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience, c
         switch (TryLock()) {
             case Lock::Taken:
                 Listen();
+                watch_.start();
                 return Claim::Owner;
             case Lock::Failed:
                 return Claim::Unguarded;
@@ -79,75 +104,117 @@ SingleInstance::Claim SingleInstance::Take(std::chrono::milliseconds patience, c
                 break;
         }
         if (AskToComeToFront(paths)) return Claim::HandedOver;
-        if (deadline.hasExpired()) return Claim::NoAnswer;
+        if (deadline.hasExpired() || foreign_) return Claim::NoAnswer;
         QThread::msleep(kRetryMs);
     }
 }
 
+SingleInstance::Claim SingleInstance::TakeIfFree() {
+    switch (TryLock()) {
+        case Lock::Taken:
+            return Claim::Owner;
+        case Lock::Held:
+            return Claim::Held;
+        case Lock::Failed:
+            break;
+    }
+    return Claim::Unguarded;
+}
+
 bool SingleInstance::AskToComeToFront(const QStringList& paths) {
+    const QString path = SocketPath();
+    if (!QFileInfo::exists(path)) {
+        why_ = QStringLiteral("it does not listen at %1 (its log says why)").arg(path);
+        return false;
+    }
     QLocalSocket socket;
-    socket.connectToServer(server_name_);
-    if (!socket.waitForConnected(kSocketWaitMs)) return false;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(kSocketWaitMs)) {
+        why_ = QStringLiteral("it does not answer at %1: %2").arg(path, socket.errorString());
+        return false;
+    }
+    if (!SameUser(socket)) {
+        why_ = QStringLiteral("%1 belongs to another user, who is not told anything").arg(path);
+        foreign_ = true;  // which no wait changes
+        return false;
+    }
     QByteArray request(kComeToFront);
-    for (const auto& path : paths) {
-        const QByteArray line = kOpen + QFileInfo(path).absoluteFilePath().toUtf8() + '\n';
+    for (const auto& handed : paths) {
+        const QByteArray line = kOpen + QFileInfo(handed).absoluteFilePath().toUtf8() + '\n';
         if (line.size() <= kMaxLine && line.count('\n') == 1) request += line;
     }
     socket.write(request + kEnd);
     const bool sent = socket.waitForBytesWritten(kSocketWaitMs);
     socket.disconnectFromServer();
+    if (!sent) why_ = QStringLiteral("it does not take the request at %1").arg(path);
     return sent;
 }
 
 void SingleInstance::Listen() {
-    // The lock is ours, so a socket of that name was left by a killed app.
-    QLocalServer::removeServer(server_name_);
-    if (!server_.listen(server_name_))
-        log_.Error("Cannot listen on " + server_name_.toStdString() + ": " + server_.errorString().toStdString() +
+    const QString path = SocketPath();
+    // The lock is ours, so whatever has the socket's name was left by a killed app.
+    QLocalServer::removeServer(path);
+    if (server_.listen(path)) return;
+    const std::string error = server_.errorString().toStdString();
+    // Once: the watch tries again every second.
+    if (error != last_listen_error_)
+        log_.Error("Cannot listen on " + path.toStdString() + ": " + error +
                    "; a second start on this data folder cannot bring this window to the front");
+    last_listen_error_ = error;
 }
 
 void SingleInstance::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // "front", then "open PATH" lines, then "end" (or the peer leaving). A
-        // line too long, too many paths or anything else ends the request unheard.
-        struct Request {
-            bool front = false;
-            bool over = false;
-            QStringList paths;
-        };
-        auto request = std::make_shared<Request>();
-        const auto read = [this, socket, request](bool leaving) {
-            const auto finish = [&](bool heard) {
-                if (heard && request->front && !request->over) emit activationRequested(request->paths);
-                request->over = true;
-                if (!leaving) socket->disconnectFromServer();
-            };
-            while (!request->over) {
-                if (!socket->canReadLine()) {
-                    if (leaving || socket->bytesAvailable() > kMaxLine) finish(leaving);
-                    return;
-                }
-                const QByteArray line = socket->readLine(kMaxLine + 1);
-                if (!request->front) {
-                    if (line != kComeToFront) return finish(false);
-                    request->front = true;
-                } else if (line == kEnd) {
-                    return finish(true);
-                } else if (line.startsWith(kOpen) && line.endsWith('\n') && request->paths.size() < kMaxPaths) {
-                    const QString path = QString::fromUtf8(line.mid(sizeof kOpen - 1).chopped(1));
-                    if (!QFileInfo(path).isAbsolute()) return finish(false);
-                    request->paths << path;
-                } else {
-                    return finish(false);
-                }
-            }
-        };
-        connect(socket, &QLocalSocket::readyRead, this, [read] { read(false); });
-        connect(socket, &QLocalSocket::disconnected, this, [read] { read(true); });
-        if (socket->bytesAvailable() > 0) read(false);
+        if (connections_ >= kMaxConnections || !SameUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        Serve(socket);
     }
+}
+
+void SingleInstance::Serve(QLocalSocket* socket) {
+    ++connections_;
+    auto* request = new Request(socket);  // ends with the socket
+    connect(request, &QObject::destroyed, this, [this] { --connections_; });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(&request->idle, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    // "front", then "open PATH" lines, then "end" (or the peer leaving). A
+    // line too long, too many paths or anything else ends the request unheard.
+    const auto read = [this, socket, request](bool leaving) {
+        request->idle.start(kIdle);
+        const auto finish = [&](bool heard) {
+            if (heard && request->front && !request->over) emit activationRequested(request->paths);
+            request->over = true;
+            if (!leaving) socket->disconnectFromServer();
+        };
+        while (!request->over) {
+            if (!socket->canReadLine()) {
+                if (leaving || socket->bytesAvailable() > kMaxLine) finish(leaving);
+                return;
+            }
+            const QByteArray line = socket->readLine(kMaxLine + 1);
+            if (!request->front) {
+                if (line != kComeToFront) return finish(false);
+                request->front = true;
+            } else if (line == kEnd) {
+                return finish(true);
+            } else if (line.startsWith(kOpen) && line.endsWith('\n') && request->paths.size() < kMaxPaths) {
+                const QString path = QString::fromUtf8(line.mid(sizeof kOpen - 1).chopped(1));
+                if (!QFileInfo(path).isAbsolute()) return finish(false);
+                request->paths << path;
+            } else {
+                return finish(false);
+            }
+        }
+    };
+    connect(socket, &QLocalSocket::readyRead, this, [read] { read(false); });
+    connect(socket, &QLocalSocket::disconnected, this, [read] { read(true); });
+    if (socket->bytesAvailable() > 0) read(false);
 }
 
 }  // namespace seki::qt

@@ -7,11 +7,13 @@ import Seki
 Rectangle {
     property alias text: message.text
     property color accent: Theme.sealText
+    // Wider than this, the text goes on over lines.
+    property real maxWidth: Infinity
 
     visible: false
-    width: message.implicitWidth + 2 * Theme.margin
+    width: Math.min(message.implicitWidth + 2 * Theme.margin, maxWidth)
     height: message.implicitHeight + Theme.gap * 1.6
-    radius: height / 2
+    radius: Math.min(height / 2, Theme.radius * 2)
     color: Theme.cardVeil
     border.color: accent
     border.width: Math.max(2, 2 * Theme.u)
@@ -22,6 +24,9 @@ Rectangle {
     Text {
         id: message
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         font.family: Theme.sans
         font.pixelSize: Theme.body * 1.1
         font.bold: true

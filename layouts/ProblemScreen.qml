@@ -79,17 +79,31 @@ Page {
         onActivated: backButton.press()
     }
 
+    // The board takes the largest square the window leaves it: above the
+    // messages and the buttons, or, in a window lying down, left of them.
+    readonly property bool landscape: width >= height * 1.2
+    readonly property real edge: Math.min(Theme.margin, height / 80)  // above and below
+    readonly property real boardSide: Math.min(height - 2 * edge, width - 3 * Theme.margin - 200 * Theme.u)
+    // Where the heading, the question, the messages and the buttons go.
+    Item {
+        id: textColumn
+        x: page.landscape ? 2 * Theme.margin + page.boardSide : Theme.margin
+        y: page.edge
+        width: page.width - x - Theme.margin
+        height: page.height - 2 * page.edge
+    }
+
     Item {
         id: header
-        x: Theme.margin
-        y: Theme.margin
-        width: parent.width - 2 * Theme.margin
-        height: Theme.touch
+        x: textColumn.x
+        y: textColumn.y
+        width: textColumn.width
+        height: Math.max(chip.height, title.implicitHeight)
         Rectangle {
             id: chip
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.touch * 0.85
+            width: Theme.touch * 0.55
             height: width
             radius: width / 2
             color: Theme.wood
@@ -104,6 +118,7 @@ Page {
             }
         }
         Text {
+            id: title
             anchors.left: chip.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
@@ -120,7 +135,7 @@ Page {
             visible: false
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.touch * 0.85
+            width: chip.width
             height: width
             radius: width / 2
             color: Theme.seal
@@ -162,18 +177,18 @@ Page {
         color: Theme.inkSoft
     }
 
-    // The board takes what the question, the messages, the entries and the
-    // buttons leave.
+    // Standing: what the question, the messages, the entries and the buttons
+    // leave; lying down: the square left of them.
     Item {
         id: boardSpace
-        anchors { left: header.left; right: header.right; top: foundCount.bottom; bottom: chapterEnd.top }
-        anchors.topMargin: Theme.gap * 1.5
-        anchors.bottomMargin: Theme.gap * 1.5
-        // Room for both messages under the board, kept while they are hidden,
-        // so that neither covers the board and the board never moves.
-        readonly property real messageRoom: Theme.gap + (lineRoom.visible ? lineRoom.height + messages.spacing : 0)
-                                            + rightRow.height + messages.spacing + wrong.height + messages.spacing
-                                            + caption.height
+        x: Theme.margin
+        y: page.landscape ? page.edge : foundCount.y + foundCount.height + Theme.gap * 0.5
+        width: page.landscape ? page.boardSide : page.width - 2 * Theme.margin
+        height: page.landscape ? page.boardSide
+                               : (entries.item || chapterEnd.shown ? chapterEnd.y : buttons.y) - Theme.gap * 0.5 - y
+        // Standing, room for the messages under the board, kept while they are
+        // hidden, so that none covers the board and the board never moves.
+        readonly property real messageRoom: page.landscape ? 0 : Theme.gap * 0.5 + messages.height
 
         Text {
             anchors.centerIn: parent
@@ -197,7 +212,7 @@ Page {
             maxWidth: boardSpace.width
             maxHeight: boardSpace.height - boardSpace.messageRoom
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / 3)
+            y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / (page.landscape ? 2 : 3))
             countedShown: right.visible
             moveNumbers: lineBar.numbers
             hintShown: !right.visible
@@ -211,104 +226,116 @@ Page {
                 }
             }
         }
+    }
 
-        // The two messages, in the room kept for them under the board.
-        Column {
-            id: messages
+    // The messages: standing, in the room kept for them under the board;
+    // lying down, under the question. Each has its own place: both show at
+    // once after a wrong answer that follows the right one.
+    Item {
+        id: messages
+        readonly property real spacing: Theme.gap * 0.5
+        x: page.landscape ? textColumn.x : boardSpace.x
+        y: page.landscape ? foundCount.y + foundCount.height + Theme.gap
+                          : boardSpace.y + board.y + board.height + Theme.gap * 0.5
+        width: page.landscape ? textColumn.width : boardSpace.width
+        height: caption.y + caption.height
+        // Room for the line's controls where the problem has lines to step through.
+        Item {
+            id: lineRoom
             anchors.horizontalCenter: parent.horizontalCenter
-            y: board.y + board.height + Theme.gap
-            spacing: Theme.gap * 0.5
-            // Room for the line's controls where the problem has lines to step through.
-            Item {
-                id: lineRoom
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: position.hasLines
-                width: lineBar.width
-                height: lineBar.height
-                LineBar {
-                    id: lineBar
-                    objectName: "Line bar"
-                    model: position
-                    visible: position.lineSteps > 1
-                }
+            visible: position.hasLines
+            width: lineBar.width
+            height: lineBar.height
+            LineBar {
+                id: lineBar
+                objectName: "Line bar"
+                model: position
+                visible: position.lineSteps > 1
             }
-            Row {
-                id: rightRow
-                anchors.horizontalCenter: parent.horizontalCenter
-                height: Math.max(right.height, Theme.touch)
-                spacing: Theme.gap
-                MessageCard {
-                    id: right
-                    objectName: "Right message"
-                    anchors.verticalCenter: parent.verticalCenter
-                    accent: Theme.pine
-                    text: ""
-                }
-                // Plays the right answer's line again, from the answer; made
-                // only while it can be used.
-                Loader {
-                    anchors.verticalCenter: parent.verticalCenter
-                    active: right.visible && position.hasProof
-                    sourceComponent: ActionButton {
-                        objectName: "Replay"
-                        textSize: Theme.small
-                        text: qsTr("Replay")
-                        accessibleName: qsTr("Replay the answer")
-                    }
-                    onLoaded: (item as ActionButton).clicked.connect(position.replay)
-                }
-                // After two wrong touches, until solved: where to look, then the idea.
-                Loader {
-                    anchors.verticalCenter: parent.verticalCenter
-                    active: position.hintReady && !right.visible
-                    sourceComponent: ActionButton {
-                        objectName: "Hint"
-                        textSize: Theme.small
-                        text: qsTr("Hint")
-                    }
-                    onLoaded: {
-                        const button = item as ActionButton
-                        button.accessibleName = Qt.binding(() => position.hints === 0 ? qsTr("Hint: where to look")
-                                                                                      : qsTr("Hint: the idea"))
-                        button.clicked.connect(position.hint)
-                    }
-                }
-            }
+        }
+        Row {
+            id: rightRow
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: lineRoom.visible ? lineRoom.height + messages.spacing : 0
+            height: Math.max(right.height, Theme.touch)
+            spacing: Theme.gap
             MessageCard {
-                id: wrong
-                objectName: "Wrong message"
-                anchors.horizontalCenter: parent.horizontalCenter
-                accent: Theme.sealText
+                id: right
+                objectName: "Right message"
+                anchors.verticalCenter: parent.verticalCenter
+                maxWidth: messages.width - (replay.item ? (replay.item as Item).width + rightRow.spacing : 0)
+                accent: Theme.pine
                 text: ""
             }
-            // Why the wrong move fails, while its refutation is on the board, why
-            // a touch wrote nothing, or a hint's idea; room for two lines is kept.
-            Text {
-                id: caption
-                objectName: "Line caption"
-                readonly property var notices: ({
-                    [ProblemModel.Taken]: qsTr("That point is taken."),
-                    [ProblemModel.Suicide]: qsTr("Black may not play there: the stone would have no liberty.")
-                })
-                width: boardSpace.width
-                height: font.pixelSize * 2.8
-                visible: text !== ""
-                text: notices[position.notice] ?? (position.lineCaption !== "" || right.visible ? position.lineCaption : position.hintIdea)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignTop
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
-                // Lines of one height whatever font draws them (the CJK
-                // fallbacks stand taller), so that two always fit.
-                lineHeightMode: Text.FixedHeight
-                lineHeight: font.pixelSize * 1.35
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
-                font.family: Theme.sans
-                font.pixelSize: Theme.body
-                color: Theme.ink
+            // Plays the right answer's line again, from the answer; made
+            // only while it can be used.
+            Loader {
+                id: replay
+                anchors.verticalCenter: parent.verticalCenter
+                active: right.visible && position.hasProof
+                sourceComponent: ActionButton {
+                    objectName: "Replay"
+                    textSize: Theme.small
+                    text: qsTr("Replay")
+                    accessibleName: qsTr("Replay the answer")
+                }
+                onLoaded: (item as ActionButton).clicked.connect(position.replay)
             }
+            // After two wrong touches, until solved: where to look, then the idea.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: position.hintReady && !right.visible
+                sourceComponent: ActionButton {
+                    objectName: "Hint"
+                    textSize: Theme.small
+                    text: qsTr("Hint")
+                }
+                onLoaded: {
+                    const button = item as ActionButton
+                    button.accessibleName = Qt.binding(() => position.hints === 0 ? qsTr("Hint: where to look")
+                                                                                  : qsTr("Hint: the idea"))
+                    button.clicked.connect(position.hint)
+                }
+            }
+        }
+        MessageCard {
+            id: wrong
+            objectName: "Wrong message"
+            maxWidth: messages.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: rightRow.y + rightRow.height + messages.spacing
+            accent: Theme.sealText
+            text: ""
+        }
+        // Why the wrong move fails, while its refutation is on the board, why
+        // a touch wrote nothing, or a hint's idea; room for two lines is kept.
+        Text {
+            id: caption
+            objectName: "Line caption"
+            y: wrong.y + wrong.height + messages.spacing
+            readonly property var notices: ({
+                [ProblemModel.Taken]: qsTr("That point is taken."),
+                [ProblemModel.Suicide]: qsTr("Black may not play there: the stone would have no liberty.")
+            })
+            width: messages.width
+            height: font.pixelSize * 2.4
+            visible: text !== ""
+            text: notices[position.notice] ?? (position.lineCaption !== "" || right.visible ? position.lineCaption
+                                                                                             : position.hintIdea)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
+            // Lines of one height whatever font draws them (the CJK fallbacks
+            // stand taller), so that two always fit.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * 1.2
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            color: Theme.ink
         }
     }
 
@@ -316,7 +343,7 @@ Page {
     // only on counting screens, as high as they are.
     Loader {
         id: entries
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
+        anchors { horizontalCenter: textColumn.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.gap }
         active: position.entries.length > 0
         Component.onCompleted: setSource("CountingEntries.qml", {
             behaviour: problemBehaviour, position: position, availableWidth: Qt.binding(() => header.width)
@@ -337,7 +364,7 @@ Page {
 
     Row {
         id: buttons
-        anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: Theme.margin }
+        anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: page.edge }
         spacing: Theme.gap * 0.6
         readonly property real cell: (width - 3 * spacing) / 4
 

@@ -121,8 +121,11 @@ struct SqlitePreferenceStore::Connection {
     sqlite3_stmt* upsert = nullptr;
 };
 
+SqlitePreferenceStore::SqlitePreferenceStore(Log& log, std::chrono::milliseconds busy_timeout)
+    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {}
+
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, std::chrono::milliseconds busy_timeout)
-    : log_(log), busy_timeout_(busy_timeout), settings_(log), history_(log), library_(log) {
+    : SqlitePreferenceStore(log, busy_timeout) {
     opening_.folder = folder.string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -155,6 +158,24 @@ void SqlitePreferenceStore::Keep(sqlite::Stored stored, std::unique_ptr<Connecti
     history_.Use(std::move(stored.history), connection ? connection->db : nullptr);
     library_.Use(connection ? connection->db : nullptr);
     connection_ = std::move(connection);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder, Log& log, ReadOnly)
+    : SqlitePreferenceStore(log, kBusyTimeout) {
+    opening_.folder = folder.string();
+    std::error_code error;
+    const fs::path file = fs::absolute(folder / kFileName, error);
+    if (error || store_file::Inspect(file) != store_file::Kind::Database) return;
+    sqlite3* db = nullptr;
+    sqlite::Stored stored;
+    int code =
+        sqlite3_open_v2(store_file::ReadOnlyUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) sqlite3_busy_timeout(db, static_cast<int>(busy_timeout_.count()));
+    if (code == SQLITE_OK) code = sqlite::Exec(db, "BEGIN");
+    if (code == SQLITE_OK) code = sqlite::ReadStored(db, stored);
+    if (code != SQLITE_OK) log_.Error("progress store: cannot read " + file.string() + ": " + sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    Keep(std::move(stored), nullptr);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;

@@ -54,6 +54,10 @@ public:
     // Creates the folder when it is missing.
     SqlitePreferenceStore(const std::filesystem::path& folder, Log& log,
                           std::chrono::milliseconds busy_timeout = kBusyTimeout);
+    // Reads what the folder's file holds and writes nothing, not even a new
+    // file: for a run beside the app that owns the folder. Writes stay in memory.
+    struct ReadOnly {};
+    SqlitePreferenceStore(const std::filesystem::path& folder, Log& log, ReadOnly);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -72,6 +76,8 @@ public:
     LibraryStore& Library() { return library_; }
 
 private:
+    // Every member in its state before a file is opened.
+    SqlitePreferenceStore(Log& log, std::chrono::milliseconds busy_timeout);
     struct Connection;
     using Values = std::unordered_map<std::string, std::int32_t>;
     // Why a file could not be used; only a damaged one is moved aside.

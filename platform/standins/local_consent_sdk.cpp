@@ -27,12 +27,14 @@ bool Required(const LocalConsentOptions& options) {
 }
 
 // Writes the whole file or nothing: a crash leaves the old decision in place.
+// The temporary file has a name of its own, made new (never a symlink, a
+// pipe or another file that lies there), and the rename replaces whatever
+// is at the path rather than writing through it.
 bool WriteAtomically(const std::filesystem::path& path, const std::string& content) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    auto temporary = path;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool written =
         ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) && ::fsync(fd) == 0;
@@ -47,6 +49,16 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& conte
 LocalConsentSdk::LocalConsentSdk(LocalConsentOptions options, Log& log)
     : data_dir_(std::move(options.data_dir)), log_(log), required_(Required(options)) {
     decision_ = ReadDecision();
+}
+
+LocalConsentSdk::~LocalConsentSdk() {
+    // A decision the worker has not written yet (the app ends at once) is written now.
+    std::optional<Choice> unsaved;
+    {
+        std::lock_guard lock(mutex_);
+        unsaved = std::exchange(unsaved_, std::nullopt);
+    }
+    if (unsaved) SaveDecision(*unsaved);
 }
 
 void LocalConsentSdk::RefreshConsent(Completion on_refreshed) {
@@ -113,15 +125,30 @@ void LocalConsentSdk::CloseForm(std::optional<Choice> choice) {
         on_dismissed = std::exchange(pending_form_, nullptr);
         if (choice) decision_ = choice;
     }
-    // Written outside the lock: MayRequestAds() on other threads need not wait for the disk.
-    std::optional<SdkError> error;
-    if (choice && !WriteDecision(*choice)) {
-        log_.Error("Consent decision could not be saved to " + DecisionFile().string() +
-                   "; it holds for this session only.");
-        error = SdkError{kNotSavedCode, "The consent decision could not be saved."};
-    }
     on_change_.Notify();
-    worker_.Post([error, on_dismissed = std::move(on_dismissed)] { on_dismissed(error); });
+    if (choice) {
+        std::lock_guard lock(mutex_);
+        unsaved_ = choice;
+    }
+    // Written on the worker: the caller (the window's thread) never waits for the disk.
+    worker_.Post([this, on_dismissed = std::move(on_dismissed)] {
+        std::optional<Choice> unsaved;
+        {
+            std::lock_guard lock(mutex_);
+            unsaved = std::exchange(unsaved_, std::nullopt);
+        }
+        std::optional<SdkError> error;
+        if (unsaved && !SaveDecision(*unsaved))
+            error = SdkError{kNotSavedCode, "The consent decision could not be saved."};
+        on_dismissed(error);
+    });
+}
+
+bool LocalConsentSdk::SaveDecision(Choice choice) const {
+    if (WriteDecision(choice)) return true;
+    log_.Error("Consent decision could not be saved to " + DecisionFile().string() +
+               "; it holds for this session only.");
+    return false;
 }
 
 std::filesystem::path LocalConsentSdk::DecisionFile() const { return data_dir_ / "consent.txt"; }

@@ -43,6 +43,7 @@ public:
     static constexpr int kNotSavedCode = 3;
 
     LocalConsentSdk(LocalConsentOptions options, Log& log);
+    ~LocalConsentSdk() override;
 
     void RefreshConsent(Completion on_refreshed) override;
     void ShowFormIfRequired(Completion on_closed) override;
@@ -70,6 +71,8 @@ private:
     std::filesystem::path DecisionFile() const;
     std::optional<Choice> ReadDecision() const;
     bool WriteDecision(Choice choice) const;
+    // Writes it, or logs why it cannot.
+    bool SaveDecision(Choice choice) const;
     // Opens the form unless one is open or the information was never refreshed.
     void OpenForm(Completion on_closed, bool only_if_required);
     void CloseForm(std::optional<Choice> choice);
@@ -79,6 +82,7 @@ private:
     const bool required_;
     mutable std::mutex mutex_;
     std::optional<Choice> decision_;
+    std::optional<Choice> unsaved_;  // chosen, not yet written
     bool refreshed_ = false;
     Completion pending_form_;
     ChangeNotifier on_change_;

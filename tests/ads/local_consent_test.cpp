@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/memory/in_memory_engine.h"
@@ -62,7 +64,7 @@ TEST_F(LocalConsent, DecisionSurvivesANewInstance) {
         auto second = Make();
         EXPECT_EQ(second->Decision(), choice);
         EXPECT_TRUE(second->MayRequestAds());
-        EXPECT_FALSE(std::filesystem::exists(dir / "consent.txt.tmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file is left";
     }
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -150,6 +152,41 @@ TEST_F(LocalConsent, ALineEndOfAnotherSystemStillHoldsTheDecision) {
         EXPECT_EQ(Make()->Decision(), choice) << content;
     }
     EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+}
+
+// What lies at the names a writer might use for its temporary file is never
+// written through or waited on: the decision lands in consent.txt alone.
+TEST_F(LocalConsent, TheDecisionIsWrittenPastWhatLiesBesideIt) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a symlink", [&] { std::filesystem::create_symlink(outside, dir / "consent.txt.tmp"); }},
+        {"a pipe with no reader", [&] { ASSERT_EQ(::mkfifo((dir / "consent.txt.tmp").c_str(), 0600), 0); }},
+        {"a symlink at the file itself", [&] { std::filesystem::create_symlink(outside, dir / "consent.txt"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(outside) << "kept";
+        make();
+        auto consent = Make();
+        std::promise<void> decided;
+        std::thread user([&] {
+            Decide(*consent, Choice::Consent);
+            decided.set_value();
+        });
+        const bool chosen = decided.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        EXPECT_TRUE(chosen) << "the choice waits for the file";
+        if (!chosen) std::ifstream(dir / "consent.txt.tmp");  // lets a writer that waits on the pipe go
+        user.join();
+        EXPECT_EQ(Make()->Decision(), Choice::Consent);
+        std::ifstream kept(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept") << "nothing written through a link";
+        std::filesystem::remove(outside);
+    }
 }
 
 TEST_F(LocalConsent, UnsavableDecisionHoldsForTheSessionAndFailsTheForm) {

@@ -184,9 +184,15 @@ public:
                  QString::number(window.height() / 2), "click", "5"});
             app.Frames(2);
         }
+        // The wheel scrolls smoothly: the item is clicked once it stands still.
+        const bool still = app.WaitFor([&] {
+            const QRectF before = app.Rect(name);
+            app.Frames(1);
+            return app.Rect(name) == before;
+        });
         const QPointF centre = app.Rect(name).center();
-        const bool done = XDo({"mousemove", "--window", window_, QString::number(qRound(centre.x())),
-                               QString::number(qRound(centre.y())), "click", "1"});
+        const bool done = still && XDo({"mousemove", "--window", window_, QString::number(qRound(centre.x())),
+                                        QString::number(qRound(centre.y())), "click", "1"});
         app.Frames(2);
         return done;
     }
@@ -345,9 +351,9 @@ TEST(Desktop, PicturesOfTheDarkLook) {
     x.Start("Main");
     ASSERT_TRUE(x.Click("Theme dark"));
     const QString out = QStringLiteral(SEKI_BINARY_DIR "/tests/desktop/");
-    for (const QSize size : {QSize(320, 480), QSize(540, 700)}) {
+    for (const QSize size : {QSize(320, 480), QSize(800, 480)}) {
         x.app.Resize(size.width(), size.height());
-        for (const char* screen : {"Main", "GAA"}) {
+        for (const char* screen : {"Main", "RAN"}) {
             x.app.Open(screen);
             const QString file =
                 out + QStringLiteral("dark-%1-%2x%3.png").arg(screen).arg(size.width()).arg(size.height());

@@ -6,10 +6,14 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,21 +64,34 @@ private:
     fs::path path_;
 };
 
+// How a run starts, beyond the defaults.
+struct Start {
+    std::vector<std::string> options;
+    std::string data = "data";                                     // the data folder, below the case's folder
+    std::vector<std::pair<std::string, std::string>> environment;  // set for the run
+    rlim_t max_files = 0;                                          // its descriptor limit; 0: the usual one
+};
+
 // One run of the real app on the offscreen platform; its standard output and
 // error go to files beside the data folder.
 class AppRun {
 public:
-    AppRun(const Folder& folder, const std::string& name, std::vector<std::string> options = {},
-           const std::string& data = "data")
+    AppRun(const Folder& folder, const std::string& name, Start start = {})
         : out_(folder / (name + ".out")), err_(folder / (name + ".err")) {
-        std::vector<std::string> arguments = {
-            SEKI_APP, "--data-dir", (folder / data).string(), "--consent", "not-required", "--ad-fill", "no-fill"};
-        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<std::string> arguments = {SEKI_APP,    "--data-dir",   (folder / start.data).string(),
+                                              "--consent", "not-required", "--ad-fill",
+                                              "no-fill"};
+        arguments.insert(arguments.end(), start.options.begin(), start.options.end());
         pid_ = ::fork();
         if (pid_ != 0) return;
         ::dup2(::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         ::dup2(::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        for (const auto& [name, value] : start.environment) ::setenv(name.c_str(), value.c_str(), 1);
+        if (start.max_files > 0) {
+            const rlimit files{start.max_files, start.max_files};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -134,9 +151,9 @@ void ExpectStoreSound(const fs::path& file) {
 // one start hands over to the other and ends; that other keeps the folder, is
 // asked to come to the front, and opens its store without an error. Returns
 // the one that kept the folder, none when that did not happen.
-std::unique_ptr<AppRun> StartTwice(const Folder& folder, const std::string& name) {
-    auto first = std::make_unique<AppRun>(folder, name + "-1");
-    auto second = std::make_unique<AppRun>(folder, name + "-2");
+std::unique_ptr<AppRun> StartTwice(const Folder& folder, const std::string& name, const Start& start = {}) {
+    auto first = std::make_unique<AppRun>(folder, name + "-1", start);
+    auto second = std::make_unique<AppRun>(folder, name + "-2", start);
     if (!WaitUntil([&] { return !first->Running() || !second->Running(); })) {
         ADD_FAILURE() << "neither start ended:\n" << first->Errors() << second->Errors();
         return nullptr;
@@ -166,28 +183,151 @@ TEST(SingleInstance, OfTwoStartsAtOnceOneKeepsTheFolderAndTheOtherHandsOver) {
     }
 }
 
-TEST(SingleInstance, AKilledAppLeavesNothingThatStopsTheNextStart) {
+// The socket lives in the data folder, the one place every start on it
+// sees, and goes with the app; a killed app's is taken over.
+TEST(SingleInstance, TheSocketIsInTheDataFolderAndAKilledAppsIsTakenOver) {
     Folder folder;
     auto killed = StartTwice(folder, "killed");
     ASSERT_TRUE(killed);
+    ASSERT_TRUE(fs::is_socket(folder / "data/seki.socket"));
+    EXPECT_EQ(fs::status(folder / "data/seki.socket").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
     killed->Kill(SIGKILL);
-    ASSERT_TRUE(fs::exists(folder / "data/seki.lock"));  // and its socket: both stale now
-    EXPECT_TRUE(StartTwice(folder, "next"));
+    auto next = StartTwice(folder, "next");
+    ASSERT_TRUE(next);
+    next->Kill(SIGTERM);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "data/seki.socket"))) << "an app that ends removes it";
 }
 
-TEST(SingleInstance, AFolderHeldByAnAppThatDoesNotAnswerIsLeftAlone) {
+// Held by this live process, which answers no socket.
+int HoldFolder(const fs::path& data) {
+    fs::create_directories(data);
+    const int held = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    return held;
+}
+
+TEST(SingleInstance, AFolderHeldByAnAppThatDoesNotListenIsLeftAloneAndSaysWhy) {
     Folder folder;
-    fs::create_directory(folder / "data");
-    // Held by this live process, which answers no socket.
-    const int held = ::open((folder / "data/seki.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const int held = HoldFolder(folder / "data");
     AppRun start(folder, "start");
     ASSERT_TRUE(WaitUntil([&] { return !start.Running(); }));
     EXPECT_EQ(start.ExitStatus(), 1) << start.Errors();
-    EXPECT_THAT(start.Errors(), HasSubstr("does not answer"));
+    EXPECT_THAT(start.Errors(), HasSubstr("it does not listen at " + (folder / "data/seki.socket").string()));
     EXPECT_FALSE(fs::exists(folder / "data/progress.sqlite"));
     ::close(held);
+}
+
+// A socket another user made where the app's should be is never handed
+// anything (only root can play the other user here).
+TEST(SingleInstance, ASocketOfAnotherUserIsNotHandedOverTo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    Folder folder;
+    const int held = HoldFolder(folder / "data");
+    fs::permissions(folder / "data", fs::perms::all);
+    fs::permissions(folder / "data/..", fs::perms::owner_all | fs::perms::others_exec);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t squatter = ::fork();
+    if (squatter == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, (folder / "data/seki.socket").c_str(), sizeof address.sun_path - 1);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) ::_exit(11);
+        (void)!::write(ready[1], "r", 1);
+        for (;;) ::close(::accept(fd, nullptr, nullptr));
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's socket is listening";
+    ::close(ready[0]);
+    AppRun start(folder, "start");
+    ASSERT_TRUE(WaitUntil([&] { return !start.Running(); }));
+    EXPECT_EQ(start.ExitStatus(), 1) << start.Errors();
+    EXPECT_THAT(start.Errors(), HasSubstr("belongs to another user"));
+    ::kill(squatter, SIGKILL);
+    ::waitpid(squatter, nullptr, 0);
+    ::close(held);
+}
+
+// Whatever lies at the old lock file's name, the folder is guarded: nothing
+// is made through a symlink, and a second start hands over.
+TEST(SingleInstance, TheGuardHoldsWhateverIsAtTheOldLockName) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& data, const fs::path& outside)> make;
+    } cases[] = {
+        {"a dangling symlink",
+         [](const fs::path& data, const fs::path& outside) {
+             fs::create_symlink(outside / "made-through-the-link", data / "seki.lock");
+         }},
+        {"a symlink loop",
+         [](const fs::path& data, const fs::path&) { fs::create_symlink(data / "seki.lock", data / "seki.lock"); }},
+        {"a folder", [](const fs::path& data, const fs::path&) { fs::create_directory(data / "seki.lock"); }},
+        {"a file no one may open",
+         [](const fs::path& data, const fs::path&) {
+             std::ofstream(data / "seki.lock") << "";
+             fs::permissions(data / "seki.lock", fs::perms::none);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        Folder folder;
+        fs::create_directories(folder / "data");
+        fs::create_directories(folder / "outside");
+        make(folder / "data", folder / "outside");
+        auto kept = StartTwice(folder, "start");
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(fs::is_empty(folder / "outside")) << "nothing made outside the data folder";
+    }
+}
+
+// A start whose temporary folder is elsewhere, or whose data folder's path is
+// too long for a socket's name, still finds the running app.
+TEST(SingleInstance, StartsThatLookElsewhereStillFindTheRunningApp) {
+    Folder folder;
+    fs::create_directories(folder / "tmp-1");
+    fs::create_directories(folder / "tmp-2");
+    const std::string deep = "data/" + std::string(60, 'd') + "/" + std::string(60, 'e');
+    for (const std::string& data : {std::string("data"), deep}) {
+        SCOPED_TRACE(data);
+        auto owner =
+            std::make_unique<AppRun>(folder, "owner", Start{{}, data, {{"TMPDIR", (folder / "tmp-1").string()}}, 0});
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / data / "progress.sqlite"); })) << owner->Errors();
+        AppRun again(folder, "again", Start{{}, data, {{"TMPDIR", (folder / "tmp-2").string()}}, 0});
+        ASSERT_TRUE(WaitUntil([&] { return !again.Running(); }));
+        EXPECT_EQ(again.ExitStatus(), 0) << again.Errors();
+        EXPECT_THAT(again.Errors(), HasSubstr(kHandedOver));
+        EXPECT_TRUE(WaitUntil([&] { return owner->Logged(kCameToFront); })) << owner->Errors();
+    }
+}
+
+// Idle connections to the socket cost the app nothing it needs: they are
+// capped and timed out, and a later start still gets through.
+TEST(SingleInstance, IdleConnectionsNeitherUseUpTheAppNorStopALaterStart) {
+    Folder folder;
+    auto owner = StartTwice(folder, "owner", Start{{}, "data", {}, 256});
+    ASSERT_TRUE(owner);
+    std::vector<int> idle;
+    for (int i = 0; i < 600; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, (folder / "data/seki.socket").c_str(), sizeof address.sun_path - 1);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        idle.push_back(fd);
+        if (i % 50 == 49) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let it accept
+    }
+    EXPECT_TRUE(fs::is_socket(folder / "data/seki.socket")) << "the app still listens";
+    AppRun again(folder, "again");
+    ASSERT_TRUE(WaitUntil([&] { return !again.Running(); }));
+    EXPECT_EQ(again.ExitStatus(), 0) << again.Errors();
+    EXPECT_THAT(again.Errors(), HasSubstr(kHandedOver));
+    EXPECT_TRUE(owner->Running());
+    EXPECT_THAT(owner->Errors(), Not(HasSubstr("Cannot listen")));
+    for (const int fd : idle) ::close(fd);
 }
 
 TEST(SingleInstance, AnotherSpellingOfTheFolderIsTheSameFolder) {
@@ -195,7 +335,7 @@ TEST(SingleInstance, AnotherSpellingOfTheFolderIsTheSameFolder) {
     auto owner = StartTwice(folder, "owner");
     ASSERT_TRUE(owner);
     fs::create_directory_symlink(folder / "data", folder / "link");
-    AppRun again(folder, "again", {}, "link/../link/.");
+    AppRun again(folder, "again", Start{{}, "link/../link/.", {}, 0});
     ASSERT_TRUE(WaitUntil([&] { return !again.Running(); }));
     EXPECT_EQ(again.ExitStatus(), 0) << again.Errors();
     EXPECT_THAT(again.Errors(), HasSubstr(kHandedOver));
@@ -205,11 +345,26 @@ TEST(SingleInstance, APictureOfTheFirstFrameIsTakenWhileTheAppRuns) {
     Folder folder;
     auto owner = StartTwice(folder, "owner");
     ASSERT_TRUE(owner);
-    AppRun dump(folder, "dump", {"--dump-screen"});
+    AppRun dump(folder, "dump", Start{{"--dump-screen"}, "data", {}, 0});
     ASSERT_TRUE(WaitUntil([&] { return !dump.Running(); }));
     EXPECT_EQ(dump.ExitStatus(), 0) << dump.Errors();
     EXPECT_THAT(dump.Output(), HasSubstr("\"Chapter A\""));
     EXPECT_TRUE(owner->Running());
+}
+
+// A picture taken while another app holds the folder reads the store and
+// changes nothing, not even a file it cannot read (which that app may be
+// about to mend); with the folder free it is a start like any other.
+TEST(SingleInstance, APictureBesideTheAppThatHoldsTheFolderChangesNothing) {
+    Folder folder;
+    const int held = HoldFolder(folder / "data");
+    std::ofstream(folder / "data/progress.sqlite") << "x";
+    AppRun dump(folder, "dump", Start{{"--dump-screen"}, "data", {}, 0});
+    ASSERT_TRUE(WaitUntil([&] { return !dump.Running(); }));
+    EXPECT_EQ(dump.ExitStatus(), 0) << dump.Errors();
+    EXPECT_EQ(Contents(folder / "data/progress.sqlite"), "x");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 1) << "nothing moved aside or made";
+    ::close(held);
 }
 
 TEST(SingleInstance, ALaterStartHandsItsProblemFilesToTheRunningApp) {
@@ -221,7 +376,7 @@ TEST(SingleInstance, ALaterStartHandsItsProblemFilesToTheRunningApp) {
     // A relative path, as a file manager or a shell gives it, reaches the app whole.
     const fs::path before = fs::current_path();
     fs::current_path(folder / "added");
-    AppRun again(folder, "again", {"three.sgf"});
+    AppRun again(folder, "again", Start{{"three.sgf"}, "data", {}, 0});
     fs::current_path(before);
     ASSERT_TRUE(WaitUntil([&] { return !again.Running(); }));
     EXPECT_EQ(again.ExitStatus(), 0) << again.Errors();

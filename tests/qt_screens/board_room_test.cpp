@@ -1,0 +1,62 @@
+// The board takes the largest square the window leaves it: above the
+// messages and the buttons in a window standing up, left of them in one
+// lying down; nothing of the screen covers it.
+#include <gtest/gtest.h>
+#include <QQuickWindow>
+
+#include "tests/qt_screens/problem_files.h"
+#include "tests/qt_support/window_app.h"
+
+namespace seki::qt::testing {
+namespace {
+
+// What a problem screen shows besides the board.
+const char* const kAround[] = {"Question", "Right message", "Wrong message", "Line caption",
+                               "Previous", "Main",          "Again",         "Next"};
+
+void ExpectClearOfTheBoard(WindowApp& app) {
+    const QRectF board = app.Rect("Board");
+    for (const char* name : kAround) EXPECT_FALSE(app.Rect(name).intersects(board)) << name << " over the board";
+    EXPECT_TRUE(QRectF(0, 0, app.engine().window()->width(), app.engine().window()->height()).contains(board));
+}
+
+// 14 px a point for the whole 19x19 board (RAN) needs the room the line
+// bar's row takes under it: with that row, 12 px.
+TEST(BoardRoom, AtTheSmallestWindowEveryShownAreaIsTwelvePixelsAPointAtLeast) {
+    WindowApp::Setup setup;
+    setup.window_size = QSize(320, 480);
+    WindowApp app(setup);
+    app.Start("Main");
+    for (const std::string& name : AllProblemNames()) {
+        SCOPED_TRACE(name);
+        app.Open(name);
+        EXPECT_GE(app.Item("Board")->property("shownCell").toDouble(), 12.0);
+        ExpectClearOfTheBoard(app);
+    }
+}
+
+TEST(BoardRoom, InAWindowLyingDownTheBoardIsLeftOfTheTextAndTheButtons) {
+    WindowApp::Setup setup;
+    setup.window_size = QSize(800, 480);
+    WindowApp app(setup);
+    app.Start("Main");
+    app.engine().window()->setMinimumSize(QSize(200, 200));
+    // 1280x720 at scale 2, 800x480, a wide desktop window.
+    for (const QSize size : {QSize(540, 304), QSize(800, 480), QSize(1280, 720)}) {
+        app.Resize(size.width(), size.height());
+        for (const char* name : {"RAN", "OAA", "SAA", "AAA"}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()));
+            app.Open(name);
+            ExpectClearOfTheBoard(app);
+            const QRectF board = app.Rect("Board");
+            EXPECT_LE(board.right(), app.Rect("Question").left());
+            EXPECT_LE(board.right(), app.Rect("Previous").left());
+            if (std::string(name) == "RAN") {  // all 19 points: the square is the window's height, less its edges
+                EXPECT_GE(board.height(), size.height() * 0.9);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace seki::qt::testing
