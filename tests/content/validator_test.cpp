@@ -61,6 +61,9 @@ const Fault kFaults[] = {
     {"missing-gn/AAD.sgf", "AAD: file-readable: "},
     {"wrong-name/AAG.sgf", "AAG: name-matches-file: GN[AAH] names another problem than the file"},
     {"extra/ZZZ.sgf", "ZZZ: has-catalogue-row: the file ZZZ.sgf has no catalogue row"},
+    // A practice problem has no row: its theme's folder gives the goal, and the question must be the theme's.
+    {"practice-question/capture/capture-01.sgf",
+     "capture-01: practice-question: the question is not the capture theme's"},
     {"shared-point/AAF.sgf", "AAF: setup-legal: the point de holds two setup stones"},
     {"no-liberty/AAE.sgf", "AAE: setup-legal: the white string at aa has no liberty"},
     {"wrong-captures/AAB.sgf",

@@ -1,4 +1,4 @@
-// validate-problems [--dir FOLDER] [FILE...]
+// validate-problems [--dir FOLDER] [--practice ROOT] [FILE...]
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/validate-problems/course.h"
+#include "tools/validate-problems/practice.h"
 #include "tools/validate-problems/reply_checks.h"
 #include "tools/validate-problems/validator.h"
 
@@ -16,7 +17,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: validate-problems [--dir FOLDER] [FILE...]\n"
     "  FILE...          check these problem files (named <NAME>.sgf)\n"
-    "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n";
+    "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
+    "  --practice ROOT  check the practice sets below ROOT (layouts/practice), their shapes against\n"
+    "                   FOLDER's and each other's\n";
 
 }  // namespace
 
@@ -24,10 +27,13 @@ int main(int argc, char** argv) {
     using namespace seki::validate;
     std::vector<std::string> files;
     std::string folder = "layouts/problems";
+    std::string practice;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
             folder = argv[++i];
+        } else if (arg == "--practice" && i + 1 < argc) {
+            practice = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -40,7 +46,12 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Violation> violations;
-    if (files.empty()) {
+    // Practice shapes must be new to the course too: the course's files go first in the comparison.
+    std::vector<std::string> compared;
+    if (!practice.empty()) {
+        compared = ListFolder(folder).files;
+        for (auto& file : PracticeFiles(practice)) files.push_back(std::move(file));
+    } else if (files.empty()) {
         FolderListing listing = ListFolder(folder);
         files = listing.files;
         violations = listing.missing;
@@ -63,7 +74,8 @@ int main(int argc, char** argv) {
         violations.insert(violations.end(), found.begin(), found.end());
     }
     // Shapes and the order of the course are compared across the files checked together.
-    auto across = CheckNoShapeTwice(files);
+    compared.insert(compared.end(), files.begin(), files.end());
+    auto across = CheckNoShapeTwice(compared);
     for (auto& v : CheckCourseOrder(files)) across.push_back(std::move(v));
     for (const auto& v : across) {
         std::cout << v.Line() << "\n";

@@ -23,5 +23,7 @@ void CheckOnlyCaptureSaves(const Subject& subject, Referee& referee, Findings& f
 // no-shape-twice: no two problems hold the same stones within three lines of their answer
 // points (or their marked stones), under the board's eight symmetries and a colour swap.
 std::vector<Violation> CheckNoShapeTwice(const std::vector<std::string>& paths);
+// The shape no-shape-twice compares: the same text for every turn, mirror and colour swap of it.
+std::string ShapeKey(const go::ProblemFile& file);
 
 }  // namespace seki::validate

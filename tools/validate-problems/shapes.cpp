@@ -89,6 +89,8 @@ std::string Canonical(const Cells& cells) {
 
 }  // namespace
 
+std::string ShapeKey(const go::ProblemFile& file) { return Canonical(Neighbourhood(file)); }
+
 std::vector<Violation> CheckNoShapeTwice(const std::vector<std::string>& paths) {
     std::map<std::string, std::string> first;  // shape -> the first problem that has it
     std::vector<Violation> violations;
@@ -96,7 +98,7 @@ std::vector<Violation> CheckNoShapeTwice(const std::vector<std::string>& paths) 
         const auto read = boards::ReadProblemFile(path);
         if (!read.problem) continue;  // the file's own checks report it
         const std::string name = std::filesystem::path(path).stem().string();
-        const auto [at, fresh] = first.emplace(Canonical(Neighbourhood(*read.problem)), name);
+        const auto [at, fresh] = first.emplace(ShapeKey(*read.problem), name);
         if (!fresh)
             violations.push_back({name, kShape,
                                   "the stones within three lines of the answer repeat " + at->second +

@@ -6,6 +6,7 @@
 #include "boards/problem_file_reading.h"
 #include "tools/validate-problems/line_checks.h"
 #include "tools/validate-problems/line_truth.h"
+#include "tools/validate-problems/practice.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
 
@@ -22,8 +23,10 @@ go::Board SetupBoard(const go::ProblemFile& file) {
 std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     const std::string name = fs::path(path).stem().string();
     Findings findings(name);
-    const Problem* row = FindProblem(name);
-    if (!row || row->name != name) {
+    const Problem* course_row = FindProblem(name);
+    const bool in_course = course_row && course_row->name == name;
+    const PracticeTheme* theme = in_course ? nullptr : ThemeOfFile(path);
+    if (!in_course && !theme) {
         findings.Add("has-catalogue-row", "the file " + fs::path(path).filename().string() + " has no catalogue row");
         return findings.Take();
     }
@@ -35,8 +38,12 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     const go::ProblemFile& file = *read.problem;
     if (file.name != name)
         findings.Add("name-matches-file", "GN[" + file.name + "] names another problem than the file");
+    // A practice problem asks its theme's question, in the course's words the catalogues translate.
+    if (theme && file.question != theme->one && file.question != theme->many)
+        findings.Add("practice-question", "the question is not the " + std::string(theme->folder) + " theme's");
 
-    const Subject subject{file, *row, SetupBoard(file)};
+    const Problem row = in_course ? *course_row : PracticeRow(*theme, name, file);
+    const Subject subject{file, row, SetupBoard(file)};
     if (!CheckSetup(subject, findings)) return findings.Take();
     const bool shown_ok = CheckShownPosition(subject, findings);
     if (shown_ok) {

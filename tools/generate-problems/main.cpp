@@ -1,0 +1,158 @@
+// generate-problems --theme THEME --count N --seed S [--out ROOT] [--course FOLDER] [--minutes M]
+// Makes practice problems for a theme of the course: shapes drawn from the seed near a corner or
+// an edge, each proven by the validator with its lines, every stone needed, no shape seen before;
+// graded and written easiest first as ROOT/THEME/THEME-NN.sgf (layouts/practice/README.md).
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "boards/problem_file_reading.h"
+#include "tools/generate-problems/selection.h"
+#include "tools/validate-problems/reply_checks.h"
+#include "tools/validate-problems/validator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace seki;
+
+constexpr const char* kUsage =
+    "usage: generate-problems --theme THEME --count N --seed S [--out ROOT] [--course FOLDER] [--minutes M]\n"
+    "  THEME            capture, double-atari or ladder\n"
+    "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
+    "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
+    "  --minutes M      stop after M minutes with what is kept (default 20)\n";
+
+struct Options {
+    const validate::PracticeTheme* theme = nullptr;
+    int count = 0;
+    std::uint64_t seed = 0;
+    bool seeded = false;
+    std::string out = "layouts/practice";
+    std::string course = "layouts/problems";
+    int minutes = 20;
+};
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i], value = argv[i + 1];
+        try {
+            if (arg == "--theme")
+                o.theme = validate::FindTheme(value);
+            else if (arg == "--count")
+                o.count = std::stoi(value);
+            else if (arg == "--seed")
+                o.seed = std::stoull(value), o.seeded = true;
+            else if (arg == "--out")
+                o.out = value;
+            else if (arg == "--course")
+                o.course = value;
+            else if (arg == "--minutes")
+                o.minutes = std::stoi(value);
+            else
+                return std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    if (argc % 2 == 0 || !o.theme || o.count < 1 || o.count > 999 || !o.seeded || o.minutes < 1) return std::nullopt;
+    return o;
+}
+
+// The shapes already taken: the course's and the other themes' sets.
+void SeeTaken(const Options& o, generate::Selection& selection) {
+    std::vector<std::string> files = validate::ListFolder(o.course).files;
+    for (auto& file : validate::PracticeFiles(o.out))
+        if (fs::path(file).parent_path().filename() != o.theme->folder) files.push_back(std::move(file));
+    for (const auto& file : files)
+        if (const auto read = boards::ReadProblemFile(file); read.problem)
+            selection.See(validate::ShapeKey(*read.problem));
+}
+
+// Easiest first: fewer points to weigh, then a shorter proving line, then fewer stones.
+auto Grade(const generate::Kept& k) {
+    return std::make_tuple(std::min(k.proven.plausible, 4), k.proven.line_moves,
+                           k.sketch.black.size() + k.sketch.white.size());
+}
+
+std::string Numbered(const validate::PracticeTheme& theme, std::size_t i) {
+    std::string number = std::to_string(i + 1);
+    if (number.size() < 2) number.insert(0, "0");
+    return std::string(theme.folder) + "-" + number;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const Options& o = *options;
+    std::string error;
+    auto gtp = validate::GtpClient::Start(error);
+    if (!gtp) {
+        std::cerr << "generate-problems: " << error << "\n";
+        return 2;
+    }
+    const fs::path work = fs::temp_directory_path() / ("seki-generate-" + std::to_string(::getpid()));
+    generate::Prover prover(*gtp, work.string());
+    generate::Selection selection(prover, *o.theme);
+    SeeTaken(o, selection);
+
+    generate::Rng rng(o.seed);
+    std::vector<generate::Kept> kept;
+    int candidates = 0, no_shape = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::minutes(o.minutes);
+    while (static_cast<int>(kept.size()) < o.count && std::chrono::steady_clock::now() < deadline) {
+        const auto sketch = generate::Draw(*o.theme, rng);
+        if (!sketch) {
+            ++no_shape;
+            continue;
+        }
+        ++candidates;
+        auto judged = selection.Judge(*sketch, error);
+        if (!error.empty()) {
+            std::cerr << "generate-problems: " << error << "\n";
+            fs::remove_all(work);
+            return 2;
+        }
+        if (judged) kept.push_back(std::move(*judged));
+    }
+    // The kept problems written anew under their numbers, easiest first.
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return Grade(a) < Grade(b); });
+    const fs::path folder = fs::path(o.out) / o.theme->folder;
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".sgf") fs::remove(entry.path());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::string name = Numbered(*o.theme, i);
+        const auto proven = prover.Prove(*o.theme, kept[i].sketch, name, error);
+        if (!proven || !proven->violations.empty()) {
+            std::cerr << "generate-problems: " << name
+                      << " no longer proves: " << (proven ? proven->violations.front().Line() : error) << "\n";
+            fs::remove_all(work);
+            return 2;
+        }
+        std::ofstream(folder / (name + ".sgf"), std::ios::binary) << proven->text;
+    }
+    fs::remove_all(work);
+    const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
+    std::cout << o.theme->folder << ": " << candidates << " candidates, " << kept.size() << " kept, in "
+              << static_cast<int>(minutes * 60 + 0.5) << " s (" << static_cast<int>(kept.size() / minutes + 0.5)
+              << " per minute); " << no_shape << " draws made no shape\n";
+    for (const auto& [why, n] : selection.Dropped()) std::cout << "  dropped " << n << ": " << why << "\n";
+    if (static_cast<int>(kept.size()) < o.count) {
+        std::cerr << "generate-problems: only " << kept.size() << " of " << o.count << " within " << o.minutes
+                  << " minutes\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "go/board.h"
+#include "tools/generate-problems/rng.h"
+#include "tools/validate-problems/practice.h"
+
+// The shapes a teacher draws for a theme, near a corner or an edge, with a few stones around
+// them chosen by the generator's seed. A sketch is only a candidate: the proof decides.
+namespace seki::generate {
+
+struct Sketch {
+    int size = 9;
+    std::vector<go::Point> black;
+    std::vector<go::Point> white;
+    std::vector<go::Point> marked;  // the stones the question talks about
+    go::Point answer;               // the move the motif is built for
+    bool whole_board = false;       // a ladder runs across the board: no shown area
+};
+
+// A sketch for the theme; none when this draw made no sensible shape.
+std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng);
+
+// The sketch without one stone (and its mark).
+Sketch Without(const Sketch& sketch, go::Point stone);
+
+}  // namespace seki::generate

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/generate-problems/motifs.h"
+#include "tools/referee/gtp_client.h"
+#include "tools/referee/referee.h"
+#include "tools/validate-problems/findings.h"
+#include "tools/validate-problems/practice.h"
+
+// A sketch made into a problem file with its lines (the line maker's), and proven by the
+// validator as the course is.
+namespace seki::generate {
+
+struct Proven {
+    std::string text;     // the whole file
+    std::string lines;    // the file after its root node: what the lines say
+    int plausible = 0;    // the points the pupil weighs
+    int line_moves = 0;   // the proving line's moves
+    int wrong_lines = 0;  // the refuted wrong points
+    std::vector<validate::Violation> violations;
+};
+
+class Prover {
+public:
+    // Candidates are written below work (one folder per theme, as the validator reads them).
+    Prover(validate::GtpClient& gtp, std::string work) : gtp_(gtp), referee_(gtp), work_(std::move(work)) {}
+
+    // Empty with error set when GNU Go failed.
+    std::optional<Proven> Prove(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name,
+                                std::string& error);
+
+private:
+    validate::GtpClient& gtp_;
+    validate::Referee referee_;
+    std::string work_;
+};
+
+// The root node of the sketch's file: the theme's question, the stones, the marks, the shown area.
+std::string RootText(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name);
+
+}  // namespace seki::generate

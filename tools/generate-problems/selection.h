@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tools/generate-problems/proof.h"
+
+// What a candidate must show besides the validator's proof before it ships: a choice for the
+// pupil, every stone needed, a shape not seen before, and the theme's own way of winning.
+namespace seki::generate {
+
+constexpr int kLeastPlausible = 3;
+
+struct Kept {
+    Sketch sketch;
+    Proven proven;
+};
+
+class Selection {
+public:
+    Selection(Prover& prover, const validate::PracticeTheme& theme) : prover_(prover), theme_(theme) {}
+
+    // A shape already taken (the course's, another set's).
+    void See(const std::string& shape) { seen_.insert(shape); }
+
+    // The candidate kept, or none with the reason counted in Dropped. Empty error: GNU Go held.
+    std::optional<Kept> Judge(const Sketch& sketch, std::string& error);
+
+    // Why candidates were dropped, and how many for each reason.
+    const std::map<std::string, int>& Dropped() const { return dropped_; }
+
+private:
+    std::optional<Kept> Drop(const std::string& why);
+    // A stone none of whose removal changes the answer, a refutation, a line or the choice.
+    std::optional<go::Point> NeedlessStone(const Sketch& sketch, const Proven& proven, std::string& error);
+    bool ShowsTheTheme(const Sketch& sketch, const Proven& proven) const;
+    bool HoldsEveryReply(const Sketch& sketch) const;
+
+    Prover& prover_;
+    const validate::PracticeTheme& theme_;
+    std::set<std::string> seen_;
+    std::map<std::string, int> dropped_;
+};
+
+}  // namespace seki::generate

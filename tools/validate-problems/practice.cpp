@@ -1,0 +1,62 @@
+#include "tools/validate-problems/practice.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace seki::validate {
+namespace fs = std::filesystem;
+
+const std::vector<PracticeTheme>& PracticeThemes() {
+    static const std::vector<PracticeTheme> kThemes = {
+        {"capture", 'A', "Black to play. Capture the white stone.", "Black to play. Capture the white stones."},
+        {"double-atari", 'F', "Black to play. Put two white groups in atari at once.",
+         "Black to play. Put two white groups in atari at once."},
+        {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.",
+         "Black to play. Capture the marked white stones in a ladder."},
+    };
+    return kThemes;
+}
+
+const PracticeTheme* FindTheme(std::string_view folder) {
+    for (const auto& theme : PracticeThemes())
+        if (theme.folder == folder) return &theme;
+    return nullptr;
+}
+
+const PracticeTheme* ThemeOfFile(const std::string& path) {
+    return FindTheme(fs::path(path).parent_path().filename().string());
+}
+
+Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const go::ProblemFile& file) {
+    const Chapter* chapter = FindChapter(theme.chapter);
+    Problem row;
+    row.name = name;
+    row.key = name;
+    row.kind = ProblemKind::SinglePoint;
+    row.shown = {"BS"};
+    row.chapter = theme.chapter;
+    row.goal = chapter ? chapter->problems.front().goal : Goal::CaptureHidden;
+    go::Board board(file.size);
+    for (go::Point p : file.black) board.Set(p, go::Colour::Black);
+    for (go::Point p : file.white) board.Set(p, go::Colour::White);
+    if (!file.answers.empty() && !file.answers[0].points.empty()) {
+        const int captured = board.Try(go::Colour::Black, file.answers[0].points[0]).captured.Count();
+        for (int i = 0; i < captured; ++i) row.hidden.push_back(i == 0 ? "WS" : "WS" + std::to_string(i));
+    }
+    return row;
+}
+
+std::vector<std::string> PracticeFiles(const std::string& root) {
+    std::vector<std::string> files;
+    for (const auto& theme : PracticeThemes()) {
+        std::error_code error;
+        std::vector<std::string> folder;
+        for (const auto& entry : fs::directory_iterator(fs::path(root) / theme.folder, error))
+            if (entry.path().extension() == ".sgf") folder.push_back(entry.path().string());
+        std::sort(folder.begin(), folder.end());
+        files.insert(files.end(), folder.begin(), folder.end());
+    }
+    return files;
+}
+
+}  // namespace seki::validate

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Assets/Script/catalogue/catalogue.h"
+#include "go/problem_file.h"
+
+// Practice sets: problems made by tools/generate-problems for a theme of the course, one folder
+// per theme below layouts/practice. A practice problem has no catalogue row; its theme's chapter
+// gives the goal it is checked by and the question it asks.
+namespace seki::validate {
+
+struct PracticeTheme {
+    std::string_view folder;  // "ladder": layouts/practice/ladder
+    char chapter;             // the course chapter it practises
+    std::string_view one;     // the chapter's question, for one target stone
+    std::string_view many;    // and for several
+};
+
+const std::vector<PracticeTheme>& PracticeThemes();
+// The theme of a folder name; null when none.
+const PracticeTheme* FindTheme(std::string_view folder);
+// The theme of a problem file by its folder (layouts/practice/ladder/ladder-01.sgf); null when
+// the file lies in no theme's folder.
+const PracticeTheme* ThemeOfFile(const std::string& path);
+
+// The row a practice problem is checked by: a single-point problem of the theme's chapter, whose
+// hidden stones are those its answer captures (the library's screen hides no fields).
+Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const go::ProblemFile& file);
+
+// The practice files below a folder, theme by theme in the table's order, each folder sorted.
+std::vector<std::string> PracticeFiles(const std::string& root);
+
+}  // namespace seki::validate
