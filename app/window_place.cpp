@@ -130,7 +130,8 @@ void WindowPlace::Place() {
     window_.setFramePosition(window.topLeft());
     // Once shown: a state set before is lost when the QML window first shows.
     if (placed.isValid() && kept.maximized)
-        QMetaObject::invokeMethod(this, [this] { window_.showMaximized(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { window_.showMaximized(); }, Qt::QueuedConnection);
     if (placed.isValid()) shown_ = kept;
 }
 
