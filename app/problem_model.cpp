@@ -27,9 +27,10 @@ void FromRow(const Problem& row, ProblemModel::Lists& lists) {
     for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
 }
 
-void FromLayout(const Problem& row, const boards::ProblemBoard& layout, ProblemModel::Lists& lists) {
-    // The file keeps the English question; the catalogues key its translations by the problem's name.
-    lists.question = QCoreApplication::translate("Questions", layout.question.c_str(), row.name.c_str());
+// The file keeps the English text; the catalogues key its translations by the board's name in
+// the context ("Questions" for a problem's question, "Lessons" for a lesson's text).
+void FromLayout(const char* context, const boards::ProblemBoard& layout, ProblemModel::Lists& lists) {
+    lists.question = QCoreApplication::translate(context, layout.question.c_str(), layout.name.c_str());
     // Outside the shown area a stone is not drawn, unless a field needs its object.
     std::vector<const boards::BoardStone*> drawn;
     for (const auto& stone : layout.setup)
@@ -84,6 +85,7 @@ void ProblemModel::ReadFilesFrom(const QString& folder) { FileFolder() = folder;
 void ProblemModel::setProblem(const QString& name) {
     if (name == problem_) return;
     problem_ = name;
+    lesson_.clear();
     play_.reset();
     layout_.reset();
     error_.clear();
@@ -103,10 +105,37 @@ void ProblemModel::setProblem(const QString& name) {
                                                file.fileName().toStdString());
         layout_ = std::move(built.layout);
         error_ = Q(built.error);
-        if (layout_) FromLayout(*row, *layout_, lists_);
+        if (layout_) FromLayout("Questions", *layout_, lists_);
         if (layout_) play_.emplace(*layout_);
     }
     // The screen still opens, with its stones off the board.
+    if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
+    notice_ = NoTouch;
+    ShowStep();
+    emit changed();
+}
+
+void ProblemModel::setLesson(const QString& name) {
+    if (name == lesson_) return;
+    lesson_ = name;
+    problem_.clear();
+    play_.reset();
+    layout_.reset();
+    error_.clear();
+    lists_ = {};
+    multi_point_ = false;
+    QFile file(ModuleFile(QStringLiteral("lessons/") + name + QStringLiteral(".sgf")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = name + ": the lesson's board " + file.fileName() + " is missing";
+    } else {
+        const QByteArray text = file.readAll();
+        auto built =
+            boards::BuildLessonBoard(std::string_view(text.constData(), text.size()), file.fileName().toStdString());
+        layout_ = std::move(built.layout);
+        error_ = Q(built.error);
+        if (layout_) FromLayout("Lessons", *layout_, lists_);
+        if (layout_) play_.emplace(*layout_);
+    }
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
     notice_ = NoTouch;
     ShowStep();
