@@ -23,6 +23,8 @@ Item {
     property bool countedShown: false
     // Whether the line's stones carry their move numbers.
     property bool moveNumbers: false
+    // Whether the model's hint marks where the answer lies.
+    property bool hintShown: false
     // How many objects of the solution are on the board.
     readonly property int found: board.found
     // The points' size on the window.
@@ -249,6 +251,25 @@ Item {
                         border.color: "white"
                         border.width: Math.max(1, height * 0.2)
                     }
+                }
+            }
+        }
+
+        // A hint: the points where the answer lies, softly shaded.
+        Repeater {
+            model: frame.hintShown && board.model ? frame.model.hintArea : []
+            BoardPoint {
+                required property var modelData
+                objectName: "Hint " + modelData.x + "," + modelData.y
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
+                width: board.cell
+                height: board.cell
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.seal
+                    opacity: 0.22
                 }
             }
         }
