@@ -77,6 +77,9 @@ const Fault kFaults[] = {
      "straight chase"},
     {"ladder-cut-short/GAA.sgf",
      "GAA: right-line-plain: the proving line (5 moves) stops before the goal is plain on the board"},
+    {"ladder-short-of-breaker/GAA.sgf",
+     "GAA: ladder-meets-breaker: the wrong atari B[de] ends with White's string at 2 liberties, short of its other "
+     "stones"},
     {"race-open/PAA.sgf",
      "PAA: race-closed: the white string's liberties W[dd] open onto the board: counting does not decide the race"},
     {"no-wrong-lines/AAG.sgf",
