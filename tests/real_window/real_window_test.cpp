@@ -418,6 +418,13 @@ TEST(RealWindow, ProblemsAddedFromTheCommandLineAreSolvedMoveByMoveAndStaySolved
         ASSERT_TRUE(x.ClickPoint("ee"));
         ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
         EXPECT_TRUE(x.app.Visible("Solved mark"));
+        // One attempt in the history the course shares: wrong at first, then solved.
+        const auto& attempts = x.app.history().Attempts();
+        ASSERT_EQ(attempts.size(), 1u);
+        EXPECT_EQ(attempts[0].problem, x.app.ScreenName());
+        EXPECT_FALSE(attempts[0].first_right);
+        EXPECT_EQ(attempts[0].wrong_touches, 1);
+        EXPECT_TRUE(attempts[0].solved);
     }
     OnXWindow again(FreshFolder(folder, "not-required"));
     again.Start("Library");
@@ -452,6 +459,27 @@ TEST(RealWindow, AClickOnAStoneIsNoMove) {
     ASSERT_TRUE(x.ClickPoint("ef"));
     EXPECT_TRUE(x.app.Visible("Line stone 3,5")) << "the screen stays as it is";
     EXPECT_TRUE(x.app.Visible("BAA.Good"));
+}
+
+// Two wrong clicks bring the Hint: a click shades where the answer lies, a
+// second one says the chapter's idea.
+TEST(RealWindow, TwoMissesBringAHint) {
+    FixtureProblems fixtures;
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    x.Start("BAA");
+    ASSERT_TRUE(x.ClickPoint("cc"));
+    ASSERT_TRUE(x.ClickPoint("cc"));  // takes Black's stone away
+    EXPECT_FALSE(x.app.Item("Hint"));
+    ASSERT_TRUE(x.ClickPoint("cc"));
+    ASSERT_TRUE(x.app.Item("Hint"));
+    ASSERT_TRUE(x.Click("Hint"));
+    EXPECT_TRUE(x.app.Visible("Hint 4,5")) << "the answer's point, ef";
+    ASSERT_TRUE(x.Click("Hint"));
+    EXPECT_EQ(x.app.Text("Line caption"), "Too far from the fight.") << "the wrong move's reason first";
+    ASSERT_TRUE(x.ClickPoint("cc"));
+    EXPECT_EQ(x.app.Text("Line caption"), "Look for the move that gives the marked black stone more liberties.");
+    EXPECT_FALSE(x.app.Item("Hint"));
 }
 
 }  // namespace
