@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "Assets/Script/problems/counting_entries.h"
 #include "app/qml_engine.h"
+#include "boards/problem_file_reading.h"
 #include "platform/settings_store.h"
 
 namespace seki::qt {
@@ -66,10 +70,26 @@ QString& FileFolder() {
     return folder;
 }
 
-QString ProblemFilePath(const QString& name) {
+// A problem's file: from the --problems folder under the rules of every
+// problem file read from disk (a pipe, a device or a huge file there neither
+// holds nor fills the app), else the bundled one.
+struct ProblemText {
+    QString path;
+    std::optional<std::string> text;
+    QString why;  // when there is no text
+};
+
+ProblemText ReadProblemText(const QString& name) {
     const QString file = name + QStringLiteral(".sgf");
-    if (!FileFolder().isEmpty() && QFile::exists(FileFolder() + "/" + file)) return FileFolder() + "/" + file;
-    return ModuleFile(QStringLiteral("problems/") + file);
+    const QString on_disk = FileFolder() + "/" + file;
+    if (!FileFolder().isEmpty() && QFileInfo::exists(on_disk)) {
+        SmallFile read = boards::ReadProblemText(on_disk.toStdString());
+        return {on_disk, std::move(read.text), "cannot be read: " + Q(read.problem)};
+    }
+    QFile bundled(ModuleFile(QStringLiteral("problems/") + file));
+    if (!bundled.open(QIODevice::ReadOnly)) return {bundled.fileName(), std::nullopt, QStringLiteral("is missing")};
+    const QByteArray text = bundled.readAll();
+    return {bundled.fileName(), std::string(text.constData(), text.size()), {}};
 }
 
 QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::number(p.y); }
@@ -92,17 +112,15 @@ void ProblemModel::setProblem(const QString& name) {
     lists_ = {};
     const Problem* row = FindProblem(name.toStdString());
     multi_point_ = row && row->kind == ProblemKind::MultiPoint;
-    QFile file(ProblemFilePath(name));
+    const ProblemText file = ReadProblemText(name);
     if (!row || row->name != name.toStdString()) {
         error_ = name + ": no problem has this name";
-    } else if (!file.open(QIODevice::ReadOnly)) {
+    } else if (!file.text) {
         FromRow(*row, lists_);
-        error_ = name + ": the problem file " + file.fileName() + " is missing";
+        error_ = name + ": the problem file " + file.path + " " + file.why;
     } else {
         FromRow(*row, lists_);
-        const QByteArray text = file.readAll();
-        auto built = boards::BuildProblemBoard(*row, std::string_view(text.constData(), text.size()),
-                                               file.fileName().toStdString());
+        auto built = boards::BuildProblemBoard(*row, *file.text, file.path.toStdString());
         layout_ = std::move(built.layout);
         error_ = Q(built.error);
         if (layout_) FromLayout("Questions", *layout_, lists_);
