@@ -7,16 +7,19 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "app/app_parts.h"
 #include "app/desktop_url_opener.h"
 #include "app/engine.h"
 #include "app/problem_model.h"
@@ -30,10 +33,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The app on its window with an in-memory store.
+// The app on its window with an in-memory store, or, given a data folder,
+// with what the app runs on: the SQLite store there and the stand-in SDKs
+// (banners, interstitials; consent not required, no latency).
 class App {
 public:
-    App() {
+    explicit App(const std::string& data_dir = {}) {
         engine_ = std::make_unique<qt::Engine>(sdk_screens_, false);
         // The frame in which a load takes effect: the next swap after it shows the new screen.
         QObject::connect(engine_.get(), &qt::Engine::frameDone, [this] {
@@ -42,8 +47,20 @@ public:
             loaded_at_ = Clock::now();
             swaps_at_load_ = swaps_;
         });
-        const Services services{progress_, log_,    numbers_,  engine_->navigator(), engine_->platform(), urls_,
-                                nullptr,   nullptr, settings_, user_settings_};
+        SettingsStore* user_settings = &user_settings_;
+        AdsSdk* ads = nullptr;
+        ConsentSdk* consent = nullptr;
+        if (!data_dir.empty()) {
+            parts_.emplace(data_dir, qt::StandInOptions{QStringLiteral("fill"), 0, QStringLiteral("not-required")},
+                           settings_, log_);
+            sdk_screens_.Attach(&parts_->ads(), &parts_->consent());
+            user_settings = &parts_->user_settings();
+            ads = &parts_->ads();
+            consent = &parts_->consent();
+        }
+        progress_ = std::make_unique<ProgressStore>(parts_ ? parts_->preferences() : store_);
+        const Services services{*progress_, log_,    numbers_,  engine_->navigator(), engine_->platform(), urls_,
+                                ads,        consent, settings_, *user_settings};
         if (!engine_->Start("Main", services) || !QTest::qWaitForWindowExposed(engine_->window()))
             throw std::runtime_error("the window does not load");
         QObject::connect(engine_->window(), &QQuickWindow::frameSwapped, [this] { ++swaps_; });
@@ -95,13 +112,14 @@ private:
     }
 
     memory::PreferenceMap store_;
-    ProgressStore progress_{store_};
+    std::unique_ptr<ProgressStore> progress_;
     memory::RecordingLog log_;
     LocaleNumberParser numbers_;
     qt::DesktopUrlOpener urls_;
     qt::SdkScreens sdk_screens_{urls_};
     AppSettings settings_;
     memory::SettingsMap user_settings_;
+    std::optional<qt::AppParts> parts_;  // ends after the engine, whose screens use it
     std::unique_ptr<qt::Engine> engine_;
     std::string shown_;
     Clock::time_point loaded_at_;
@@ -112,6 +130,7 @@ private:
 // Made by the first benchmark that needs it; ended by main while the
 // QGuiApplication it draws with still lives.
 std::unique_ptr<App> the_app;
+std::unique_ptr<App> the_users_app;
 
 App& TheApp() {
     if (!the_app) the_app = std::make_unique<App>();
@@ -203,9 +222,11 @@ void PlayLines(qt::ProblemModel& model, int& refutations, int& proofs) {
 // A long session: 3,000 screen opens, problem after problem with their lines
 // played and the way back through the chapter's menu every tenth; resident
 // memory after the first 500 (everything made once) and at the end, as
-// growth per 1,000 opens (the aim: under 1 MiB).
+// growth per 1,000 opens (the aim: under 1 MiB), on what the app runs on.
 void BM_ResidentMemoryOverALongSession(benchmark::State& state) {
-    App& app = TheApp();
+    static const QTemporaryDir data;
+    if (!the_users_app) the_users_app = std::make_unique<App>(data.path().toStdString());
+    App& app = *the_users_app;
     std::vector<const Problem*> problems;
     std::vector<std::string> menus;
     for (const auto& chapter : Chapters())
@@ -250,5 +271,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     seki::bench::the_app.reset();
+    seki::bench::the_users_app.reset();
     return 0;
 }
