@@ -205,6 +205,10 @@
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1, куда указывает подсказка</translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>

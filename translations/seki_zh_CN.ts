@@ -203,6 +203,10 @@
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1，提示所指之处</translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>

@@ -105,6 +105,8 @@ Item {
                 if (mark && mark.visible && marked && marked.x === x && marked.y === y)
                     what = qsTr("%1, marked").arg(what)
             }
+            if (frame.hintShown && frame.model.hintArea.some(p => p.x === x && p.y === y))
+                what = qsTr("%1, where the hint points").arg(what)
             return qsTr("%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (frame.model.size - y)).arg(what)
         }
 

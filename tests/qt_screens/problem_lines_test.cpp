@@ -313,6 +313,10 @@ TEST(ProblemLines, TwoWrongTouchesBringAHintWhereToLookAndThenTheIdea) {
     app.Touch("Hint");
     const go::Point answer = layout.answers[0].point;
     EXPECT_TRUE(app.Visible("Hint " + Key(answer)));
+    QString spoken;
+    QMetaObject::invokeMethod(app.Item("Board points"), "spokenPoint", Q_RETURN_ARG(QString, spoken),
+                              Q_ARG(int, answer.x), Q_ARG(int, answer.y));
+    EXPECT_EQ(spoken.toStdString(), "F5, empty, where the hint points") << "a screen reader hears it too";
     EXPECT_TRUE(app.Visible("Hint " + Key({answer.x + 1, answer.y + 1})));
     EXPECT_FALSE(app.Item("Hint " + Key({answer.x + 2, answer.y})));
     EXPECT_TRUE(app.history().Attempts().back().hint);
