@@ -2118,11 +2118,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
@@ -2139,11 +2134,6 @@ problems</source>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
@@ -2470,6 +2460,16 @@ problems</source>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>黒番です。印の白石を殺してください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
 </context>
 <context>
