@@ -76,7 +76,8 @@ Saying JudgeComment(std::string_view comment) {
     if (SaysAnywhere(comment, kRightAnywhere)) return Saying::Right;
     const auto [first, last] = EdgeWords(comment);
     if (IsOneOf(first, kWrongWords) || IsOneOf(last, kWrongWords)) return Saying::Wrong;
-    if (IsOneOf(first, kRightWords) || IsOneOf(last, kRightWords)) return Saying::Right;
+    // "right" ends many a sentence about the board ("...to the right"): as a last word it judges nothing.
+    if (IsOneOf(first, kRightWords) || (last != "right" && IsOneOf(last, kRightWords))) return Saying::Right;
     if (SaysAnywhere(comment, std::array<std::string_view, 1>{"CHOICE"})) return Saying::Choice;
     return Saying::Nothing;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "library/comment_words.h"
 #include "library/problem_reading.h"
 #include "library/solving.h"
 
@@ -133,6 +134,25 @@ TEST(Conventions, TheShownAreaIsTheViewOrTheStonesAndMovesWithAMargin) {
     EXPECT_EQ(std::tuple(corner.left, corner.top, corner.right, corner.bottom), std::tuple(0, 0, 9, 5));
     const boards::BoardArea middle = area("(;SZ[19]AB[jj]AW[jk](;B[kk]C[RIGHT]))");
     EXPECT_EQ(std::tuple(middle.left, middle.top, middle.right, middle.bottom), std::tuple(7, 7, 12, 12));
+}
+
+TEST(Conventions, TheWordsOfAComment) {
+    const std::pair<const char*, Saying> cases[] = {
+        {"Well done. RIGHT", Saying::Right},
+        {"Correct!", Saying::Right},
+        {"Right, Black lives.", Saying::Right},
+        {"White escapes to the right", Saying::Nothing},
+        {"This is incorrect", Saying::Wrong},
+        {"Wrong: White connects.", Saying::Wrong},
+        {"不正解", Saying::Wrong},
+        {"正解です", Saying::Right},
+        {"Неправильно", Saying::Wrong},
+        {"Правильно!", Saying::Right},
+        {"CHOICE Black to play", Saying::Choice},
+        {"The upright stone", Saying::Nothing},
+        {"", Saying::Nothing},
+    };
+    for (const auto& [comment, said] : cases) EXPECT_EQ(JudgeComment(comment), said) << comment;
 }
 
 TEST(Conventions, CommentsKeepTheirEscapesAndSoftLineBreaks) {
