@@ -109,6 +109,7 @@ Page {
             color: Theme.inkSoft
         }
         ChapterEndMoment { width: parent.width; endClass: page.endClass }
+        MorePractice { width: parent.width; chapter: page.chapter; behaviour: menu }
         Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
     }
 
