@@ -59,6 +59,7 @@ bool Engine::Start(const std::string& screen, const Services& services,
     qml_.appearance().Attach(services.user_settings);  // before the window takes its colours
     qml_.userSettings().Use(&services.user_settings);
     qml_.progressFacts().Use(services);
+    qml_.SetLearning(services.learning);
     QQmlComponent component(&qml_, ModuleUrl(kWindowLayout));
     window_ = qobject_cast<QQuickWindow*>(component.create());
     auto* host = window_ ? window_->findChild<QQuickItem*>(QStringLiteral("screenArea")) : nullptr;

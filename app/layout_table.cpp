@@ -1,12 +1,14 @@
 #include "app/layout_table.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QVariantList>
 #include <algorithm>
 
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/learning/chapter_end.h"
 #include "app/chapter_list_model.h"
+#include "app/qml_engine.h"
 
 namespace seki::qt {
 namespace {
@@ -46,6 +48,24 @@ QVariantMap MenuProperties(const Chapter& chapter) {
     };
 }
 
+// A lesson: its boards (layouts/lessons/A1.sgf, A2.sgf, ... as far as they go), the way back to
+// its chapter's menu and on to its first problem.
+QVariantMap LessonProperties(const Chapter& chapter) {
+    QVariantList boards;
+    for (int n = 1; n <= 9; ++n) {
+        const QString board = QChar(chapter.letter) + QString::number(n);
+        if (!QFile::exists(ModuleFile(QStringLiteral("lessons/") + board + QStringLiteral(".sgf")))) break;
+        boards.push_back(board);
+    }
+    return {
+        {"chapter", QString(QChar(chapter.letter))},
+        {"title", ChapterTitle(chapter)},
+        {"boards", boards},
+        {"menu", Q(MenuScreenName(chapter.letter))},
+        {"first", Q(chapter.problems.front().name)},
+    };
+}
+
 }  // namespace
 
 // The catalogue keeps the English title; the translation catalogues list it (tools/extract-texts).
@@ -66,6 +86,8 @@ LayoutTable::LayoutTable() {
     for (const auto& chapter : Chapters()) {
         Add(MenuScreenName(chapter.letter), QStringLiteral("ChapterMenu.qml"),
             [&chapter](const LayoutTable&) { return MenuProperties(chapter); });
+        Add(LessonScreenName(chapter.letter), QStringLiteral("LessonScreen.qml"),
+            [&chapter](const LayoutTable&) { return LessonProperties(chapter); });
         for (std::size_t i = 0; i < chapter.problems.size(); ++i)
             Add(chapter.problems[i].name, kProblemLayout,
                 [&chapter, i](const LayoutTable&) { return ProblemProperties(chapter, i); });

@@ -24,9 +24,10 @@ struct LayoutEntry {
 };
 
 // Every screen of the app, one row each: its name, its layout file, and the
-// function that makes the properties it is created with. "Main", one menu per
-// chapter ("Menu A" ... "Menu X"), one screen per problem ("AAA" ...), the
-// library and one screen per library problem ("sgf:..."), made when asked for.
+// function that makes the properties it is created with. "Main", one menu and
+// one lesson per chapter ("Menu A", "Lesson A" ...), one screen per problem
+// ("AAA" ...), the library and one screen per library problem ("sgf:..."),
+// made when asked for.
 class LayoutTable {
 public:
     // Makes a screen's properties; models it creates are kept with Keep, and

@@ -63,6 +63,8 @@ void LibraryProblemModel::setProblem(const QString& id) {
         for (go::Point p : boards::StarPoints(problem_->size))
             if (problem_->area.Contains(p)) star_points_.push_back(PointEntry(p));
         solved_ = shelf_->Progress(id.toStdString()).solved;
+        auto* engine = qobject_cast<QmlEngine*>(qmlEngine(this));
+        visit_.emplace(id.toStdString(), engine ? engine->learning() : nullptr);
     }
     emit loaded();
     reset();
@@ -86,6 +88,8 @@ void LibraryProblemModel::Show(const go::Board& board, std::optional<go::Point> 
 }
 
 void LibraryProblemModel::reset() {
+    // After a right answer, solving again is a new attempt; after a wrong one, the same goes on.
+    if (visit_ && state_ == State::Right) visit_->Restart();
     pace_.stop();
     pending_.clear();
     state_ = State::Playing;
@@ -158,6 +162,7 @@ void LibraryProblemModel::NextStep() {
     if (pending_counts_ && pending_end_ != library::End::None) {
         const bool right = pending_end_ == library::End::Right;
         if (shelf_) shelf_->RecordTry(id_.toStdString(), right);
+        if (visit_) visit_->Touch(right, right);
         solved_ = solved_ || right;
         emit answered(right);
     }

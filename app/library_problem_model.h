@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "Assets/Script/learning/visit_record.h"
 #include "library/problem.h"
 #include "library/solving.h"
 
@@ -107,6 +108,7 @@ private:
     QString comment_;
     Notice notice_ = Notice::None;
     bool solved_ = false;
+    std::optional<VisitRecord> visit_;  // this screen's attempts, in the history
 
     std::deque<library::SolveStep> pending_;
     library::End pending_end_ = library::End::None;

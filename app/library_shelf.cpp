@@ -64,8 +64,10 @@ QVariantList LibraryShelf::problems(int collection) const {
         return list;
     }
     if (!store_) return list;
+    const auto progress_of = store_->ProgressIn(collection);
     for (const auto& entry : store_->Problems(collection)) {
-        const LibraryProgress progress = store_->Progress(entry.id);
+        const auto found = progress_of.find(entry.id);
+        const LibraryProgress progress = found == progress_of.end() ? LibraryProgress{} : found->second;
         list.push_back(QVariantMap{{"id", QString::fromStdString(entry.id)},
                                    {"name", QString::fromStdString(entry.name)},
                                    {"number", entry.number},

@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "Assets/Script/problems/counting_entries.h"
 #include "app/qml_engine.h"
+#include "boards/problem_file_reading.h"
 #include "platform/settings_store.h"
 
 namespace seki::qt {
@@ -27,9 +31,10 @@ void FromRow(const Problem& row, ProblemModel::Lists& lists) {
     for (const auto& field : row.hidden) lists.stone_fields.push_back(Q(field));
 }
 
-void FromLayout(const Problem& row, const boards::ProblemBoard& layout, ProblemModel::Lists& lists) {
-    // The file keeps the English question; the catalogues key its translations by the problem's name.
-    lists.question = QCoreApplication::translate("Questions", layout.question.c_str(), row.name.c_str());
+// The file keeps the English text; the catalogues key its translations by the board's name in
+// the context ("Questions" for a problem's question, "Lessons" for a lesson's text).
+void FromLayout(const char* context, const boards::ProblemBoard& layout, ProblemModel::Lists& lists) {
+    lists.question = QCoreApplication::translate(context, layout.question.c_str(), layout.name.c_str());
     // Outside the shown area a stone is not drawn, unless a field needs its object.
     std::vector<const boards::BoardStone*> drawn;
     for (const auto& stone : layout.setup)
@@ -65,10 +70,26 @@ QString& FileFolder() {
     return folder;
 }
 
-QString ProblemFilePath(const QString& name) {
+// A problem's file: from the --problems folder under the rules of every
+// problem file read from disk (a pipe, a device or a huge file there neither
+// holds nor fills the app), else the bundled one.
+struct ProblemText {
+    QString path;
+    std::optional<std::string> text;
+    QString why;  // when there is no text
+};
+
+ProblemText ReadProblemText(const QString& name) {
     const QString file = name + QStringLiteral(".sgf");
-    if (!FileFolder().isEmpty() && QFile::exists(FileFolder() + "/" + file)) return FileFolder() + "/" + file;
-    return ModuleFile(QStringLiteral("problems/") + file);
+    const QString on_disk = FileFolder() + "/" + file;
+    if (!FileFolder().isEmpty() && QFileInfo::exists(on_disk)) {
+        SmallFile read = boards::ReadProblemText(on_disk.toStdString());
+        return {on_disk, std::move(read.text), "cannot be read: " + Q(read.problem)};
+    }
+    QFile bundled(ModuleFile(QStringLiteral("problems/") + file));
+    if (!bundled.open(QIODevice::ReadOnly)) return {bundled.fileName(), std::nullopt, QStringLiteral("is missing")};
+    const QByteArray text = bundled.readAll();
+    return {bundled.fileName(), std::string(text.constData(), text.size()), {}};
 }
 
 QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::number(p.y); }
@@ -84,29 +105,55 @@ void ProblemModel::ReadFilesFrom(const QString& folder) { FileFolder() = folder;
 void ProblemModel::setProblem(const QString& name) {
     if (name == problem_) return;
     problem_ = name;
+    lesson_.clear();
     play_.reset();
     layout_.reset();
     error_.clear();
     lists_ = {};
     const Problem* row = FindProblem(name.toStdString());
     multi_point_ = row && row->kind == ProblemKind::MultiPoint;
-    QFile file(ProblemFilePath(name));
+    const ProblemText file = ReadProblemText(name);
     if (!row || row->name != name.toStdString()) {
         error_ = name + ": no problem has this name";
-    } else if (!file.open(QIODevice::ReadOnly)) {
+    } else if (!file.text) {
         FromRow(*row, lists_);
-        error_ = name + ": the problem file " + file.fileName() + " is missing";
+        error_ = name + ": the problem file " + file.path + " " + file.why;
     } else {
         FromRow(*row, lists_);
-        const QByteArray text = file.readAll();
-        auto built = boards::BuildProblemBoard(*row, std::string_view(text.constData(), text.size()),
-                                               file.fileName().toStdString());
+        auto built = boards::BuildProblemBoard(*row, *file.text, file.path.toStdString());
         layout_ = std::move(built.layout);
         error_ = Q(built.error);
-        if (layout_) FromLayout(*row, *layout_, lists_);
+        if (layout_) FromLayout("Questions", *layout_, lists_);
         if (layout_) play_.emplace(*layout_);
     }
     // The screen still opens, with its stones off the board.
+    if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
+    notice_ = NoTouch;
+    ShowStep();
+    emit changed();
+}
+
+void ProblemModel::setLesson(const QString& name) {
+    if (name == lesson_) return;
+    lesson_ = name;
+    problem_.clear();
+    play_.reset();
+    layout_.reset();
+    error_.clear();
+    lists_ = {};
+    multi_point_ = false;
+    QFile file(ModuleFile(QStringLiteral("lessons/") + name + QStringLiteral(".sgf")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = name + ": the lesson's board " + file.fileName() + " is missing";
+    } else {
+        const QByteArray text = file.readAll();
+        auto built =
+            boards::BuildLessonBoard(std::string_view(text.constData(), text.size()), file.fileName().toStdString());
+        layout_ = std::move(built.layout);
+        error_ = Q(built.error);
+        if (layout_) FromLayout("Lessons", *layout_, lists_);
+        if (layout_) play_.emplace(*layout_);
+    }
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
     notice_ = NoTouch;
     ShowStep();

@@ -10,6 +10,7 @@
 
 #include "app/behaviour_item.h"
 #include "app/user_settings.h"
+#include "boards/lesson_board.h"
 #include "boards/problem_board.h"
 #include "boards/problem_play.h"
 
@@ -27,6 +28,9 @@ class ProblemModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY changed)
+    // Or a lesson's board (layouts/lessons/<name>.sgf): its text as the
+    // question, its line to step from the setup; no point is touchable.
+    Q_PROPERTY(QString lesson READ lesson WRITE setLesson NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int size READ size NOTIFY changed)
     Q_PROPERTY(int left READ left NOTIFY changed)
@@ -103,6 +107,8 @@ public:
 
     const QString& problem() const { return problem_; }
     void setProblem(const QString& name);
+    const QString& lesson() const { return lesson_; }
+    void setLesson(const QString& name);
     const QString& error() const { return error_; }
     int size() const { return layout_ ? layout_->size : 0; }
     int left() const { return layout_ ? layout_->area.left : 0; }
@@ -179,6 +185,7 @@ private:
     void ShowStep(bool started = false);
 
     QString problem_;
+    QString lesson_;
     QString error_;
     // play_ refers to layout_: it goes first.
     std::optional<boards::ProblemBoard> layout_;

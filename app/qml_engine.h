@@ -29,6 +29,9 @@ public:
     Appearance& appearance() { return appearance_; }
     UserSettings& userSettings() { return user_settings_; }
     LibraryShelf& library() { return library_; }
+    // The history the QML types record attempts in (none before the start, or without one).
+    void SetLearning(Learning* learning) { learning_ = learning; }
+    Learning* learning() const { return learning_; }
     ProgressFacts& progressFacts() { return progress_facts_; }
 
 private:
@@ -37,6 +40,7 @@ private:
     Appearance appearance_;
     UserSettings user_settings_;
     LibraryShelf library_;
+    Learning* learning_ = nullptr;
     ProgressFacts progress_facts_;
 };
 

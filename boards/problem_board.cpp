@@ -19,17 +19,6 @@ std::string PointName(go::Point p) {
     return name;
 }
 
-BoardArea Bounds(const go::PointSet& shown) {
-    BoardArea area{go::kMaxSize, go::kMaxSize, -1, -1};
-    shown.ForEach([&](go::Point p) {
-        area.left = std::min(area.left, p.x);
-        area.top = std::min(area.top, p.y);
-        area.right = std::max(area.right, p.x);
-        area.bottom = std::max(area.bottom, p.y);
-    });
-    return area;
-}
-
 // Builds one layout, stopping at the first mismatch between file and row.
 class LayoutBuilder {
 public:
@@ -41,7 +30,7 @@ public:
         layout_.name = row_.name;
         layout_.size = file_.size;
         layout_.shown = file_.shown;
-        layout_.area = Bounds(file_.shown);
+        layout_.area = BoundsOf(file_.shown);
         layout_.question = file_.question;
         layout_.marked = file_.marked;
         for (go::Point p : file_.black) layout_.setup.push_back({p, go::Colour::Black, ""});
@@ -167,6 +156,17 @@ private:
 };
 
 }  // namespace
+
+BoardArea BoundsOf(const go::PointSet& shown) {
+    BoardArea area{go::kMaxSize, go::kMaxSize, -1, -1};
+    shown.ForEach([&](go::Point p) {
+        area.left = std::min(area.left, p.x);
+        area.top = std::min(area.top, p.y);
+        area.right = std::max(area.right, p.x);
+        area.bottom = std::max(area.bottom, p.y);
+    });
+    return area;
+}
 
 const std::string& ProblemBoard::OperationAt(go::Point p) const {
     static const std::string kNone;

@@ -58,6 +58,8 @@ struct ProblemBoard {
     std::vector<go::WrongMove> wrong;
     std::vector<go::Point> proof;
     std::string proof_caption;  // why the proving line works, said at its end (English); may be empty
+    // Who plays the proof's first move: White, after the answer; Black in a lesson's line.
+    go::Colour proof_first = go::Colour::White;
     // Whether a touch is a move, so that a wrong touch shows Black's stone
     // (touch and mark answers play nothing).
     bool touch_plays = false;
@@ -75,6 +77,9 @@ struct BoardResult {
     std::optional<ProblemBoard> layout;
     std::string error;  // why the file and the row do not make a screen
 };
+
+// The smallest rectangle holding the points.
+BoardArea BoundsOf(const go::PointSet& shown);
 
 // The board's star points (hoshi) for a board of that size.
 std::vector<go::Point> StarPoints(int size);

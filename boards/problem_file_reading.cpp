@@ -6,9 +6,13 @@
 
 namespace seki::boards {
 
-go::ProblemFileResult ReadProblemFile(const std::string& path) {
+SmallFile ReadProblemText(const std::string& path) {
     constexpr std::size_t kMaxBytes = 1 << 20;
-    const SmallFile file = ReadSmallFile(path, kMaxBytes);
+    return ReadSmallFile(path, kMaxBytes);
+}
+
+go::ProblemFileResult ReadProblemFile(const std::string& path) {
+    const SmallFile file = ReadProblemText(path);
     if (!file.text)
         return {std::nullopt,
                 go::SgfError{path, 0, file.absent ? "cannot be opened" : "cannot be read: " + file.problem}};

@@ -57,7 +57,7 @@ TouchOutcome ProblemPlay::Wrong(go::Point p, const go::Board& judged, const go::
 
 void ProblemPlay::ShowProof(const ShownObjects& shown) {
     if (board_.proof.empty()) return ClearLine();
-    StartLine(PlayLine(Drawn(shown), go::Colour::White, board_.proof), 0);
+    StartLine(PlayLine(Drawn(shown), board_.proof_first, board_.proof), 0);
     line_is_proof_ = true;
 }
 

@@ -1,11 +1,17 @@
 #include "go/sgf.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace seki::go {
 namespace {
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// Taken as a blank in a value: white space, and NUL, which would end the text
+// for whatever reads it as a C string.
+bool IsBlank(char c) { return IsSpace(c) || c == '\0'; }
 
 std::string CharText(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -120,6 +126,8 @@ private:
                 else
                     out.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
                 top.last = index;
+                ids_.clear();
+                node_values_ = 0;
                 Advance();
             } else if (IsUpper(c) || IsLower(c)) {
                 if (open.empty() || open.back().last < 0 || open.back().variations)
@@ -138,15 +146,22 @@ private:
         SgfProperty property;
         property.line = line_;
         while (!AtEnd() && (IsUpper(Peek()) || IsLower(Peek()))) {
+            if (property.id.size() == SgfLimits::kIdLength)
+                return Fail("property name " + property.id + "... is longer than " +
+                            std::to_string(SgfLimits::kIdLength) + " letters");
             property.id += Peek();
             Advance();
         }
         for (char c : property.id)
             if (!IsUpper(c)) return Fail("property name " + property.id + " must be upper-case letters");
-        if (node.Find(property.id)) return Fail("property " + property.id + " twice in one node");
+        if (!ids_.insert(property.id).second) return Fail("property " + property.id + " twice in one node");
+        if (node.properties.size() == SgfLimits::kNodeProperties)
+            return Fail("more than " + std::to_string(SgfLimits::kNodeProperties) + " properties in one node");
         SkipSpace();
         if (AtEnd() || Peek() != '[') return Fail("property " + property.id + " has no value ('[' missing)");
         while (!AtEnd() && Peek() == '[') {
+            if (++node_values_ > SgfLimits::kNodeValues)
+                return Fail("more than " + std::to_string(SgfLimits::kNodeValues) + " values in one node");
             SgfValue value;
             if (!Value(property.id, value)) return false;
             property.values.push_back(std::move(value));
@@ -166,6 +181,10 @@ private:
             }
             const char c = Peek();
             if (c == ']') break;
+            if (value.text.size() == SgfLimits::kValueBytes) {
+                line_ = value.line;
+                return Fail("value of " + id + " is longer than " + std::to_string(SgfLimits::kValueBytes) + " bytes");
+            }
             if (c == '\\') {
                 Advance();
                 if (AtEnd()) continue;
@@ -173,14 +192,14 @@ private:
                 if (escaped == '\n' || escaped == '\r') {
                     Advance();  // soft line break
                 } else {
-                    value.text += IsSpace(escaped) ? ' ' : escaped;
+                    value.text += IsBlank(escaped) ? ' ' : escaped;
                     Advance();
                 }
             } else if (c == '\n' || c == '\r') {
                 value.text += '\n';
                 Advance();
             } else {
-                value.text += IsSpace(c) ? ' ' : c;
+                value.text += IsBlank(c) ? ' ' : c;
                 Advance();
             }
         }
@@ -197,6 +216,9 @@ private:
     std::size_t pos_ = 0;
     int line_ = 1;
     std::string error_;
+    // The property names and the number of values of the node being read.
+    std::unordered_set<std::string> ids_;
+    std::size_t node_values_ = 0;
 };
 
 }  // namespace
@@ -204,7 +226,12 @@ private:
 std::string SgfError::Describe() const {
     std::string text = file;
     if (line > 0) text.append(":").append(std::to_string(line));
-    return text.append(": ").append(what);
+    text.append(": ");
+    if (what.size() <= SgfLimits::kErrorBytes) return text.append(what);
+    // Cut at a character's start, so that the line stays UTF-8.
+    std::size_t cut = SgfLimits::kErrorBytes;
+    while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xc0) == 0x80) --cut;
+    return text.append(what, 0, cut).append("...");
 }
 
 const SgfProperty* SgfNode::Find(std::string_view id) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,14 +8,24 @@
 #include "go/board.h"
 
 // Reading of SGF FF[4] game collections. Values are returned decoded: escapes
-// resolved, soft line breaks removed, other white space as blanks, UTF-8 checked.
+// resolved, soft line breaks removed, other white space and NUL bytes as
+// blanks, UTF-8 checked. The reader's time and memory grow in step with the
+// input, and a file past the limits below is refused with a line that says so.
 namespace seki::go {
+
+struct SgfLimits {
+    static constexpr std::size_t kIdLength = 16;  // letters of a property's name
+    static constexpr std::size_t kValueBytes = 256 * 1024;
+    static constexpr std::size_t kNodeProperties = 256;
+    static constexpr std::size_t kNodeValues = 8192;  // of all its properties together
+    static constexpr std::size_t kErrorBytes = 200;   // what an error says, at most
+};
 
 struct SgfError {
     std::string file;
     int line = 0;  // 0: the error concerns the whole file
     std::string what;
-    // "file:line: what", or "file: what"
+    // "file:line: what", or "file: what", with `what` cut to SgfLimits::kErrorBytes
     std::string Describe() const;
 };
 

@@ -3,9 +3,9 @@ import QtQuick
 import Seki
 import "keys.js" as KeyPress
 
-// One chapter's menu, the same for every chapter: a button per problem with
-// its solved mark, the completion line, the reset (after a confirmation) and
-// the way back to Main, which first shows the interstitial and leaves once
+// One chapter's menu, the same for every chapter: the way to its lesson, a
+// button per problem with its solved mark, the completion line, the reset
+// (after a confirmation) and the way back to Main, which first shows the interstitial and leaves once
 // the user has closed it (leaving the screen would end the ad with it).
 Page {
     id: page
@@ -109,6 +109,11 @@ Page {
             color: Theme.inkSoft
         }
         ChapterEndMoment { width: parent.width; endClass: page.endClass }
+        LessonEntry {
+            width: parent.width
+            chapter: page.chapter
+            behaviour: menu
+        }
         MorePractice { width: parent.width; chapter: page.chapter; behaviour: menu }
         Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
     }

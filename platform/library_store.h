@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     // The collection and its problems; the progress stays with the ids.
     virtual void Remove(std::int64_t collection) = 0;
     virtual LibraryProgress Progress(const std::string& id) const = 0;
+    // The progress of every problem of a collection that has some, by id, in one read.
+    virtual std::map<std::string, LibraryProgress> ProgressIn(std::int64_t collection) const = 0;
     // One try at the problem; solved: it ended right. A solve is kept for good.
     virtual void RecordTry(const std::string& id, bool solved) = 0;
 };

@@ -154,6 +154,22 @@ LibraryProgress SqliteLibrary::Progress(const std::string& id) const {
     return {sqlite3_column_int(row.get(), 0) > 0, sqlite3_column_int(row.get(), 1)};
 }
 
+std::map<std::string, LibraryProgress> SqliteLibrary::ProgressIn(std::int64_t collection) const {
+    std::map<std::string, LibraryProgress> progress;
+    Statement rows;
+    if (db_ && sqlite3_prepare_v2(db_,
+                                  "SELECT g.id, g.solved, g.tries FROM library_problems p "
+                                  "JOIN library_progress g ON g.id = p.id WHERE p.collection = ?1",
+                                  -1, &rows.handle(), nullptr) == SQLITE_OK) {
+        sqlite3_bind_int64(rows.get(), 1, collection);
+        while (sqlite3_step(rows.get()) == SQLITE_ROW)
+            progress[Text(rows.get(), 0)] = {sqlite3_column_int(rows.get(), 1) > 0, sqlite3_column_int(rows.get(), 2)};
+    }
+    // A session's tries the file did not take (ids of other collections are never asked for).
+    for (const auto& [id, unsaved] : unsaved_) progress[id] = unsaved;
+    return progress;
+}
+
 void SqliteLibrary::RecordTry(const std::string& id, bool solved) {
     LibraryProgress next = Progress(id);
     next.solved = next.solved || solved;

@@ -38,6 +38,7 @@ public:
                                     const std::vector<LibraryEntry>& problems) override;
     void Remove(std::int64_t collection) override;
     LibraryProgress Progress(const std::string& id) const override;
+    std::map<std::string, LibraryProgress> ProgressIn(std::int64_t collection) const override;
     void RecordTry(const std::string& id, bool solved) override;
 
 private:

@@ -577,6 +577,68 @@
     </message>
 </context>
 <context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>Neu hier? Schau dir vor der ersten Aufgabe an, wie es geht.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>So geht’s</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>So geht’s, die Lektion von Kapitel %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>Lektion %1, %2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ Kapitel %1</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>Zurück zu Kapitel %1</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>Zurück zum Kapitel (Alt+Links, Rücktaste)</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>Brett %1 von %2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>So geht’s · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>Dieses Brett kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Nächstes Brett</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>Erstes Brett</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>Zu den Aufgaben</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>Zu den Aufgaben von Kapitel %1</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>

@@ -577,6 +577,68 @@
     </message>
 </context>
 <context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>¿Eres nuevo? Mira cómo funciona antes del primer problema.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>Cómo funciona, la lección del capítulo %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>Lección %1, %2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ Capítulo %1</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>Volver al capítulo %1</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>Volver al capítulo (Alt+Izquierda, Retroceso)</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>Tablero %1 de %2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>Cómo funciona · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>Este tablero no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Tablero siguiente</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>Primer tablero</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>A los problemas</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>A los problemas del capítulo %1</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>

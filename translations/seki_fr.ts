@@ -577,6 +577,68 @@
     </message>
 </context>
 <context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>Nouveau ici&#xa0;? Voyez comment ça marche avant le premier problème.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>Comment ça marche</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>Comment ça marche, la leçon du chapitre %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>Leçon %1, %2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ Chapitre %1</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>Retour au chapitre %1</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>Retour au chapitre (Alt+Gauche, Retour arrière)</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>Plateau %1 sur %2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>Comment ça marche · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>Ce plateau ne peut pas être affiché.</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Plateau suivant</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>Premier plateau</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>Aux problèmes</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>Aux problèmes du chapitre %1</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>

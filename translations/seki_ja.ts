@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
-        <translation>白は外側をふさぎますが、両方の眼は詰められません。黒は生きています。</translation>
+        <translation>外をふさがれても眼は二つ。黒は生きています。</translation>
     </message>
     <message>
         <source>White is one move short: Black captures three stones.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
-        <translation>白はすぐには取り返せないので、黒がコウをつぎ、その点を守ります。</translation>
+        <translation>白はすぐ取り返せず、黒がコウをつぎます。</translation>
     </message>
     <message>
         <source>White pushes in, and Black connects at the other point.</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>White takes the stone, and Black recaptures all five at the same point.</source>
-        <translation>白が石を取りますが、黒は同じ点で5つとも取り返します。</translation>
+        <translation>白が取った点で、黒が5つ取り返します。</translation>
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
@@ -334,15 +334,15 @@
     </message>
     <message>
         <source>White’s atari fails: Black extends and the cut stands.</source>
-        <translation>白のアタリは失敗です。黒が伸びて、切りは残ります。</translation>
+        <translation>白のアタリは失敗。黒が伸びて切りが残ります。</translation>
     </message>
     <message>
         <source>White’s atari leaves one liberty, and Black captures the whole group.</source>
-        <translation>白のアタリでダメが1つになり、黒が白石をすべて取ります。</translation>
+        <translation>アタリでダメが1つになり、黒が全部取ります。</translation>
     </message>
     <message>
         <source>White’s run ends with one liberty, and Black captures both stones.</source>
-        <translation>白は逃げてもダメが1つのままで、黒が2つの石を取ります。</translation>
+        <translation>逃げてもダメは1つ。黒が2つとも取ります。</translation>
     </message>
     <message>
         <source>With one real eye left, White is captured.</source>
@@ -573,6 +573,68 @@
     <message>
         <source>Your progress</source>
         <translation>学習の記録</translation>
+    </message>
+</context>
+<context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>はじめてですか？最初の問題の前に基本を見てみましょう。</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>基本、チャプター%1のレッスン</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>レッスン%1、%2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ チャプター%1</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>チャプター%1に戻る</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>チャプターに戻る（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>盤 %1/%2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>基本 · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>この盤は表示できません。</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>次の盤</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>最初の盤</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>問題へ</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>チャプター%1の問題へ</translation>
     </message>
 </context>
 <context>

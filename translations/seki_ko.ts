@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>White closes the outside, but cannot fill both eyes: Black lives.</source>
-        <translation>백이 바깥을 막지만 두 집을 다 메울 수는 없습니다. 흑은 삽니다.</translation>
+        <translation>바깥이 막혀도 두 집이 있어 흑은 삽니다.</translation>
     </message>
     <message>
         <source>White is one move short: Black captures three stones.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
-        <translation>백은 바로 되따낼 수 없으므로, 흑이 패를 이어 그 자리를 지킵니다.</translation>
+        <translation>백은 바로 되따낼 수 없고, 흑이 패를 잇습니다.</translation>
     </message>
     <message>
         <source>White pushes in, and Black connects at the other point.</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>White takes the stone, and Black recaptures all five at the same point.</source>
-        <translation>백이 돌을 따내면, 흑은 같은 자리에서 다섯 돌을 모두 따냅니다.</translation>
+        <translation>백이 따낸 자리에서 흑이 다섯 돌을 따냅니다.</translation>
     </message>
     <message>
         <source>White took one stone, and Black takes back more at the same point: a snapback.</source>
@@ -573,6 +573,68 @@
     <message>
         <source>Your progress</source>
         <translation>나의 진도</translation>
+    </message>
+</context>
+<context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>처음이신가요? 첫 문제 전에 기본 원리를 보세요.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>기본 원리</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>기본 원리, %1장 레슨</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>%1 레슨, %2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ %1장</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>%1장으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>장으로 돌아가기 (Alt+←, Backspace)</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>바둑판 %1/%2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>기본 원리 · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>이 바둑판을 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>다음 바둑판</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>첫 바둑판</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>문제로</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>%1장 문제로</translation>
     </message>
 </context>
 <context>

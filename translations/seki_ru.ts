@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Black connects through the captured stone’s point and is safe.</source>
-        <translation>Чёрные соединяются через пункт, освободившийся после захвата, и теперь в безопасности.</translation>
+        <translation>После захвата чёрные соединяются через этот пункт и спасены.</translation>
     </message>
     <message>
         <source>Black fills the last liberty and captures both stones.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>White may not retake at once, so Black fills the ko and keeps the point.</source>
-        <translation>Белые не могут сразу взять обратно, поэтому чёрные закрывают ко и оставляют пункт себе.</translation>
+        <translation>Белым нельзя сразу взять обратно, и чёрные закрывают ко.</translation>
     </message>
     <message>
         <source>White pushes in, and Black connects at the other point.</source>
@@ -575,6 +575,68 @@
     <message>
         <source>Your progress</source>
         <translation>Ваш прогресс</translation>
+    </message>
+</context>
+<context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>Впервые здесь? Посмотрите, как это работает, до первой задачи.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>Как это работает</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>Как это работает, урок главы %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>Урок %1, %2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ Глава %1</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>К главе %1</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>К главе (Alt+Влево, Backspace)</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>Доска %1 из %2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>Как это работает · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>Эту доску нельзя показать.</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Следующая доска</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>Первая доска</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>К задачам</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>К задачам главы %1</translation>
     </message>
 </context>
 <context>

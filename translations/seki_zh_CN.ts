@@ -574,6 +574,68 @@
     </message>
 </context>
 <context>
+    <name>LessonEntry</name>
+    <message>
+        <source>New here? See how it works before the first problem.</source>
+        <translation>第一次来？做第一题之前，先看看基本原理。</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>基本原理</translation>
+    </message>
+    <message>
+        <source>How it works, the lesson of chapter %1</source>
+        <translation>基本原理，第%1章的课</translation>
+    </message>
+</context>
+<context>
+    <name>LessonScreen</name>
+    <message>
+        <source>Lesson %1, %2</source>
+        <translation>第%1课，%2</translation>
+    </message>
+    <message>
+        <source>‹ Chapter %1</source>
+        <translation>‹ 第%1章</translation>
+    </message>
+    <message>
+        <source>Back to chapter %1</source>
+        <translation>返回第%1章</translation>
+    </message>
+    <message>
+        <source>Back to the chapter (Alt+Left, Backspace)</source>
+        <translation>返回本章（Alt+←、Backspace）</translation>
+    </message>
+    <message>
+        <source>Board %1 of %2</source>
+        <translation>棋盘 %1/%2</translation>
+    </message>
+    <message>
+        <source>How it works · %1</source>
+        <translation>基本原理 · %1</translation>
+    </message>
+    <message>
+        <source>This board cannot be shown.</source>
+        <translation>无法显示此棋盘。</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>下一个棋盘</translation>
+    </message>
+    <message>
+        <source>First board</source>
+        <translation>第一个棋盘</translation>
+    </message>
+    <message>
+        <source>To the problems</source>
+        <translation>去做题</translation>
+    </message>
+    <message>
+        <source>To the problems of chapter %1</source>
+        <translation>去做第%1章的题</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>The empty points next to a stone are its liberties. Black takes them one by one, and a stone with no liberty left is captured. Running along the edge does not help White here.</source>

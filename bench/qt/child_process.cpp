@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -85,6 +86,13 @@ std::chrono::duration<double> ChildProcess::CpuTime() const {
     stat >> user >> system;
     return std::chrono::duration<double>(static_cast<double>(user + system) /
                                          static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+long long ChildProcess::ResidentKiB() const {
+    std::istringstream status(ReadFile("/proc/" + std::to_string(pid_) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
+    return 0;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -24,6 +24,8 @@ public:
     void Stop();
     // Processor time used so far (user and system), from /proc.
     std::chrono::duration<double> CpuTime() const;
+    // Resident memory now, in KiB, from /proc.
+    long long ResidentKiB() const;
 
 private:
     pid_t pid_ = -1;

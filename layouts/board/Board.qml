@@ -80,17 +80,18 @@ Item {
 
         // A point as a screen reader says it: "D4" (columns lettered without
         // I, rows counted from the bottom) and what is on it now.
+        // While the model changes to another board, the repeaters may still hold the old one's items.
         function spokenPoint(x: int, y: int): string {
             if (!frame.model || columns === 0) return ""
             let what = qsTr("empty")
             for (let i = 0; i < stones.count; ++i) {
                 const stone = frame.model.stones[i]
-                if (stone.x === x && stone.y === y && stones.itemAt(i) && stones.itemAt(i).visible)
+                if (stone && stone.x === x && stone.y === y && stones.itemAt(i) && stones.itemAt(i).visible)
                     what = stone.black ? qsTr("black stone") : qsTr("white stone")
             }
             for (let i = 0; i < answers.count; ++i) {
                 const answer = frame.model.answers[i]
-                if (answer.x === x && answer.y === y && answers.itemAt(i) && answers.itemAt(i).visible)
+                if (answer && answer.x === x && answer.y === y && answers.itemAt(i) && answers.itemAt(i).visible)
                     what = answer.mark ? qsTr("%1, found").arg(what) : qsTr("black stone")
             }
             if (gone(x, y)) what = qsTr("empty")
@@ -98,7 +99,8 @@ Item {
                 if (stone.x === x && stone.y === y) what = stone.black ? qsTr("black stone") : qsTr("white stone")
             for (let i = 0; i < marks.count; ++i) {
                 const mark = marks.itemAt(i)
-                if (mark && mark.visible && frame.model.marks[i].x === x && frame.model.marks[i].y === y)
+                const marked = frame.model.marks[i]
+                if (mark && mark.visible && marked && marked.x === x && marked.y === y)
                     what = qsTr("%1, marked").arg(what)
             }
             return qsTr("%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (frame.model.size - y)).arg(what)

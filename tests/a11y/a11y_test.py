@@ -309,7 +309,7 @@ TREES = {
 TAB_ORDERS = {
     "Main": ["Sound effects, off", "Continue: Capture, problem 1", "Your progress",
              f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved", f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
-    "Menu A": ["Back to Main", "Problem 1, AAA", "Problem 2, AAB"],
+    "Menu A": ["Back to Main", "How it works, the lesson of chapter A", "Problem 1, AAA"],
     "OAA": [r"[A-HJ-T]\d+, .*", "Black", "White", "Check", "Previous Question", "Back to Main"],
 }
 
@@ -542,6 +542,31 @@ def check_stepped_line(data):
         screenshot(app, "stepped-line.png")
 
 
+def check_lesson_by_keyboard(data):
+    """Chapter K's lesson, reached from its menu by the keys: offered there before the first problem, its line
+    played to the end, where the screen reader hears why; stepped back with Left. Then three lessons at their
+    lines' ends for a person to look at (lesson-K.png, lesson-G.png, lesson-N.png)."""
+    step = lambda app: next((n.name for n in app.nodes() if re.fullmatch(r"Move \d+ of \d+", n.name or "")), None)
+    caption = "White takes the stone, and Black recaptures all five at the same point."
+    with App("Menu K", data) as app:
+        assert ("label", "New here? See how it works before the first problem.") in app.shown(), app.shown()
+        tab_until(app, "How it works, the lesson of chapter K")
+        press("Return")
+        wait_for(lambda: app.screen() == "Lesson K, Snapback", "the lesson's screen: %s" % app.screen())
+        wait_for(lambda: step(app) == "Move 3 of 3", "the line played to its end: %s" % step(app))
+        wait_for(lambda: any(name == caption for _, name in app.shown()), "why the line ends, read out")
+        press("Left")
+        wait_for(lambda: step(app) == "Move 2 of 3", "a step back with Left: %s" % step(app))
+        assert not any(name == caption for _, name in app.shown()), "the caption stays before the line's end"
+        screenshot(app, "lesson-step.png")
+    with App("Menu K", data) as app:
+        assert ("label", "New here? See how it works before the first problem.") not in app.shown(), "offered twice"
+    for letter, moves in (("K", 3), ("G", 15), ("N", 3)):
+        with App("Lesson " + letter, data) as app:
+            wait_for(lambda: step(app) == "Move %d of %d" % (moves, moves), "lesson %s played out" % letter, 20)
+            screenshot(app, "lesson-%s.png" % letter)
+
+
 def check_focus_ring(data):
     """The ring goes round the focused tile only, and moves with the focus."""
     with App("Main", data) as app:
@@ -599,7 +624,7 @@ def write_tree(app):
 CHECKS = [check_trees, check_store_notice, check_tab_order, check_single_point_by_keyboard, check_multi_point_by_keyboard,
           check_counting_by_keyboard, check_escape_is_back_only_on_android, check_reset_confirmation,
           check_interstitial_by_keyboard, check_continue_and_review_by_keyboard, check_switches, check_focus_ring,
-          check_screenshots, check_stepped_line]
+          check_screenshots, check_stepped_line, check_lesson_by_keyboard]
 
 
 def main():

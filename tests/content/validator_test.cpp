@@ -195,11 +195,14 @@ TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
 }
 
 TEST(ProblemFolder, WantsEachChapterEasiestFirstAndMostlyAChoice) {
-    // BAA makes the pupil choose between three points; BAB after it offers only its liberty.
+    // BAA makes the pupil choose between three points; BAB after it offers only its liberty; in
+    // NAA the shown area leaves one point open, so there is nothing to choose.
     const auto lines = CheckCourseOrder(ListFolder(Fixture("course-order")).files);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].Line(), "BAB: easiest-first: offers 1 plausible point, fewer than BAA before it (3)");
-    EXPECT_EQ(lines[1].Line(), "B: pupil-chooses: only 1 of 2 problems offer two or more plausible points");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].Line(), "NAA: pupil-chooses: only 1 point of the shown area is open to Black: no choice");
+    EXPECT_EQ(lines[1].Line(), "BAB: easiest-first: offers 1 plausible point, fewer than BAA before it (3)");
+    EXPECT_EQ(lines[2].Line(), "B: pupil-chooses: only 1 of 2 problems offer two or more plausible points");
+    EXPECT_EQ(lines[3].Line(), "N: pupil-chooses: only 0 of 1 problems offer two or more plausible points");
 }
 
 TEST(Gtp, VerticesSkipTheLetterIAndCountRowsFromTheBottom) {

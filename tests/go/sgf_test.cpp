@@ -85,6 +85,60 @@ TEST(Sgf, AcceptsValidUtf8AndCrLfLines) {
     EXPECT_EQ(Root(r).Find("GN")->line, 2);
 }
 
+// Names for the n-th property of a node: A ... Z, AA ... ZZ, AAA ...
+std::string PropertyName(std::size_t n) {
+    std::string name;
+    for (++n; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return name;
+}
+
+// A hostile file is refused at the first limit it passes, in time that grows
+// with its length only (150,000 names in one node once took seconds).
+TEST(Sgf, RefusesAFilePastItsLimits) {
+    std::string many_names = "(;";
+    for (std::size_t i = 0; i < 150000; ++i) many_names += PropertyName(i) + "[]";
+    std::string many_values = "(;AB";
+    for (int i = 0; i < 10000; ++i) many_values += "[aa]";
+    const struct {
+        std::string text;
+        std::string what;
+    } cases[] = {
+        {many_names + ")", "more than 256 properties in one node"},
+        {many_values + ")", "more than 8192 values in one node"},
+        {"(;C[" + std::string(300 * 1024, 'x') + "])", "value of C is longer than 262144 bytes"},
+        {"(;ABCDEFGHIJKLMNOPQ[aa])", "property name ABCDEFGHIJKLMNOP... is longer than 16 letters"},
+    };
+    for (const auto& [text, what] : cases) {
+        const auto r = ReadSgf(text, "big.sgf");
+        ASSERT_TRUE(r.error) << what;
+        EXPECT_EQ(r.error->Describe(), "big.sgf:1: " + what);
+    }
+    std::string most = "(;";
+    for (std::size_t i = 0; i < SgfLimits::kNodeProperties; ++i) most += PropertyName(i) + "[a]";
+    EXPECT_FALSE(ReadSgf(most + ")", "t.sgf").error) << "up to the limit";
+}
+
+TEST(Sgf, ErrorLinesAreCutToASensibleLength) {
+    const auto r = ReadSgf("(;AB[" + std::string(100000, 'z') + "])", "t.sgf");
+    ASSERT_FALSE(r.error);
+    std::vector<Point> points;
+    const auto bad = ReadPointList(*Root(r).Find("AB"), 19, "t.sgf", points);
+    ASSERT_TRUE(bad);
+    const std::string line = bad->Describe();
+    EXPECT_EQ(line.size(), std::string("t.sgf:1: ").size() + SgfLimits::kErrorBytes + 3);
+    EXPECT_EQ(line.substr(0, 15), "t.sgf:1: AB[zzz");
+    EXPECT_EQ(line.substr(line.size() - 3), "...");
+    const SgfError wide{"t.sgf", 0, std::string(SgfLimits::kErrorBytes - 1, 'a') + "\xc3\xa9\xc3\xa9"};
+    EXPECT_EQ(wide.Describe(), "t.sgf: " + std::string(SgfLimits::kErrorBytes - 1, 'a') + "...")
+        << "cut before a character, not inside it";
+}
+
+TEST(Sgf, ANulByteInAValueIsABlank) {
+    const auto r = ReadSgf(std::string("(;C[a\0b\\\0c])", 12), "t.sgf");
+    ASSERT_FALSE(r.error) << r.error->Describe();
+    EXPECT_EQ(Root(r).Find("C")->values[0].text, "a b c");
+}
+
 constexpr const char* kValid =
     "(;FF[4]GM[1]CA[UTF-8]SZ[9]GN[AAA]PL[B]\n"
     "C[Black to play. Capture the white stone.]\n"

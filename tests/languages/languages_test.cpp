@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "Assets/Script/catalogue/screen_names.h"
 #include "app/languages.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
@@ -320,6 +321,27 @@ TEST_P(EveryLanguage, FitsEverySentenceAProvingLineEndsWithInTheSmallestWindow) 
         app.Frames(1);
         ASSERT_TRUE(app.Visible("Line caption"));
         EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
+    }
+}
+
+// Every lesson, its line at its end so that why it ends shows too, from the smallest window to a
+// large one: its texts whole and apart, and room left for a board a learner can read.
+TEST_P(EveryLanguage, ShowsEveryLessonWholeWithItsBoardFromTheSmallestWindowToALargeOne) {
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    app.Start("Main");
+    for (const auto& chapter : Chapters()) {
+        app.Open(LessonScreenName(chapter.letter));
+        QObject* lesson = app.Item("Board")->property("model").value<QObject*>();
+        for (QSize size : kSizes) {
+            SCOPED_TRACE(LessonScreenName(chapter.letter) + " at " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
+            app.Resize(size.width(), size.height());
+            lesson->setProperty("lineStep", lesson->property("lineSteps"));
+            app.Frames(1);
+            ASSERT_TRUE(app.Visible("Line caption"));
+            ExpectTextsApart(*app.engine().window()->contentItem(), size.width());
+            EXPECT_GE(app.Rect("Board").height(), size.height() * 0.25);
+        }
     }
 }
 

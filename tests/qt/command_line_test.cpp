@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sstream>
 
 #include "Assets/Script/catalogue/catalogue.h"
@@ -136,6 +138,38 @@ std::map<QString, QJsonObject> DumpedObjects(const Outcome& run) {
     for (const auto& value : QJsonDocument::fromJson(run.out).array())
         by_name[value.toObject()["name"].toString()] = value.toObject();
     return by_name;
+}
+
+// A problem file of --problems that is no small regular file opens its screen
+// without stones and says why, as a missing one does; nothing waits on it or
+// reads it whole.
+TEST(CommandLine, ProblemFilesFromAFolderAreReadAsSmallRegularFilesOnly) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& file)> make;
+        const char* why;
+    } cases[] = {
+        {"a pipe", [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+         "not a regular file"},
+        {"an endless device", [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
+         "not a regular file"},
+        {"100 MB",
+         [](const QString& file) {
+             QFile huge(file);
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(100 << 20));
+         },
+         "larger than 1048576 bytes"},
+    };
+    for (const auto& [name, make, why] : cases) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        make(folder.filePath("AAA.sgf"));
+        const Outcome run = Seki({"--problems", folder.path(), "--screen", "AAA", "--dump-screen"});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            ("AAA: the problem file " + folder.filePath("AAA.sgf") + " cannot be read: " + why).toUtf8()))
+            << run.err.toStdString();
+    }
 }
 
 TEST(CommandLine, MainTellsWhereAProgressFileThatCouldNotBeReadWasKept) {

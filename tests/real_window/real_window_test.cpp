@@ -420,6 +420,13 @@ TEST(RealWindow, ProblemsAddedFromTheCommandLineAreSolvedMoveByMoveAndStaySolved
         ASSERT_TRUE(x.ClickPoint("ee"));
         ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
         EXPECT_TRUE(x.app.Visible("Solved mark"));
+        // One attempt in the history the course shares: wrong at first, then solved.
+        const auto& attempts = x.app.history().Attempts();
+        ASSERT_EQ(attempts.size(), 1u);
+        EXPECT_EQ(attempts[0].problem, x.app.ScreenName());
+        EXPECT_FALSE(attempts[0].first_right);
+        EXPECT_EQ(attempts[0].wrong_touches, 1);
+        EXPECT_TRUE(attempts[0].solved);
     }
     OnXWindow again(FreshFolder(folder, "not-required"));
     again.Start("Library");

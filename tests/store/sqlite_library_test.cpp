@@ -41,6 +41,9 @@ TEST_F(Library, CollectionsCountTheirProblemsAndSolvesSharedById) {
     EXPECT_EQ(library_.Progress("sgf:a").tries, 3);
     EXPECT_TRUE(library_.Progress("sgf:a").solved);
     EXPECT_FALSE(library_.Progress("sgf:b").solved);
+    const auto in_first = library_.ProgressIn(first);
+    ASSERT_EQ(in_first.size(), 1u);  // only the problems tried
+    EXPECT_EQ(in_first.at("sgf:a").tries, 3);
 
     const auto collections = library_.Collections();
     ASSERT_EQ(collections.size(), 2u);

@@ -62,6 +62,7 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
         int plausible;
     };
     std::vector<std::vector<Entry>> chapters;
+    std::vector<Violation> violations;
     char letter = 0;
     for (const auto& path : paths) {
         const std::string name = std::filesystem::path(path).stem().string();
@@ -71,13 +72,19 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
         go::Board setup(read.problem->size);
         for (Point p : read.problem->black) setup.Set(p, Colour::Black);
         for (Point p : read.problem->white) setup.Set(p, Colour::White);
-        const auto plausible = PlausiblePoints(Subject{*read.problem, *row, setup});
+        const Subject subject{*read.problem, *row, setup};
+        const auto plausible = PlausiblePoints(subject);
         if (!plausible) continue;
+        // A choice needs points to choose from: a shown area with one open point asks nothing.
+        const std::size_t open = LegalMoves(setup, read.problem->shown, Colour::Black).size();
+        if (open < 2)
+            violations.push_back(
+                {name, kChoice,
+                 "only " + std::to_string(open) + " point of the shown area is open to Black: no choice"});
         if (name[0] != letter) chapters.emplace_back();
         letter = name[0];
         chapters.back().push_back({name, *plausible});
     }
-    std::vector<Violation> violations;
     for (const auto& chapter : chapters) {
         int choosing = 0;
         for (std::size_t i = 0; i < chapter.size(); ++i) {

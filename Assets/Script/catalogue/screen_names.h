@@ -11,6 +11,9 @@ namespace seki {
 // A chapter's menu: "Menu A".
 inline std::string MenuScreenName(char chapter) { return std::string("Menu ") + chapter; }
 
+// A chapter's lesson, before its problems: "Lesson A".
+inline std::string LessonScreenName(char chapter) { return std::string("Lesson ") + chapter; }
+
 // The review run: it opens the next due problem, or shows how the run went.
 inline const std::string kReviewScreen = "Review";
 
