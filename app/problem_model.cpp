@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Assets/Script/problems/counting_entries.h"
+#include "Assets/Script/problems/hint_ideas.h"
 #include "app/qml_engine.h"
 #include "boards/problem_file_reading.h"
 #include "platform/settings_store.h"
@@ -94,6 +95,10 @@ ProblemText ReadProblemText(const QString& name) {
 
 QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::number(p.y); }
 
+// The wrong touches of a visit after which a hint may be asked for, and how many hints there are.
+constexpr int kWrongTouchesBeforeHints = 2;
+constexpr int kHints = 2;
+
 // The paces offered, slow to quick; the second is the default.
 constexpr int kPaces[] = {1600, 800, 400};
 constexpr int kDefaultPace = kPaces[1];
@@ -129,8 +134,13 @@ void ProblemModel::setProblem(const QString& name) {
     // The screen still opens, with its stones off the board.
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
     notice_ = NoTouch;
+    wrong_touches_ = 0;
+    hints_ = 0;
+    hint_area_.clear();
+    hint_idea_.clear();
     ShowStep();
     emit changed();
+    emit hintChanged();
 }
 
 void ProblemModel::setLesson(const QString& name) {
@@ -181,6 +191,7 @@ ProblemModel::Outcome ProblemModel::touch(int x, int y) {
         [this](const std::string& operation) { behaviour_->run(Q(operation)); });
     const bool says_why = outcome == boards::TouchOutcome::Taken || outcome == boards::TouchOutcome::Suicide;
     notice_ = says_why ? static_cast<Outcome>(outcome) : NoTouch;
+    if (outcome == boards::TouchOutcome::Wrong && ++wrong_touches_ == kWrongTouchesBeforeHints) emit hintChanged();
     ShowStep(outcome == boards::TouchOutcome::Wrong || outcome == boards::TouchOutcome::Right);
     return static_cast<Outcome>(outcome);
 }
@@ -196,6 +207,21 @@ void ProblemModel::clearLine() {
     if (play_) play_->ClearLine();
     notice_ = NoTouch;
     ShowStep();
+}
+
+bool ProblemModel::hintReady() const { return play_ && wrong_touches_ >= kWrongTouchesBeforeHints && hints_ < kHints; }
+
+void ProblemModel::hint() {
+    if (!hintReady() || !behaviour_) return;
+    if (++hints_ == 1) {
+        behaviour_->run(QStringLiteral("UseHint"));
+        for (go::Point p : play_->HintArea([this](const std::string& field) { return Shown(field); }))
+            hint_area_.push_back(PointEntry(p));
+    } else {
+        const std::string idea(HintIdea(problem_.isEmpty() ? '\0' : problem_.front().toLatin1()));
+        hint_idea_ = QCoreApplication::translate("Behaviours", idea.c_str());
+    }
+    emit hintChanged();
 }
 
 bool ProblemModel::hasLines() const {

@@ -79,6 +79,13 @@ class ProblemModel : public QObject {
     // Why a wrong move fails, as the file tells; "" where it tells nothing.
     Q_PROPERTY(QString lineCaption READ lineCaption NOTIFY lineChanged)
     Q_PROPERTY(bool lineIsProof READ lineIsProof NOTIFY lineChanged)
+    // Hints, once two wrong touches are made in a visit: how many are shown
+    // (0 to 2), whether another may be asked for, the first's points
+    // [{x, y}] (where the answer lies) and the second's words (the chapter's idea).
+    Q_PROPERTY(int hints READ hints NOTIFY hintChanged)
+    Q_PROPERTY(bool hintReady READ hintReady NOTIFY hintChanged)
+    Q_PROPERTY(QVariantList hintArea READ hintArea NOTIFY hintChanged)
+    Q_PROPERTY(QString hintIdea READ hintIdea NOTIFY hintChanged)
     // How long a played line shows each move, in ms: the setting line_pace_ms.
     Q_PROPERTY(int pace READ pace WRITE setPace NOTIFY paceChanged)
     // A touch that wrote nothing, Taken or Suicide, for the screen to say why
@@ -142,6 +149,12 @@ public:
     const QString& lineCaption() const { return line_caption_; }
     bool lineIsProof() const { return play_ && play_->LineIsProof(); }
     Outcome notice() const { return notice_; }
+    int hints() const { return hints_; }
+    bool hintReady() const;
+    const QVariantList& hintArea() const { return hint_area_; }
+    const QString& hintIdea() const { return hint_idea_; }
+    // The next hint; the first is recorded with the visit's attempt.
+    Q_INVOKABLE void hint();
     int pace() const;
     void setPace(int ms);
     // The next of the offered paces, from slow to quick and round again.
@@ -164,6 +177,7 @@ signals:
     // A new line is on the board, to be played from its step.
     void lineStarted();
     void paceChanged();
+    void hintChanged();
 
 public:
     // What the layout template reads, in QML's types.
@@ -199,6 +213,10 @@ private:
     QVariantList line_touch_;
     QString line_caption_;
     Outcome notice_ = NoTouch;
+    int wrong_touches_ = 0;
+    int hints_ = 0;
+    QVariantList hint_area_;
+    QString hint_idea_;
 };
 
 }  // namespace seki::qt

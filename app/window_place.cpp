@@ -68,12 +68,23 @@ QString ScreenSetupKey(const QList<QScreen*>& screens) {
     return QStringLiteral("window/") + parts.join(',');
 }
 
-QString RectText(const QRect& rect) {
-    return QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+QString PlaceText(const KeptPlace& place) {
+    const QRect& r = place.rect;
+    return QStringLiteral("%1,%2,%3,%4%5")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(place.maximized ? QStringLiteral(",maximized") : QString());
 }
 
-std::optional<QRect> RectFromText(const QString& text) {
-    const QStringList parts = text.split(',');
+std::optional<KeptPlace> PlaceFromText(const QString& text) {
+    QStringList parts = text.split(',');
+    KeptPlace place;
+    if (parts.size() == 5 && parts.back() == QStringLiteral("maximized")) {
+        place.maximized = true;
+        parts.removeLast();
+    }
     if (parts.size() != 4) return std::nullopt;
     int values[4];
     for (int i = 0; i < 4; ++i) {
@@ -81,9 +92,9 @@ std::optional<QRect> RectFromText(const QString& text) {
         values[i] = parts[i].toInt(&ok);
         if (!ok) return std::nullopt;
     }
-    const QRect rect(values[0], values[1], values[2], values[3]);
-    if (!rect.isValid()) return std::nullopt;
-    return rect;
+    place.rect = QRect(values[0], values[1], values[2], values[3]);
+    if (!place.rect.isValid()) return std::nullopt;
+    return place;
 }
 
 WindowPlace::WindowPlace(QWindow& window, SettingsStore& settings)
@@ -94,6 +105,7 @@ WindowPlace::WindowPlace(QWindow& window, SettingsStore& settings)
     connect(&rest_, &QTimer::timeout, this, &WindowPlace::Keep);
     for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(&window_, changed, this, &WindowPlace::Moved);
+    connect(&window_, &QWindow::visibilityChanged, this, &WindowPlace::Moved);
     connect(qApp, &QGuiApplication::aboutToQuit, this, &WindowPlace::Keep);
 }
 
@@ -105,8 +117,8 @@ void WindowPlace::Place() {
     QList<QRect> available;
     for (const QScreen* screen : QGuiApplication::screens()) available << screen->availableGeometry();
     const std::optional<std::string> text = settings_.Read(key_.toStdString());
-    const QRect kept = text ? RectFromText(QString::fromStdString(*text)).value_or(QRect()) : QRect();
-    const QRect placed = KeptOnScreens(kept, available).value_or(QRect());
+    const KeptPlace kept = text ? PlaceFromText(QString::fromStdString(*text)).value_or(KeptPlace()) : KeptPlace();
+    const QRect placed = KeptOnScreens(kept.rect, available).value_or(QRect());
     // The screen the window opens on: the one it was on, or the primary one.
     const QScreen* screen = QGuiApplication::primaryScreen();
     for (const QScreen* other : QGuiApplication::screens())
@@ -116,19 +128,33 @@ void WindowPlace::Place() {
     window_.setMinimumSize(SmallestWindow(home));
     window_.resize(window.size());
     window_.setFramePosition(window.topLeft());
+    // Once shown: a state set before is lost when the QML window first shows.
+    if (placed.isValid() && kept.maximized)
+        QMetaObject::invokeMethod(
+            this, [this] { window_.showMaximized(); }, Qt::QueuedConnection);
+    if (placed.isValid()) shown_ = kept;
 }
 
 void WindowPlace::Moved() {
-    // A window closing is hidden before the app quits: its place is taken while it shows.
-    if (window_.visibility() != QWindow::Windowed) return;
-    shown_ = QRect(window_.framePosition(), window_.size());
+    // A window closing is hidden before the app quits: its place is taken
+    // while it shows; maximised, the place it has in the ordinary state stays.
+    switch (window_.visibility()) {
+        case QWindow::Windowed:
+            shown_ = {QRect(window_.framePosition(), window_.size()), false};
+            break;
+        case QWindow::Maximized:
+            shown_.maximized = true;
+            break;
+        default:
+            return;
+    }
     rest_.start();
 }
 
 void WindowPlace::Keep() {
     rest_.stop();
-    if (!shown_.isValid()) return;
-    const QString text = RectText(shown_);
+    if (!shown_.rect.isValid()) return;
+    const QString text = PlaceText(shown_);
     const std::optional<std::string> kept = settings_.Read(key_.toStdString());
     if (!kept || QString::fromStdString(*kept) != text) settings_.Write(key_.toStdString(), text.toStdString());
 }

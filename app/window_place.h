@@ -33,14 +33,22 @@ std::optional<QRect> KeptOnScreens(const QRect& kept, const QList<QRect>& availa
 // The settings key of a screen set-up: every screen's place, size and scale,
 // in the system's order ("window/1280x720+0+0*1").
 QString ScreenSetupKey(const QList<QScreen*>& screens);
-// A place as its setting reads ("x,y,width,height") and back; none for other text.
-QString RectText(const QRect& rect);
-std::optional<QRect> RectFromText(const QString& text);
+// A window's place in the ordinary state, and whether it was maximised.
+struct KeptPlace {
+    QRect rect;
+    bool maximized = false;
+    bool operator==(const KeptPlace&) const = default;
+};
+// A place as its setting reads ("x,y,width,height", then ",maximized" where
+// it was) and back; none for other text.
+QString PlaceText(const KeptPlace& place);
+std::optional<KeptPlace> PlaceFromText(const QString& text);
 
 // Places the window where it was last on this screen set-up, or as the first
 // window on the screen it opens on, and keeps its place and size in the
-// settings once it has rested there (and when it closes). Only a window in
-// its ordinary state is kept: not full screen, maximised or minimised.
+// settings once it has rested there (and when it closes). The place kept is
+// the one of its ordinary state, maximised or not; full screen and minimised
+// leave it as it was.
 class WindowPlace : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +63,7 @@ private:
     QWindow& window_;
     SettingsStore& settings_;
     QString key_;
-    QRect shown_;  // the last place in the ordinary state; none before the window moves
+    KeptPlace shown_;  // the last place in the ordinary state; none before the window moves
     QTimer rest_;
 };
 

@@ -119,6 +119,26 @@ go::Board ProblemPlay::Judged(const ShownObjects& shown) const {
     return board;
 }
 
+std::vector<go::Point> ProblemPlay::HintArea(const ShownObjects& shown) const {
+    std::vector<go::Point> area;
+    if (board_.answers.empty()) {
+        board_.shown.ForEach([&](go::Point p) {
+            if (board_.OperationAt(p) == kCorrectOperation) area.push_back(p);
+        });
+        return area;
+    }
+    const auto answer = std::find_if(board_.answers.begin(), board_.answers.end(),
+                                     [&](const AnswerObject& object) { return !shown(object.field); });
+    if (answer == board_.answers.end()) return area;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const go::Point p{answer->point.x + dx, answer->point.y + dy};
+            if (p.x >= 0 && p.y >= 0 && p.x < board_.size && p.y < board_.size && board_.shown.Contains(p))
+                area.push_back(p);
+        }
+    return area;
+}
+
 bool ProblemPlay::AnswerShown(go::Point p, const ShownObjects& shown) const {
     return std::any_of(board_.answers.begin(), board_.answers.end(),
                        [&](const AnswerObject& answer) { return answer.point == p && shown(answer.field); });

@@ -59,6 +59,11 @@ public:
     // works, as the file tells it (English); "" where it tells nothing.
     const std::string& Caption() const;
 
+    // Where the answer lies, for a hint: the shown points of the 3x3 square
+    // round the answer's point (the first not yet found, where there are
+    // several), or, where the answer is a touch, the points to touch.
+    std::vector<go::Point> HintArea(const ShownObjects& shown) const;
+
 private:
     // The setup with the objects the screen shows now.
     go::Board Drawn(const ShownObjects& shown) const;

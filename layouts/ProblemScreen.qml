@@ -215,6 +215,7 @@ Page {
             y: Math.max(0, (boardSpace.height - boardSpace.messageRoom - height) / (page.landscape ? 2 : 3))
             countedShown: right.visible
             moveNumbers: lineBar.numbers
+            hintShown: !right.visible
             // The model runs the touch and says what it was; the screen sounds it.
             onTouched: (x, y) => {
                 switch (position.touch(x, y)) {
@@ -280,6 +281,22 @@ Page {
                 }
                 onLoaded: (item as ActionButton).clicked.connect(position.replay)
             }
+            // After two wrong touches, until solved: where to look, then the idea.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: position.hintReady && !right.visible
+                sourceComponent: ActionButton {
+                    objectName: "Hint"
+                    textSize: Theme.small
+                    text: qsTr("Hint")
+                }
+                onLoaded: {
+                    const button = item as ActionButton
+                    button.accessibleName = Qt.binding(() => position.hints === 0 ? qsTr("Hint: where to look")
+                                                                                  : qsTr("Hint: the idea"))
+                    button.clicked.connect(position.hint)
+                }
+            }
         }
         MessageCard {
             id: wrong
@@ -290,8 +307,8 @@ Page {
             accent: Theme.sealText
             text: ""
         }
-        // Why the wrong move fails, while its refutation is on the board, or
-        // why a touch wrote nothing; room for two lines is kept.
+        // Why the wrong move fails, while its refutation is on the board, why
+        // a touch wrote nothing, or a hint's idea; room for two lines is kept.
         Text {
             id: caption
             objectName: "Line caption"
@@ -303,12 +320,17 @@ Page {
             width: messages.width
             height: font.pixelSize * 2.4
             visible: text !== ""
-            text: notices[position.notice] ?? position.lineCaption
+            text: notices[position.notice] ?? (position.lineCaption !== "" || right.visible ? position.lineCaption
+                                                                                             : position.hintIdea)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
             maximumLineCount: 2
+            // Lines of one height whatever font draws them (the CJK fallbacks
+            // stand taller), so that two always fit.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * 1.2
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
             font.family: Theme.sans

@@ -94,6 +94,86 @@
         <source>Nothing is due for review</source>
         <translation>Gerade ist nichts zu wiederholen</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>Zähle die Freiheiten der weißen Steine: Nimm die letzte.</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>Suche den Zug, der dem markierten schwarzen Stein mehr Freiheiten gibt.</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>Schlage die weißen Steine, die deine Steine im Atari halten.</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>Finde den Punkt, an dem Weiß schneiden würde, und verbinde deine Steine dort.</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>Finde den Punkt, an dem sich die weißen Steine verbinden würden, und setze zuerst dort.</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>Suche den Zug, der zwei weiße Gruppen zugleich ins Atari bringt.</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>Suche den Zug, der Weiß eine Freiheit lässt und es zum Rand treibt.</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>Jage nicht: Setze einen lockeren Zug, der Weiß den Weg nach draußen versperrt.</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>Zähle die Freiheiten jeder weißen Gruppe: Finde die, die nur eine hat.</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>Suche den weißen Stein im Atari, den du jetzt nehmen darfst.</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>Gib Weiß einen Stein: Wenn Weiß ihn nimmt, nimmst du mehr zurück.</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>Finde den Zug, der Platz für zwei getrennte Augen schafft.</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>Setze auf den vitalen Punkt, der zwischen einem Auge und zweien entscheidet.</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>Ein Auge, dessen Ecken die andere Seite hält, ist falsch: Finde den Punkt, der das entscheidet.</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>Zähle vor dem Zug die Freiheiten beider Gruppen und nimm zuerst die von Weiß.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>Zähle die Freiheiten beider Gruppen: Die mit mehr gewinnt das Semeai.</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>Ein schwarzer Stein dort hätte keine Freiheit und würde nichts schlagen.</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>Lies die beste Antwort von Weiß auf jeden Zug: Finde den, dem Weiß nicht entkommt.</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>Eine Freiheit ist ein leerer Punkt direkt neben dem Stein auf einer Linie, nicht schräg.</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>Besetze jeden leeren Punkt neben dem markierten Stein; der letzte schlägt ihn.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -124,6 +204,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1, wo der Tipp hinzeigt</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1154,18 @@ Aufgaben</translation>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>Zurück zum Kapitel (N, Bild ab)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>Tipp: wo du suchen sollst</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>Tipp: der Gedanke</translation>
     </message>
 </context>
 <context>

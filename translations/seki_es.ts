@@ -94,6 +94,86 @@
         <source>Nothing is due for review</source>
         <translation>No hay nada que repasar ahora</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>Cuenta las libertades de las piedras blancas: quita la última.</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>Busca la jugada que da más libertades a la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>Captura las piedras blancas que tienen tus piedras en atari.</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>Encuentra el punto donde Blanco cortaría y une allí tus piedras.</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>Encuentra el punto donde las piedras blancas se unirían y juega allí primero.</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>Busca la jugada que pone dos grupos blancos en atari a la vez.</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>Busca la jugada que deja a Blanco una libertad y lo empuja hacia el borde.</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>No persigas: juega una jugada suelta que cierre la salida de Blanco.</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>Cuenta las libertades de cada grupo blanco: busca el que solo tiene una.</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>Busca la piedra blanca en atari que puedes quitar ahora.</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>Entrega una piedra a Blanco: cuando la quite, tú quitas más.</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>Encuentra la jugada que deja sitio para dos ojos separados.</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>Juega en el punto vital, el que decide entre un ojo y dos.</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>Un ojo cuyas esquinas tiene el otro bando es falso: busca el punto que lo decide.</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>Cuenta las libertades de ambos grupos antes de jugar y quita primero las de Blanco.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>Cuenta las libertades de ambos grupos: el que tiene más gana la carrera.</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>Una piedra negra ahí no tendría ninguna libertad y no capturaría nada.</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>Lee la mejor respuesta de Blanco a cada jugada: busca la que Blanco no puede evitar.</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>Una libertad es un punto vacío junto a la piedra en línea recta, no en diagonal.</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>Ocupa cada punto vacío junto a la piedra marcada; el último la captura.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -124,6 +204,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1, donde señala la pista</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1154,18 @@ problemas</translation>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>Volver al capítulo (N, Av Pág)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>Pista: dónde mirar</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>Pista: la idea</translation>
     </message>
 </context>
 <context>

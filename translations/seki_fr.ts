@@ -94,6 +94,86 @@
         <source>Nothing is due for review</source>
         <translation>Rien à réviser pour l’instant</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>Compte les libertés des pierres blanches&#xa0;: prends la dernière.</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>Cherche le coup qui donne plus de libertés à la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>Capture les pierres blanches qui tiennent tes pierres en atari.</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>Trouve le point où Blanc ferait la coupe, et relie tes pierres là.</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>Trouve le point où les pierres blanches se relieraient, et joue là d’abord.</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>Cherche le coup qui met deux groupes blancs en atari à la fois.</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>Cherche le coup qui laisse une liberté à Blanc et le pousse vers le bord.</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>Ne poursuis pas&#xa0;: joue un coup large qui ferme la sortie de Blanc.</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>Compte les libertés de chaque groupe blanc&#xa0;: trouve celui qui n’en a qu’une.</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>Cherche la pierre blanche en atari que tu peux prendre maintenant.</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>Donne une pierre à Blanc&#xa0;: quand Blanc la prend, tu en reprends plus.</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>Trouve le coup qui fait de la place pour deux yeux séparés.</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>Joue le point vital, celui qui décide entre un œil et deux.</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>Un œil dont l’autre camp tient les coins est faux&#xa0;: trouve le point qui en décide.</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>Compte les libertés des deux groupes avant de jouer, et prends d’abord celles de Blanc.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>Compte les libertés des deux groupes&#xa0;: celui qui en a le plus gagne le semeai.</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>Une pierre noire là n’aurait aucune liberté et ne capturerait rien.</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>Lis la meilleure réponse de Blanc à chaque coup&#xa0;: trouve celui auquel Blanc n’échappe pas.</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>Une liberté est un point vide à côté de la pierre, sur une ligne, pas en diagonale.</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>Occupe chaque point vide à côté de la pierre marquée&#xa0;; le dernier la capture.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -124,6 +204,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1, là où pointe l’indice</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1154,18 @@ problèmes</translation>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>Retour au chapitre (N, Page suivante)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>Indice&#xa0;: où regarder</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>Indice&#xa0;: l’idée</translation>
     </message>
 </context>
 <context>

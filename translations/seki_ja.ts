@@ -94,6 +94,86 @@
         <source>Nothing is due for review</source>
         <translation>今は復習する問題がありません</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>白石のダメを数えて、最後の一つを詰めましょう。</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>印の黒石のダメを増やす手を探しましょう。</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>自分の石をアタリにしている白石を取りましょう。</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>白が切ろうとする点を見つけて、そこでつなぎましょう。</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>白石どうしがつながろうとする点を見つけて、先にそこに打ちましょう。</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>白の二つの石を同時にアタリにする手を探しましょう。</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>白のダメを一つにして、盤の端へ追う手を探しましょう。</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>追いかけずに、白の逃げ道をふさぐゆるい手を打ちましょう。</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>白の石それぞれのダメを数えて、一つしかないものを見つけましょう。</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>今取ってよいアタリの白石を探しましょう。</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>白に一子を取らせましょう。白が取ったら、もっと多く取り返せます。</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>離れた二つの眼を作る場所を確保する手を見つけましょう。</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>一眼か二眼かを決める急所に打ちましょう。</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>角を相手に取られた眼は欠け眼です。それを決める点を見つけましょう。</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>打つ前に両方の石のダメを数え、白のダメから詰めましょう。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>両方の石のダメを数えましょう。多い方が攻め合いに勝ちます。</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>そこに打つ黒石はダメがなく、何も取れません。</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>それぞれの手への白の最善の応手を読み、白が逃げられない手を見つけましょう。</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>ダメとは、石のすぐ隣の線上の空いた点のことで、斜めは含みません。</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>印の石の隣の空いた点を一つずつ詰めましょう。最後の一手で取れます。</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -124,6 +204,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1、ヒントの場所</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1152,18 @@ problems</source>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>チャプターに戻る（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>ヒント：どこを見るか</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>ヒント：考え方</translation>
     </message>
 </context>
 <context>

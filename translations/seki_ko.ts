@@ -94,6 +94,86 @@
         <source>Nothing is due for review</source>
         <translation>지금 복습할 문제가 없습니다</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>백돌의 활로를 세어 보고 마지막 활로를 막으세요.</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>표시된 흑돌의 활로를 늘리는 수를 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>내 돌을 단수로 몰고 있는 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>백이 끊으려는 곳을 찾아 그곳에서 돌을 이으세요.</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>백돌끼리 이어지려는 곳을 찾아 먼저 그곳에 두세요.</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>백 두 무리를 한꺼번에 단수로 모는 수를 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>백의 활로를 하나만 남기고 가장자리로 모는 수를 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>쫓지 말고 백이 빠져나갈 길을 막는 느슨한 수를 두세요.</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>백 무리마다 활로를 세어 보고 하나뿐인 것을 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>지금 따낼 수 있는 단수된 백돌을 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>백에게 돌 하나를 내주세요. 백이 따내면 더 많이 되따낼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>따로 떨어진 두 집을 만들 자리를 마련하는 수를 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>한 집이냐 두 집이냐를 가르는 급소에 두세요.</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>모서리를 상대가 차지한 집은 옥집입니다. 그것을 가르는 곳을 찾으세요.</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>두기 전에 두 무리의 활로를 세어 보고 백의 활로부터 막으세요.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>두 무리의 활로를 세어 보세요. 활로가 많은 쪽이 수상전에서 이깁니다.</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>그곳의 흑돌은 활로가 없고 아무것도 따내지 못합니다.</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>수마다 백의 최선의 응수를 읽어 보고 백이 빠져나갈 수 없는 수를 찾으세요.</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>활로는 돌 바로 옆 선 위의 빈 점이며, 대각선은 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>표시된 돌 옆의 빈 점을 하나씩 메우세요. 마지막 수로 따냅니다.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -124,6 +204,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1, 힌트가 가리키는 곳</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1152,18 @@ problems</source>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>장으로 돌아가기 (N, Page Down)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>힌트: 어디를 볼지</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>힌트: 생각하는 법</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,86 @@
         <source>Nothing is due for review</source>
         <translation>Сейчас повторять нечего</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>Посчитайте дамэ белых камней: займите последнее.</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>Ищите ход, который даёт отмеченному чёрному камню больше дамэ.</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>Захватите белые камни, которые держат ваши камни в атари.</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>Найдите пункт, где белые разрезали бы, и соедините там свои камни.</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>Найдите пункт, где белые камни соединились бы, и сыграйте туда первыми.</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>Ищите ход, который ставит две белые группы в атари сразу.</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>Ищите ход, который оставляет белым одно дамэ и гонит их к краю.</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>Не гонитесь: сыграйте свободный ход, который закрывает белым выход.</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>Посчитайте дамэ каждой белой группы: найдите ту, у которой оно одно.</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>Ищите белый камень в атари, который можно снять сейчас.</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>Отдайте белым камень: когда белые его снимут, вы снимете больше.</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>Найдите ход, который даёт место для двух отдельных глаз.</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>Сыграйте в жизненный пункт, который решает, будет один глаз или два.</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>Глаз, углы которого держит другая сторона, ложный: найдите пункт, который это решает.</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>Перед ходом посчитайте дамэ обеих групп и сначала занимайте дамэ белых.</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>Посчитайте дамэ обеих групп: в сэмэай побеждает та, у которой их больше.</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>Чёрный камень там не имел бы ни одного дамэ и ничего бы не захватывал.</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>Найдите ход, после которого белым не уйти, как бы они ни ответили.</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>Дамэ — это пустой пункт рядом с камнем по линии, а не по диагонали.</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>Займите пустые пункты рядом с отмеченным камнем: последний его захватывает.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -124,6 +204,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1, куда указывает подсказка</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1156,18 @@ problems</source>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>К главе (N, Page Down)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>Подсказка: куда смотреть</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>Подсказка: идея</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,86 @@
         <source>Nothing is due for review</source>
         <translation>现在没有要复习的题</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>数一数白子的气：紧掉最后一口。</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>找一手让标记的黑子气更多的棋。</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>吃掉把你的棋子叫吃的白子。</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>找到白棋要切断的地方，在那里连起来。</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>找到白子要连起来的地方，抢先下在那里。</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>找一手同时叫吃两块白棋的棋。</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>找一手让白棋只剩一口气、并把它赶向边上的棋。</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>不要追：下一手松着，堵住白棋的出路。</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>数一数每块白棋的气：找出只剩一口气的那块。</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>找出现在就可以提掉的被叫吃的白子。</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>送给白棋一颗子：白棋提掉后，你能提回更多。</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>找一手能留出两只分开的眼的位置的棋。</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>下在要点上，它决定是一只眼还是两只眼。</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>角被对方占住的眼是假眼：找出决定它的那一点。</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>下之前先数两块棋的气，先紧白棋的气。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>数一数两块棋的气：气多的一方赢得对杀。</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>黑子下在那里会没有气，也吃不掉任何子。</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>算清白棋对每一手的最好应对：找出白棋逃不掉的那一手。</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>气是棋子旁边沿着线相邻的空点，斜着的不算。</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>把标记的子旁边的空点一个个紧上；最后一手就吃掉它。</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -122,6 +202,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1，提示所指之处</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1150,18 @@ problems</source>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>返回本章（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>提示：看哪里</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>提示：思路</translation>
     </message>
 </context>
 <context>

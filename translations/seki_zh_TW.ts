@@ -92,6 +92,86 @@
         <source>Nothing is due for review</source>
         <translation>現在沒有要複習的題目</translation>
     </message>
+    <message>
+        <source>Count the white stones&apos; liberties: take the last one.</source>
+        <translation>數一數白子的氣：緊掉最後一口。</translation>
+    </message>
+    <message>
+        <source>Look for the move that gives the marked black stone more liberties.</source>
+        <translation>找一手讓標記的黑子氣更多的棋。</translation>
+    </message>
+    <message>
+        <source>Capture the white stones that hold your stones in atari.</source>
+        <translation>吃掉把你的棋子叫吃的白子。</translation>
+    </message>
+    <message>
+        <source>Find the point where White would cut, and join your stones there.</source>
+        <translation>找到白棋要切斷的地方，在那裡連起來。</translation>
+    </message>
+    <message>
+        <source>Find the point where the white stones would join, and play there first.</source>
+        <translation>找到白子要連起來的地方，搶先下在那裡。</translation>
+    </message>
+    <message>
+        <source>Look for the move that puts two white groups in atari at once.</source>
+        <translation>找一手同時叫吃兩塊白棋的棋。</translation>
+    </message>
+    <message>
+        <source>Look for the move that leaves White one liberty and drives it to the edge.</source>
+        <translation>找一手讓白棋只剩一口氣、並把它趕向邊上的棋。</translation>
+    </message>
+    <message>
+        <source>Do not chase: play a loose move that closes White&apos;s way out.</source>
+        <translation>不要追：下一手鬆著，堵住白棋的出路。</translation>
+    </message>
+    <message>
+        <source>Count each white group&apos;s liberties: find the one that has only one.</source>
+        <translation>數一數每塊白棋的氣：找出只剩一口氣的那塊。</translation>
+    </message>
+    <message>
+        <source>Look for the white stone in atari that you may take now.</source>
+        <translation>找出現在就可以提掉的被叫吃的白子。</translation>
+    </message>
+    <message>
+        <source>Give White a stone: when White takes it, you take more back.</source>
+        <translation>送給白棋一顆子：白棋提掉後，你能提回更多。</translation>
+    </message>
+    <message>
+        <source>Find the move that makes room for two separate eyes.</source>
+        <translation>找一手能留出兩隻分開的眼的位置的棋。</translation>
+    </message>
+    <message>
+        <source>Play the vital point, the one that decides between one eye and two.</source>
+        <translation>下在要點上，它決定是一隻眼還是兩隻眼。</translation>
+    </message>
+    <message>
+        <source>An eye whose corners the other side holds is false: find the point that decides it.</source>
+        <translation>角被對方佔住的眼是假眼：找出決定它的那一點。</translation>
+    </message>
+    <message>
+        <source>Count both groups&apos; liberties before you play, and take White&apos;s first.</source>
+        <translation>下之前先數兩塊棋的氣，先緊白棋的氣。</translation>
+    </message>
+    <message>
+        <source>Count the liberties of both groups: the one with more wins the race.</source>
+        <translation>數一數兩塊棋的氣：氣多的一方贏得對殺。</translation>
+    </message>
+    <message>
+        <source>A black stone there would have no liberty and capture nothing.</source>
+        <translation>黑子下在那裡會沒有氣，也吃不掉任何子。</translation>
+    </message>
+    <message>
+        <source>Read White&apos;s best answer to each move: find the one White cannot escape.</source>
+        <translation>算清白棋對每一手的最好應對：找出白棋逃不掉的那一手。</translation>
+    </message>
+    <message>
+        <source>A liberty is an empty point next to the stone along a line, not across a corner.</source>
+        <translation>氣是棋子旁邊沿著線相鄰的空點，斜著的不算。</translation>
+    </message>
+    <message>
+        <source>Fill each empty point next to the marked stone; the last one captures it.</source>
+        <translation>把標記的子旁邊的空點一個個緊上；最後一手就吃掉它。</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -122,6 +202,10 @@
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, where the hint points</source>
+        <translation>%1，提示所指之處</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1150,18 @@ problems</source>
     <message>
         <source>Back to the chapter (N, Page Down)</source>
         <translation>返回本章（N、Page Down）</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Hint: where to look</source>
+        <translation>提示：看哪裡</translation>
+    </message>
+    <message>
+        <source>Hint: the idea</source>
+        <translation>提示：思路</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@ Item {
     property bool countedShown: false
     // Whether the line's stones carry their move numbers.
     property bool moveNumbers: false
+    // Whether the model's hint marks where the answer lies.
+    property bool hintShown: false
     // How many objects of the solution are on the board.
     readonly property int found: board.found
     // The points' size on the window.
@@ -103,6 +105,8 @@ Item {
                 if (mark && mark.visible && marked && marked.x === x && marked.y === y)
                     what = qsTr("%1, marked").arg(what)
             }
+            if (frame.hintShown && frame.model.hintArea.some(p => p.x === x && p.y === y))
+                what = qsTr("%1, where the hint points").arg(what)
             return qsTr("%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (frame.model.size - y)).arg(what)
         }
 
@@ -125,60 +129,16 @@ Item {
         scale: columns > 0 ? Math.max(0.01, Math.min(frame.maxWidth / (Math.max(columns, 6) + 0.4 + frame.labelSpace),
                                                      frame.maxHeight / (rows + 0.4 + frame.labelSpace)) / cell) : 1
 
-        Rectangle {
-            id: wood
-            anchors.fill: parent
-            anchors.margins: -board.woodMargin
-            radius: board.cell * 0.12
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#e2bd74" }
-                GradientStop { position: 1.0; color: Theme.wood }
-            }
-            border.color: Theme.woodDeep
-            border.width: 1.5
-        }
-
-        // Lines stop at the board's own edge and run on to the wood's where the view cuts the board.
         // Whole window pixels after scaling, so that every line has the same weight.
         readonly property real line: Math.max(1, Math.round(cell / 28 * scale)) / scale
         readonly property real woodMargin: cell * 0.2
-        Repeater {
-            model: board.columns
-            Rectangle {
-                required property int index
-                readonly property int at: board.firstColumn + index
-                x: (index + 0.5) * board.cell - width / 2
-                y: board.firstRow === 0 ? board.cell / 2 : -board.woodMargin
-                width: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
-                height: (board.firstRow + board.rows === frame.model.size ? board.height - board.cell / 2
-                                                                        : board.height + board.woodMargin) - y
-                color: Theme.woodInk
-            }
-        }
-        Repeater {
-            model: board.rows
-            Rectangle {
-                required property int index
-                readonly property int at: board.firstRow + index
-                y: (index + 0.5) * board.cell - height / 2
-                x: board.firstColumn === 0 ? board.cell / 2 : -board.woodMargin
-                height: at === 0 || at === frame.model.size - 1 ? board.line * 2 : board.line
-                width: (board.firstColumn + board.columns === frame.model.size ? board.width - board.cell / 2
-                                                                              : board.width + board.woodMargin) - x
-                color: Theme.woodInk
-            }
-        }
-        Repeater {
-            model: board.model ? frame.model.starPoints : []
-            BoardPoint {
-                required property var modelData
-                look: boardLook
-                column: modelData.x
-                row: modelData.y
-                width: board.cell * 0.2
-                height: width
-                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.woodInk }
-            }
+        BoardGrid {
+            look: boardLook
+            size: frame.model ? frame.model.size : 19
+            columns: board.columns
+            rows: board.rows
+            starPoints: board.model ? frame.model.starPoints : []
+            line: board.line
         }
 
         Repeater {
@@ -293,6 +253,25 @@ Item {
                         border.color: "white"
                         border.width: Math.max(1, height * 0.2)
                     }
+                }
+            }
+        }
+
+        // A hint: the points where the answer lies, softly shaded.
+        Repeater {
+            model: frame.hintShown && board.model ? frame.model.hintArea : []
+            BoardPoint {
+                required property var modelData
+                objectName: "Hint " + modelData.x + "," + modelData.y
+                look: boardLook
+                column: modelData.x
+                row: modelData.y
+                width: board.cell
+                height: board.cell
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.seal
+                    opacity: 0.22
                 }
             }
         }

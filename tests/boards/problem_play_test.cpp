@@ -4,6 +4,7 @@
 // that clears a refutation or skips the answer's line).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "boards/problem_file_reading.h"
@@ -171,6 +172,30 @@ TEST(ProblemPlay, ARepeatedAnswerLeavesTheLineAsItIs) {
     EXPECT_EQ(screen.play().Step(), end);
     EXPECT_TRUE(screen.play().LineIsProof());
     EXPECT_EQ(screen.Stored(), 1);
+}
+
+std::string Points(const std::vector<go::Point>& points) {
+    std::string text;
+    for (go::Point p : points) text += (text.empty() ? "" : " ") + go::SgfPointText(p);
+    return text;
+}
+
+// A hint marks the square round the answer, within what is shown; the first
+// point not yet found of several; the stones to touch where the answer is a touch.
+TEST(ProblemPlay, AHintMarksWhereTheAnswerLies) {
+    Screen aaa(FromText("AAA", kSuicidePoint));
+    EXPECT_EQ(Points(aaa.play().HintArea([&](const std::string& f) { return aaa.Shown(f); })),
+              "ed fd gd ee fe ge ef ff gf");
+    Screen iaa(Bundled("IAA"));
+    EXPECT_EQ(Points(iaa.play().HintArea([&](const std::string& f) { return iaa.Shown(f); })), "ba");
+    Screen xah(Bundled("XAH"));
+    const auto& answers = xah.board().answers;
+    ASSERT_EQ(xah.Touch(answers[0].point), TouchOutcome::Found);
+    const auto area = xah.play().HintArea([&](const std::string& f) { return xah.Shown(f); });
+    EXPECT_NE(std::find(area.begin(), area.end(), answers[1].point), area.end());
+    EXPECT_EQ(std::find(area.begin(), area.end(), answers[0].point), area.end()) << "the point found is not hinted at";
+    xah.Touch(answers[1].point);
+    EXPECT_TRUE(xah.play().HintArea([&](const std::string& f) { return xah.Shown(f); }).empty()) << "all found";
 }
 
 TEST(ProblemPlay, SeveralPointsAreFoundOneByOne) {

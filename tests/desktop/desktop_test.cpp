@@ -84,6 +84,23 @@ private:
 
 const QRect kScreen(0, 0, 1280, 720);
 
+// A double click on the window's title bar, which the window manager takes
+// as maximise or restore: just above the window's inside, where xwininfo
+// finds it (xdotool counts the title bar into the place it reports).
+bool TitleBarDoubleClicked(const QString& window) {
+    QString info;
+    if (!Run(QStringLiteral("xwininfo"), {"-id", window}, &info)) return false;
+    const auto value = [&](const char* label) {
+        for (const QString& line : info.split('\n'))
+            if (line.trimmed().startsWith(label)) return line.section(':', 1).trimmed().toInt();
+        return 0;
+    };
+    const int x = value("Absolute upper-left X") + value("Width") / 2;
+    const int y = value("Absolute upper-left Y") - 8;
+    return XDo({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "--repeat", "2", "--delay",
+                "80", "1"});
+}
+
 TEST(Desktop, TheFirstWindowFitsA1280x720ScreenAtScaleOneAndTwo) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), kScreen) << "the display this test is made for";
     for (const int scale : {1, 2}) {
@@ -94,7 +111,7 @@ TEST(Desktop, TheFirstWindowFitsA1280x720ScreenAtScaleOneAndTwo) {
         ASSERT_FALSE(window.isEmpty()) << app.Log();
         const QRect shown = Geometry(window);
         EXPECT_TRUE(kScreen.contains(shown.adjusted(0, -20, 0, 0)))
-            << "with its title bar, at " << RectText(shown).toStdString();
+            << "with its title bar, at " << PlaceText({shown}).toStdString();
         if (scale == 1) {
             EXPECT_GT(shown.height(), 600);
             EXPECT_NEAR(double(shown.height()) / shown.width(), 720.0 / 405, 0.02) << "phone-shaped";
@@ -122,7 +139,21 @@ TEST(Desktop, SizeAndPlaceAreKeptOverARestartAndAPlaceOffTheScreensComesBack) {
         AppProcess app(folder);
         const QString window = app.Window();
         ASSERT_FALSE(window.isEmpty()) << app.Log();
-        EXPECT_EQ(Geometry(window), moved) << RectText(Geometry(window)).toStdString();
+        EXPECT_EQ(Geometry(window), moved) << PlaceText({Geometry(window)}).toStdString();
+        ASSERT_TRUE(TitleBarDoubleClicked(window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Geometry(window).width() >= kScreen.width() - 10; }, 5000))
+            << "maximised";
+        ASSERT_TRUE(app.Close(window)) << app.Log();
+    }
+    {
+        AppProcess app(folder);
+        const QString window = app.Window();
+        ASSERT_FALSE(window.isEmpty()) << app.Log();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Geometry(window).width() >= kScreen.width() - 10; }, 5000))
+            << "maximised again";
+        ASSERT_TRUE(TitleBarDoubleClicked(window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Geometry(window) == moved; }, 5000))
+            << "and back to its place: " << PlaceText({Geometry(window)}).toStdString();
         ASSERT_TRUE(app.Close(window)) << app.Log();
     }
     {
@@ -135,7 +166,7 @@ TEST(Desktop, SizeAndPlaceAreKeptOverARestartAndAPlaceOffTheScreensComesBack) {
     const QString window = app.Window();
     ASSERT_FALSE(window.isEmpty()) << app.Log();
     const QRect shown = Geometry(window);
-    EXPECT_TRUE(kScreen.contains(shown)) << RectText(shown).toStdString();
+    EXPECT_TRUE(kScreen.contains(shown)) << PlaceText({shown}).toStdString();
     EXPECT_EQ(shown.size(), FirstWindow(QGuiApplication::primaryScreen()->availableGeometry()).size());
 }
 

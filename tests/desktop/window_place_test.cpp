@@ -39,10 +39,12 @@ TEST(WindowPlace, AKeptPlaceHoldsWhileEnoughOfItIsOnAScreen) {
 }
 
 TEST(WindowPlace, APlaceIsKeptAsTextAndOnlyItsOwnTextReadsBack) {
-    EXPECT_EQ(RectText({-12, 30, 405, 720}), "-12,30,405,720");
-    EXPECT_EQ(RectFromText("-12,30,405,720"), QRect(-12, 30, 405, 720));
-    for (const char* other : {"", "1,2,3", "1,2,3,4,5", "a,2,3,4", "1,2,0,4", "1,2,-5,4", "1,2,3,4x"})
-        EXPECT_EQ(RectFromText(other), std::nullopt) << other;
+    EXPECT_EQ(PlaceText({{-12, 30, 405, 720}}), "-12,30,405,720");
+    EXPECT_EQ(PlaceText({{0, 0, 405, 720}, true}), "0,0,405,720,maximized");
+    EXPECT_EQ(PlaceFromText("-12,30,405,720"), KeptPlace{QRect(-12, 30, 405, 720)});
+    EXPECT_EQ(PlaceFromText("0,0,405,720,maximized"), (KeptPlace{QRect(0, 0, 405, 720), true}));
+    for (const char* other : {"", "1,2,3", "1,2,3,4,5", "a,2,3,4", "1,2,0,4", "1,2,-5,4", "1,2,3,4x", "maximized"})
+        EXPECT_EQ(PlaceFromText(other), std::nullopt) << other;
 }
 
 }  // namespace

@@ -324,6 +324,35 @@ TEST_P(EveryLanguage, FitsEverySentenceAProvingLineEndsWithInTheSmallestWindow) 
     }
 }
 
+// Each chapter's idea, the second hint, in its two lines under the board of
+// the smallest window: two wrong touches on the chapter's first problem
+// answered on the board, then both hints.
+TEST_P(EveryLanguage, FitsEveryChaptersHintInTheSmallestWindow) {
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    app.Start("Main");
+    app.Resize(320, 480);
+    int chapters = 0;
+    for (const auto& chapter : Chapters()) {
+        const auto problem = std::find_if(chapter.problems.begin(), chapter.problems.end(), [](const Problem& row) {
+            return row.kind != ProblemKind::Counting && WrongPoint(LayoutOf(row.name));
+        });
+        if (problem == chapter.problems.end()) continue;
+        SCOPED_TRACE(problem->name);
+        app.Open(problem->name);
+        const go::Point wrong = *WrongPoint(LayoutOf(problem->name));
+        for (int touch = 0; touch < 3; ++touch) app.TouchPoint(wrong);  // wrong, taken away, wrong
+        if (app.Visible("Touched point")) app.TouchPoint(wrong);        // the line goes, the idea shows
+        ASSERT_TRUE(app.Item("Hint"));
+        app.Touch("Hint");
+        app.Touch("Hint");
+        app.Frames(1);
+        ASSERT_TRUE(app.Visible("Line caption"));
+        EXPECT_FALSE(app.Item("Line caption")->property("truncated").toBool()) << app.Text("Line caption");
+        ++chapters;
+    }
+    EXPECT_EQ(chapters, 20);
+}
+
 // Every lesson, its line at its end so that why it ends shows too, from the smallest window to a
 // large one: its texts whole and apart, and room left for a board a learner can read.
 TEST_P(EveryLanguage, ShowsEveryLessonWholeWithItsBoardFromTheSmallestWindowToALargeOne) {

@@ -64,6 +64,30 @@ TEST_F(HistoryTest, EachKindOfProblemRecordsItsAttempt) {
     }
 }
 
+// A hint is kept with the attempt it helped, and a problem solved with one
+// was not solved at the first try; a hint after the solve changes nothing.
+TEST_F(HistoryTest, AHintIsRecordedWithItsAttempt) {
+    for (const char* name : {"AAA", "XAA"}) {
+        SCOPED_TRACE(name);
+        Visit(name);
+        Wrong();
+        Wrong();
+        app_.Run(name, "UseHint");
+        app_.Run(name, "UseHint");
+        Right();
+        ASSERT_FALSE(Attempts().empty());
+        EXPECT_TRUE(Attempts().back().hint);
+        EXPECT_FALSE(Attempts().back().first_right);
+        EXPECT_TRUE(Attempts().back().solved);
+        const std::size_t saved = Attempts().size();
+        app_.Run(name, "Reset");
+        Right();
+        app_.Run(name, "UseHint");
+        EXPECT_FALSE(Attempts().back().hint) << "the attempt after Solve again";
+        EXPECT_EQ(Attempts().size(), saved + 1);
+    }
+}
+
 TEST_F(HistoryTest, FirstTouchRightAndWhatComesAfterTheSolve) {
     Visit("SAA");
     app_.Run("SAA", problem_->point_operations[0]);  // one point found: right, not solved yet

@@ -27,10 +27,10 @@ std::vector<Behaviour::Field> ExpectedFields(const Problem& problem) {
 std::vector<std::string> ExpectedOperations(const Problem& problem) {
     switch (problem.kind) {
         case ProblemKind::SinglePoint:
-            return {"Action", "ActionTrue", "Reset"};
+            return {"Action", "ActionTrue", "Reset", "UseHint"};
         case ProblemKind::MultiPoint: {
             auto operations = problem.point_operations;
-            operations.insert(operations.end(), {"Action", "Reset"});
+            operations.insert(operations.end(), {"Action", "Reset", "UseHint"});
             return operations;
         }
         case ProblemKind::Counting:

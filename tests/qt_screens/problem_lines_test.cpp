@@ -298,6 +298,39 @@ TEST(ProblemLines, AWrongLineOnASolvedScreenStartsFromTheProblemsOwnPosition) {
     EXPECT_EQ(LineStones(app, {"dd", "ef"}), "dd:B");
 }
 
+// Two wrong touches bring the Hint: first where the answer lies (kept with
+// the attempt), then the chapter's idea in words; both go once it is solved.
+TEST(ProblemLines, TwoWrongTouchesBringAHintWhereToLookAndThenTheIdea) {
+    WindowApp app;
+    app.Start("AAA");
+    const auto layout = LayoutOf("AAA");
+    const go::Point wrong = *WrongPoint(layout);
+    app.TouchPoint(wrong);
+    app.TouchPoint(wrong);  // takes the refutation away
+    EXPECT_FALSE(app.Item("Hint")) << "after one wrong touch";
+    app.TouchPoint(wrong);
+    ASSERT_TRUE(app.Item("Hint") && app.Visible("Hint"));
+    app.Touch("Hint");
+    const go::Point answer = layout.answers[0].point;
+    EXPECT_TRUE(app.Visible("Hint " + Key(answer)));
+    QString spoken;
+    QMetaObject::invokeMethod(app.Item("Board points"), "spokenPoint", Q_RETURN_ARG(QString, spoken),
+                              Q_ARG(int, answer.x), Q_ARG(int, answer.y));
+    EXPECT_EQ(spoken.toStdString(), "F5, empty, where the hint points") << "a screen reader hears it too";
+    EXPECT_TRUE(app.Visible("Hint " + Key({answer.x + 1, answer.y + 1})));
+    EXPECT_FALSE(app.Item("Hint " + Key({answer.x + 2, answer.y})));
+    EXPECT_TRUE(app.history().Attempts().back().hint);
+    app.TouchPoint(wrong);  // takes the refutation away; the idea shows under the board
+    app.Touch("Hint");
+    EXPECT_EQ(app.Text("Line caption"), "Count the white stones' liberties: take the last one.");
+    EXPECT_FALSE(app.Item("Hint")) << "no third hint";
+    app.TouchPoint(answer);
+    EXPECT_EQ(app.Stored("aaa"), 1);
+    EXPECT_FALSE(app.Item("Hint " + Key(answer)));
+    EXPECT_NE(app.Text("Line caption"), "Count the white stones' liberties: take the last one.");
+    EXPECT_FALSE(app.history().Attempts().back().first_right);
+}
+
 TEST(ProblemLines, SolveAgainTakesTheWrongLineAway) {
     FixtureProblems fixtures;
     WindowApp app;

@@ -463,6 +463,27 @@ TEST(RealWindow, AClickOnAStoneIsNoMove) {
     EXPECT_TRUE(x.app.Visible("BAA.Good"));
 }
 
+// Two wrong clicks bring the Hint: a click shades where the answer lies, a
+// second one says the chapter's idea.
+TEST(RealWindow, TwoMissesBringAHint) {
+    FixtureProblems fixtures;
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    x.Start("BAA");
+    ASSERT_TRUE(x.ClickPoint("cc"));
+    ASSERT_TRUE(x.ClickPoint("cc"));  // takes Black's stone away
+    EXPECT_FALSE(x.app.Item("Hint"));
+    ASSERT_TRUE(x.ClickPoint("cc"));
+    ASSERT_TRUE(x.app.Item("Hint"));
+    ASSERT_TRUE(x.Click("Hint"));
+    EXPECT_TRUE(x.app.Visible("Hint 4,5")) << "the answer's point, ef";
+    ASSERT_TRUE(x.Click("Hint"));
+    EXPECT_EQ(x.app.Text("Line caption"), "Too far from the fight.") << "the wrong move's reason first";
+    ASSERT_TRUE(x.ClickPoint("cc"));
+    EXPECT_EQ(x.app.Text("Line caption"), "Look for the move that gives the marked black stone more liberties.");
+    EXPECT_FALSE(x.app.Item("Hint"));
+}
+
 // A chapter's menu opens its practice set on the library's screen, and a practice problem is
 // solved there with a real click on the file's answer; the set counts it.
 TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {

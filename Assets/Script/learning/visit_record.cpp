@@ -21,4 +21,10 @@ void VisitRecord::Touch(bool right, bool solves) {
     history.Save(*attempt_, change);
 }
 
+void VisitRecord::Hint() {
+    if (!learning_ || !attempt_ || attempt_->solved || attempt_->hint) return;
+    attempt_->hint = true;
+    learning_->history.Save(*attempt_, {});
+}
+
 }  // namespace seki

@@ -19,6 +19,8 @@ public:
     // A judged touch: right or not, and whether it solves the problem.
     void Touch(bool right, bool solves);
     void Restart() { attempt_.reset(); }
+    // A hint shown: the attempt is marked, unless it is solved already.
+    void Hint();
 
 private:
     std::string problem_;

@@ -15,6 +15,7 @@ MultiPointProblem::MultiPointProblem(const Problem& problem, const Services& ser
         screen_.Reset();
         std::fill(found_.begin(), found_.end(), 0.0f);
     });
+    DeclareOperation("UseHint", [this] { screen_.UseHint(); });
 }
 
 void MultiPointProblem::Find(std::size_t point) {

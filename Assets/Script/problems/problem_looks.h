@@ -42,6 +42,8 @@ public:
     void Complete();
     // A point of several found: the answer goes on.
     void FindPoint() { visit_.Touch(true, false); }
+    // A hint shown on the board: the visit's attempt records it.
+    void UseHint() { visit_.Hint(); }
     // Writes 0 and shows the unsolved look.
     void Reset();
     void ApplySound();

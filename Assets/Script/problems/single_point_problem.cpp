@@ -11,6 +11,7 @@ SinglePointProblem::SinglePointProblem(const Problem& problem, const Services& s
         screen_.ApplySound();
     });
     DeclareOperation("Reset", [this] { screen_.Reset(); });
+    DeclareOperation("UseHint", [this] { screen_.UseHint(); });
 }
 
 }  // namespace seki
