@@ -2142,11 +2142,6 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
@@ -2164,11 +2159,6 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -2494,6 +2484,16 @@ Aufgaben</translation>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
 </context>
 <context>

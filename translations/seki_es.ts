@@ -2142,11 +2142,6 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
@@ -2164,11 +2159,6 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -2494,6 +2484,16 @@ problemas</translation>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
 </context>
 <context>

@@ -2142,11 +2142,6 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
@@ -2164,11 +2159,6 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -2494,6 +2484,16 @@ problèmes</translation>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>Noir joue. Tuez le groupe blanc marqué.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
 </context>
 <context>

@@ -2140,11 +2140,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
@@ -2161,11 +2156,6 @@ problems</source>
     <message>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
@@ -2492,6 +2482,16 @@ problems</source>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>黒番です。印の白石を殺してください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
 </context>
 <context>

@@ -2140,11 +2140,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
@@ -2162,11 +2157,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
         <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -2492,6 +2482,16 @@ problems</source>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>흑선. 표시된 백돌을 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
 </context>
 <context>

@@ -2144,11 +2144,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
@@ -2166,11 +2161,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -2496,6 +2486,16 @@ problems</source>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
 </context>
 <context>

@@ -2138,11 +2138,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAC</comment>
-        <translation>黑先。用征子吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAD</comment>
         <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
@@ -2160,11 +2155,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone in a ladder.</source>
         <comment>GAG</comment>
         <translation>黑先。用征子吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAI</comment>
-        <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stones.</source>
@@ -2490,6 +2480,16 @@ problems</source>
         <source>Black to play. Kill the marked white group.</source>
         <comment>RAG</comment>
         <translation>黑先。杀死标记的白棋。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAC</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>GAI</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,32 @@ void BM_LibraryFirstFrameTenThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryFirstFrameTenThousand)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Main's first frame with 10,000 problems in the library against an empty
+// one: a start reads nothing of the library until its screen is asked for.
+void BM_MainFirstFrameWithTenThousand(benchmark::State& state) {
+    const std::string full = LibraryOfTenThousand();
+    const std::string empty = FreshDataDir();
+    const auto first_frame = [](const std::string& data_dir) {
+        const auto start = Clock::now();
+        ChildProcess app({SEKI_APP, "--data-dir", data_dir}, kFrameLog);
+        if (!app.WaitForLine("Frame rendered")) throw std::runtime_error("no frame");
+        return Seconds(Clock::now() - start).count();
+    };
+    first_frame(empty);  // the empty folder's store is made once, untimed
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        const double once = first_frame(full);
+        with += once;
+        without += first_frame(empty);
+        state.SetIterationTime(once);
+    }
+    std::filesystem::remove_all(empty);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["main_ms_10000"] = with / n * 1000;
+    state.counters["main_ms_empty"] = without / n * 1000;
+}
+BENCHMARK(BM_MainFirstFrameWithTenThousand)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // Resident memory on the library screen with 10,000 problems added, against
 // the same screen with an empty library.
 void BM_LibraryMemoryTenThousand(benchmark::State& state) {

@@ -290,6 +290,14 @@ TREES = {
         ("push button", "Solve again"),
         ("push button", "Next Question"),
     ],
+    "Progress": [
+        ("panel", "Your progress"),
+        ("label", "Days in a row with a problem solved: 0"),
+        ("label", f"Chapter A, Capture: 0 of {len(CHAPTERS['A'])} solved, 0 at the first try"),
+        ("label", r".+: 0 solved"),
+        ("push button", "Export progress"),
+        ("push button", "Import progress"),
+    ],
     "XAA": [
         ("panel", "Problem 1, XAA"),
         ("label", "Black to play. Fill every liberty.*"),

@@ -72,11 +72,16 @@ const Fault kFaults[] = {
     {"caption-hides-capture/RAM.sgf",
      "RAM: caption-tells-line: the wrong line B[bb] (\"White runs out and has five liberties.\"): White's moves "
      "capture black stones, the caption does not say so"},
+    {"ladder-straight/GAC.sgf",
+     "GAC: ladder-zigzags: the question says \"ladder\", White's stones of the proving line run straight more often "
+     "than they turn: a chase, not a ladder"},
     {"ladder-cut-short/GAA.sgf",
-     "GAA: ladder-zigzags: the question says \"ladder\", White's stones of the proving line run along one line: a "
-     "straight chase"},
+     "GAA: ladder-zigzags: the question says \"ladder\", the proving line has 2 White moves: no ladder to see"},
     {"ladder-cut-short/GAA.sgf",
      "GAA: right-line-plain: the proving line (5 moves) stops before the goal is plain on the board"},
+    {"ladder-short-of-breaker/GAA.sgf",
+     "GAA: ladder-meets-breaker: the wrong atari B[de] ends with White's string at 2 liberties, short of its other "
+     "stones"},
     {"race-open/PAA.sgf",
      "PAA: race-closed: the white string's liberties W[dd] open onto the board: counting does not decide the race"},
     {"no-wrong-lines/AAG.sgf",

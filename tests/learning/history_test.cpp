@@ -88,6 +88,17 @@ TEST_F(HistoryTest, AHintIsRecordedWithItsAttempt) {
     }
 }
 
+// A hint before the first touch: that touch's attempt carries it, and for
+// review the answer it helped find is no right one.
+TEST_F(HistoryTest, AHintBeforeTheFirstTouchMarksTheAttemptItHelps) {
+    Visit("AAA");
+    app_.Run("AAA", "UseHint");
+    Right();
+    ASSERT_EQ(Attempts().size(), 1u);
+    EXPECT_TRUE(Attempts()[0].hint);
+    EXPECT_EQ(app_.history().BoxOf("aaa")->box, 1);
+}
+
 TEST_F(HistoryTest, FirstTouchRightAndWhatComesAfterTheSolve) {
     Visit("SAA");
     app_.Run("SAA", problem_->point_operations[0]);  // one point found: right, not solved yet

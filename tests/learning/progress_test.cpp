@@ -25,6 +25,9 @@ TEST(ProgressSummary, ChaptersDaysAndTheStreak) {
     for (Attempt attempt : {Tried("aaa", now - 3 * kDayMs, true), Tried("aab", now - 2 * kDayMs, false, 1),
                             Tried("aab", now - kDayMs, true), Tried("aac", now - kDayMs, true)})
         app.history().Save(attempt, {});
+    Attempt hinted = Tried("aad", now - 3 * kDayMs, true);  // solved with a hint: not at the first try
+    hinted.hint = true;
+    app.history().Save(hinted, {});
     app.store().Write("aaa", 1);
     app.store().Write("aab", 1);
 
@@ -36,7 +39,7 @@ TEST(ProgressSummary, ChaptersDaysAndTheStreak) {
     EXPECT_EQ(summary.solved_per_day[kProgressDays - 1], 0);
     EXPECT_EQ(summary.solved_per_day[kProgressDays - 2], 2);
     EXPECT_EQ(summary.solved_per_day[kProgressDays - 3], 0);
-    EXPECT_EQ(summary.solved_per_day[kProgressDays - 4], 1);
+    EXPECT_EQ(summary.solved_per_day[kProgressDays - 4], 2);
     EXPECT_EQ(summary.streak, 1);  // yesterday's, while today has no solve yet
     EXPECT_EQ(Summarise(app.store(), app.history(), now + 2 * kDayMs, offset).streak, 0);
 }

@@ -102,7 +102,7 @@ std::string ProofCaption(const validate::Subject& s, const validate::LineGoal& g
     if (!white_gone) return "White’s stones cannot escape: every way out is closed.";
     if (white_took && *white_took == line.back().point)
         return "White took one stone, and Black takes back more at the same point: a snapback.";
-    if (ataris && line.size() >= 7 && OnEdge(end, line.back().point))
+    if (ataris && line.size() >= 7 && OnEdge(end, line.back().point) && validate::Zigzags(line))
         return "White cannot escape: the ladder reaches the edge.";
     return "Black captures the white stones: they had no way out.";
 }

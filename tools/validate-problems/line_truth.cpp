@@ -113,22 +113,20 @@ private:
         }
     }
 
-    // 4: a ladder's White stones run in a staircase, not along one line.
+    // 4: a ladder's White stones run in a staircase, not in a straight chase.
     void Zigzag(const Line& right) {
         std::vector<Point> white;
         for (const Move& m : right)
             if (m.colour == Colour::White) white.push_back(m.point);
-        if (white.size() < 2) {
+        if (white.size() < 3) {
             findings_.Add(kZigzag, "the question says \"ladder\", the proving line has " +
-                                       std::to_string(white.size()) + " White move(s): no ladder to see");
+                                       std::to_string(white.size()) + " White moves: no ladder to see");
             return;
         }
-        const bool one_column = std::all_of(white.begin(), white.end(), [&](Point p) { return p.x == white[0].x; });
-        const bool one_row = std::all_of(white.begin(), white.end(), [&](Point p) { return p.y == white[0].y; });
-        if (one_column || one_row)
+        if (!Zigzags(right))
             findings_.Add(kZigzag,
-                          "the question says \"ladder\", White's stones of the proving line run along one "
-                          "line: a straight chase");
+                          "the question says \"ladder\", White's stones of the proving line run straight "
+                          "more often than they turn: a chase, not a ladder");
     }
 
     // 2: a wrong atari's refutation follows the ladder until White joins its other stones or has

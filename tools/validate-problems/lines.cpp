@@ -199,6 +199,20 @@ Line LineOf(Point first, const std::vector<Point>& after) {
     return line;
 }
 
+bool Zigzags(const Line& line) {
+    std::vector<Point> white;
+    for (const Move& m : line)
+        if (m.colour == Colour::White) white.push_back(m.point);
+    int pairs = 0, turns = 0;
+    for (std::size_t i = 2; i < white.size(); ++i) {
+        const Point step{white[i].x - white[i - 1].x, white[i].y - white[i - 1].y};
+        const Point before{white[i - 1].x - white[i - 2].x, white[i - 1].y - white[i - 2].y};
+        ++pairs;
+        if (step != before) ++turns;
+    }
+    return 2 * turns > pairs;
+}
+
 std::optional<Board> PlayLine(const Subject& s, const Line& line, std::size_t* bad) {
     Board board = s.setup;
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -42,6 +42,10 @@ std::optional<LineGoal> LineGoalFor(const Subject& subject);
 // Black's first move, then the moves after it as the file holds them, alternating from White.
 Line LineOf(go::Point first, const std::vector<go::Point>& after);
 
+// White's stones of the line run as a ladder's do: they turn at more than half of their steps
+// (a ladder may run straight along the edge at its end; a chase runs straight).
+bool Zigzags(const Line& line);
+
 // The board after the setup and the moves; none when a move is not legal (index of it in bad).
 std::optional<go::Board> PlayLine(const Subject& subject, const Line& line, std::size_t* bad = nullptr);
 

@@ -32,7 +32,8 @@ ProgressSummary Summarise(const ProgressStore& store, const HistoryStore& histor
         for (const Problem& problem : chapter.problems) {
             if (store.ReadFlag(problem.key) == StoredFlag::One) ++progress.solved_now;
             const auto found = first.find(problem.key);
-            if (found != first.end() && found->second->solved && found->second->wrong_touches == 0)
+            if (found != first.end() && found->second->solved && found->second->wrong_touches == 0 &&
+                !found->second->hint)
                 ++progress.solved_first;
         }
         summary.chapters.push_back(progress);

@@ -13,7 +13,7 @@ namespace seki {
 struct ChapterProgress {
     const Chapter* chapter;
     std::size_t solved_now = 0;    // as the course's keys say
-    std::size_t solved_first = 0;  // whose first attempt was solved without a wrong touch
+    std::size_t solved_first = 0;  // whose first attempt was solved without a wrong touch or a hint
 };
 
 inline constexpr std::size_t kProgressDays = 56;  // eight weeks

@@ -19,7 +19,8 @@ public:
     // A judged touch: right or not, and whether it solves the problem.
     void Touch(bool right, bool solves);
     void Restart() { attempt_.reset(); }
-    // A hint shown: the attempt is marked, unless it is solved already.
+    // A hint shown: the attempt is marked, unless it is solved already; one
+    // shown before the first touch marks the attempt that touch starts.
     void Hint();
 
 private:
@@ -27,6 +28,7 @@ private:
     Learning* learning_;
     std::optional<Attempt> attempt_;
     bool first_of_visit_ = true;
+    bool hint_first_ = false;
 };
 
 }  // namespace seki
