@@ -88,6 +88,9 @@ ImportReport ImportProblems(const std::vector<std::filesystem::path>& paths, con
             else
                 outcome.skipped = file.problem;
             if (!outcome.skipped.empty()) report.skipped.push_back(SkipLine(found.shown, 0, outcome.skipped));
+            // A file added alone is named as it names itself.
+            if (walks[i].files.size() == 1 && found.path == paths[i] && !outcome.title.empty())
+                collection.name = outcome.title;
             std::vector<ImportedProblem> problems;
             for (const auto& read : outcome.problems) {
                 if (read.problem)

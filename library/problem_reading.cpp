@@ -153,7 +153,12 @@ FileOutcome ReadProblemText(std::string_view bytes, std::string_view name) {
             std::string why;
             const auto size = BoardSize(node, 19, why);
             std::vector<int> problems{root};
-            if (size && IsWrapper(sgf.collection, node)) problems = node.children;
+            const bool wrapper = size && IsWrapper(sgf.collection, node);
+            if (wrapper) problems = node.children;
+            for (const char* id : {"GN", "EV"})
+                if (const std::string* title = Text(node, id);
+                    title && outcome.title.empty() && (wrapper || std::string_view(id) == "EV"))
+                    outcome.title = *title;
             for (int first : problems) {
                 LibraryProblem problem;
                 if (!size || !(why = ReadRoot(sgf.collection, first, *size, problem)).empty()) {

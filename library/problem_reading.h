@@ -21,6 +21,8 @@ struct ReadOutcome {
 struct FileOutcome {
     std::vector<ReadOutcome> problems;
     std::string skipped;  // why nothing of the file reads (then `problems` is empty)
+    // What the file calls itself: a wrapper's GN or EV, else the first tree's EV; "" when it says nothing.
+    std::string title;
 };
 
 // name: the file's name without its folder, for problems without GN.

@@ -65,6 +65,9 @@ TEST_F(Import, EachAddedPathIsACollectionInAFolderOfItsOwn) {
         ImportProblems({root_ / "added" / "single.sgf", root_ / "added" / "inner"}, Library(), {});
     ASSERT_EQ(first.collections.size(), 1u);  // the empty folder gives none
     EXPECT_EQ(first.collections[0].name, "single");
+    Write("book.sgf", "(;GM[1]SZ[9]GN[A book of corners](;AB[aa]AW[ba](;B[ca]C[RIGHT])))");
+    EXPECT_EQ(ImportProblems({root_ / "added" / "book.sgf"}, Library(), {}).collections.at(0).name,
+              "A book of corners");
     const ImportReport again = ImportProblems({root_ / "added" / "single.sgf"}, Library(), {});
     ASSERT_EQ(again.collections.size(), 1u);
     EXPECT_NE(again.collections[0].folder, first.collections[0].folder);

@@ -431,6 +431,13 @@ TEST(RealWindow, ProblemsAddedFromTheCommandLineAreSolvedMoveByMoveAndStaySolved
     OnXWindow again(FreshFolder(folder, "not-required"));
     again.Start("Library");
     EXPECT_EQ(again.app.Item("Collection Corner")->property("detail").toString(), "1 of 1 solved");
+
+    // Removing asks first; then the collection and its copies go.
+    ASSERT_TRUE(again.Click("Remove Corner"));
+    ASSERT_TRUE(again.app.Visible("Confirmation"));
+    ASSERT_TRUE(again.Click("Confirmation accept"));
+    ASSERT_TRUE(again.app.WaitFor([&] { return again.app.Item("Collection Corner") == nullptr; }));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "library" / "collection-1"));
 }
 
 // Clicks that mean what the learner meant: a click on White's reply stone
