@@ -3,14 +3,13 @@
 #include <QQmlEngine>
 
 #include "app/library_shelf.h"
+#include "app/line_pace.h"
 #include "app/practice_sets.h"
 #include "app/qml_engine.h"
 #include "boards/problem_board.h"
 
 namespace seki::qt {
 namespace {
-
-const QString kPaceSetting = QStringLiteral("line_pace_ms");
 
 QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
 
@@ -28,9 +27,7 @@ LibraryShelf* LibraryProblemModel::Shelf() {
     auto* engine = qobject_cast<QmlEngine*>(qmlEngine(this));
     if (!engine) return nullptr;
     shelf_ = &engine->library();
-    bool ok = false;
-    const int pace = engine->userSettings().value(kPaceSetting).toInt(&ok);
-    if (ok && pace >= 0) pace_ms_ = pace;
+    pace_ms_ = LinePaceMs(&engine->userSettings());
     return shelf_;
 }
 

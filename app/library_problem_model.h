@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Assets/Script/learning/visit_record.h"
+#include "app/line_pace.h"
 #include "library/problem.h"
 #include "library/solving.h"
 
@@ -114,7 +115,7 @@ private:
     library::End pending_end_ = library::End::None;
     bool pending_counts_ = false;  // whether the steps end an attempt
     QTimer pace_;
-    int pace_ms_ = 800;  // the course's line pace unless the setting says otherwise
+    int pace_ms_ = kDefaultLinePaceMs;  // the course's line pace unless the setting says otherwise
 };
 
 }  // namespace seki::qt

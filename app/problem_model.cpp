@@ -11,6 +11,7 @@
 
 #include "Assets/Script/problems/counting_entries.h"
 #include "Assets/Script/problems/hint_ideas.h"
+#include "app/line_pace.h"
 #include "app/qml_engine.h"
 #include "boards/problem_file_reading.h"
 #include "platform/settings_store.h"
@@ -99,9 +100,8 @@ QString PointKey(go::Point p) { return QString::number(p.x) + "," + QString::num
 constexpr int kWrongTouchesBeforeHints = 2;
 constexpr int kHints = 2;
 
-// The paces offered, slow to quick; the second is the default.
-constexpr int kPaces[] = {1600, 800, 400};
-constexpr int kDefaultPace = kPaces[1];
+// The paces offered, slow to quick.
+constexpr int kPaces[] = {1600, kDefaultLinePaceMs, 400};
 
 }  // namespace
 
@@ -234,12 +234,7 @@ UserSettings* ProblemModel::Settings() const {
     return engine ? &engine->userSettings() : nullptr;
 }
 
-int ProblemModel::pace() const {
-    bool number = false;
-    const int ms = Settings() ? Settings()->value(QString::fromStdString(setting::kLinePace)).toInt(&number) : 0;
-    // A value no one could follow or wait for is no pace.
-    return number && ms >= 100 && ms <= 10000 ? ms : kDefaultPace;
-}
+int ProblemModel::pace() const { return LinePaceMs(Settings()); }
 
 void ProblemModel::setPace(int ms) {
     if (!Settings() || ms == pace()) return;

@@ -320,6 +320,34 @@ TEST(Desktop, TheOtherAppsLinksSayTheyAreForAndroidOnlyOffAndroid) {
     }
 }
 
+TEST(Desktop, F11TurnsFullScreenOnAndOff) {
+    DataFolder folder;
+    OnDesktop x(folder);
+    x.Start("AAA");
+    QQuickWindow& window = *x.app.engine().window();
+    ASSERT_TRUE(x.Keys({"F11"}));
+    EXPECT_TRUE(x.app.WaitFor([&] { return window.visibility() == QWindow::FullScreen; }));
+    EXPECT_TRUE(x.app.WaitFor([&] { return window.width() == kScreen.width(); })) << "the whole screen";
+    ASSERT_TRUE(x.Keys({"F11"}));
+    EXPECT_TRUE(x.app.WaitFor([&] { return window.visibility() == QWindow::Windowed; }));
+}
+
+TEST(Desktop, TheBannersStripIsKeptOnlyUnderMain) {
+    WindowApp::Setup setup;
+    StandInOptions stand_ins;
+    stand_ins.consent = "not-required";
+    stand_ins.ad_latency_ms = 0;
+    setup.stand_ins = stand_ins;
+    WindowApp app(setup);
+    app.Start("Main");
+    const double bottom = app.engine().window()->height();
+    EXPECT_LE(app.Rect("screenArea").bottom(), bottom - 50);
+    for (const char* screen : {"Menu A", "AAA"}) {
+        app.Open(screen);
+        EXPECT_EQ(app.Rect("screenArea").bottom(), bottom) << screen;
+    }
+}
+
 // Waits for the test portal to say it is on the bus; it ends with the test.
 class TestPortal {
 public:

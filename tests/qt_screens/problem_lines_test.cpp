@@ -235,7 +235,7 @@ TEST(ProblemLines, ALineIsSteppedByButtonsAndArrowKeysAndPlayedAtItsPace) {
     WindowApp app;
     app.Start("GAA");
     // A value that is no pace one could follow or wait for: the default.
-    for (const char* stored : {"", "fast", "50", "99999", "800ms"}) {
+    for (const char* stored : {"", "fast", "-1", "10001", "800ms"}) {
         app.user_settings().Write(setting::kLinePace, stored);
         EXPECT_EQ(Pace(app), 800) << stored;
     }
