@@ -143,6 +143,10 @@ ReadProgress ReadProgressFile(const QString& path) {
 }
 
 QString WriteProgressFile(const QString& path, const QByteArray& json) {
+    // The new file is renamed into place: over a pipe or a device (/dev/null)
+    // that would put a file where the system keeps something else.
+    const QFileInfo there(path);
+    if (there.exists() && !there.isFile()) return QStringLiteral("%1 is no regular file").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
         return file.errorString();

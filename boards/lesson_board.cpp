@@ -17,7 +17,7 @@ BoardResult BuildLessonBoard(std::string_view sgf_text, std::string_view file) {
     board.marked = lesson.marked;
     for (go::Point p : lesson.black) board.setup.push_back({p, go::Colour::Black, ""});
     for (go::Point p : lesson.white) board.setup.push_back({p, go::Colour::White, ""});
-    board.touch.assign(static_cast<std::size_t>(lesson.size * lesson.size), "");
+    board.touch.assign(static_cast<std::size_t>(lesson.size) * static_cast<std::size_t>(lesson.size), "");
     board.proof = lesson.answers[0].points;
     board.proof.insert(board.proof.end(), lesson.answers[0].continuation.begin(), lesson.answers[0].continuation.end());
     board.proof_first = go::Colour::Black;

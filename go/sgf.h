@@ -15,7 +15,7 @@ namespace seki::go {
 
 struct SgfLimits {
     static constexpr std::size_t kIdLength = 16;  // letters of a property's name
-    static constexpr std::size_t kValueBytes = 256 * 1024;
+    static constexpr std::size_t kValueBytes = std::size_t{256} * 1024;
     static constexpr std::size_t kNodeProperties = 256;
     static constexpr std::size_t kNodeValues = 8192;  // of all its properties together
     static constexpr std::size_t kErrorBytes = 200;   // what an error says, at most

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QUrl>
 #include <fstream>
@@ -113,6 +115,24 @@ namespace seki::qt::testing {
 namespace {
 
 // The file choosers open on the window without a QML warning (which fails the test).
+// An export goes to a file: what lies at a chosen path and is no regular file
+// (a pipe, a device such as /dev/null) is left as it is, with a reason.
+TEST(ProgressFile, AnExportNeverReplacesWhatIsNoRegularFile) {
+    DataFolder folder;
+    const std::string pipe = (folder.path() / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, folder.path().string()}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(WriteProgressFile(QString::fromStdString(path), "{}").isEmpty());
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(pipe.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    const QString file = QString::fromStdString((folder.path() / "progress.json").string());
+    EXPECT_EQ(WriteProgressFile(file, "{}"), QString());
+    EXPECT_EQ(WriteProgressFile(file, "{}"), QString()) << "a file already there is replaced";
+}
+
 TEST(ProgressFile, TheFileChoosersOpen) {
     DataFolder folder;
     WindowApp app(folder.path());

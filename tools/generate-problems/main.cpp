@@ -4,6 +4,7 @@
 // graded and written easiest first as ROOT/THEME/THEME-NN.sgf (layouts/practice/README.md).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
     const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
     std::cout << o.theme->folder << ": " << candidates << " candidates, " << kept.size() << " kept, in "
-              << static_cast<int>(minutes * 60 + 0.5) << " s (" << static_cast<int>(kept.size() / minutes + 0.5)
+              << std::lround(minutes * 60) << " s (" << std::lround(static_cast<double>(kept.size()) / minutes)
               << " per minute); " << no_shape << " draws made no shape\n";
     for (const auto& [why, n] : selection.Dropped()) std::cout << "  dropped " << n << ": " << why << "\n";
     if (static_cast<int>(kept.size()) < o.count) {
