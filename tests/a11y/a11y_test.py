@@ -269,8 +269,16 @@ TREES = {
         ("push button", "Your progress"),
         ("push button", f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved"),
         ("push button", f"Chapter X, Fill the liberties, 0 of {len(CHAPTERS['X'])} solved"),
+        ("push button", "Your problems"),
         ("link", "Ad: .*, get it on the store for Android"),
         ("link", "Shogi Quest, on Android"),
+    ],
+    "Library": [
+        ("panel", "Your problems"),
+        ("push button", "Back to Main"),
+        ("label", r"No problems yet: add a problem file \(SGF\) or a folder of them\."),
+        ("push button", "Add problems…"),
+        ("push button", "Add a folder…"),
     ],
     "Menu A": [
         ("panel", "Chapter A, Capture"),
