@@ -4,6 +4,7 @@
 
 #include "app/library_shelf.h"
 #include "app/line_pace.h"
+#include "app/practice_sets.h"
 #include "app/qml_engine.h"
 #include "boards/problem_board.h"
 
@@ -32,7 +33,14 @@ LibraryShelf* LibraryProblemModel::Shelf() {
 
 QString LibraryProblemModel::name() const { return problem_ ? QString::fromStdString(problem_->name) : QString(); }
 QString LibraryProblemModel::question() const {
-    return problem_ ? QString::fromStdString(problem_->question) : QString();
+    if (!problem_) return QString();
+    // A practice problem asks in the course's words, which the catalogues translate.
+    if (const auto translated = PracticeSets::Question(*problem_)) return *translated;
+    return QString::fromStdString(problem_->question);
+}
+
+bool LibraryProblemModel::questionSaysWhoPlays() const {
+    return problem_ && PracticeSets::Question(*problem_).has_value();
 }
 
 void LibraryProblemModel::setProblem(const QString& id) {

@@ -28,6 +28,8 @@ class LibraryProblemModel : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY loaded)
     Q_PROPERTY(QString name READ name NOTIFY loaded)
     Q_PROPERTY(QString question READ question NOTIFY loaded)
+    // The question says who plays itself: a practice problem's, in the course's words.
+    Q_PROPERTY(bool questionSaysWhoPlays READ questionSaysWhoPlays NOTIFY loaded)
     Q_PROPERTY(bool whitePlays READ whitePlays NOTIFY loaded)
     Q_PROPERTY(int size READ size NOTIFY loaded)
     Q_PROPERTY(int left READ left NOTIFY loaded)
@@ -57,6 +59,7 @@ public:
     const QString& error() const { return error_; }
     QString name() const;
     QString question() const;
+    bool questionSaysWhoPlays() const;
     bool whitePlays() const { return problem_ && problem_->to_play == go::Colour::White; }
     int size() const { return problem_ ? problem_->size : 0; }
     int left() const { return problem_ ? problem_->area.left : 0; }

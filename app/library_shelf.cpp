@@ -31,8 +31,38 @@ QVariantList LibraryShelf::collections() const {
     return list;
 }
 
+QVariantList LibraryShelf::practiceSets() const {
+    QVariantList list;
+    for (const auto& set : practice_.Sets()) {
+        int solved = 0;
+        for (const auto& problem : set.problems) solved += Progress(problem.id).solved ? 1 : 0;
+        list.push_back(QVariantMap{{"id", set.id},
+                                   {"name", PracticeSets::Name(set)},
+                                   {"problems", static_cast<int>(set.problems.size())},
+                                   {"solved", solved}});
+    }
+    return list;
+}
+
+int LibraryShelf::practiceFor(const QString& chapter) const {
+    const PracticeSet* set = chapter.size() == 1 ? practice_.OfChapter(chapter[0].toLatin1()) : nullptr;
+    return set ? set->id : 0;
+}
+
 QVariantList LibraryShelf::problems(int collection) const {
     QVariantList list;
+    if (const PracticeSet* set = practice_.Set(collection)) {
+        int number = 0;
+        for (const auto& problem : set->problems) {
+            const LibraryProgress progress = Progress(problem.id);
+            list.push_back(QVariantMap{{"id", QString::fromStdString(problem.id)},
+                                       {"name", QString::fromStdString(problem.name)},
+                                       {"number", ++number},
+                                       {"solved", progress.solved},
+                                       {"tries", progress.tries}});
+        }
+        return list;
+    }
     if (!store_) return list;
     const auto progress_of = store_->ProgressIn(collection);
     for (const auto& entry : store_->Problems(collection)) {
@@ -126,6 +156,7 @@ void LibraryShelf::remove(int collection) {
 }
 
 std::optional<library::LibraryProblem> LibraryShelf::Load(const std::string& id, std::string& why) const {
+    if (const library::LibraryProblem* practice = practice_.Find(id)) return *practice;
     const auto entry = store_ ? store_->Find(id) : std::nullopt;
     if (!entry) {
         why = "no problem " + id + " in the library";

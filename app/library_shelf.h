@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/practice_sets.h"
 #include "library/import.h"
 #include "library/problem.h"
 #include "platform/library_store.h"
@@ -35,6 +36,10 @@ class LibraryShelf : public QObject {
     // while a problem of it is open; its problems as `problems` gives them.
     Q_PROPERTY(int shown READ shown WRITE setShown NOTIFY changed)
     Q_PROPERTY(QVariantList shownProblems READ shownProblems NOTIFY changed)
+    // [{id, name, problems, solved}]: the practice sets that ship with the app (negative ids), and
+    // the list the library screen shows: the learner's collections, then the practice sets.
+    Q_PROPERTY(QVariantList practiceSets READ practiceSets NOTIFY changed)
+    Q_PROPERTY(QVariantList shelves READ shelves NOTIFY changed)
 public:
     ~LibraryShelf() override;
 
@@ -42,6 +47,10 @@ public:
     void Use(LibraryStore* store, const std::filesystem::path& data_dir, Log* log);
 
     QVariantList collections() const;
+    QVariantList practiceSets() const;
+    QVariantList shelves() const { return collections() + practiceSets(); }
+    // The practice set of a chapter ("G"); 0 when it has none.
+    Q_INVOKABLE int practiceFor(const QString& chapter) const;
     bool busy() const { return worker_.joinable(); }
     int filesDone() const { return done_; }
     int filesTotal() const { return total_; }
@@ -71,6 +80,7 @@ private:
     void Finish(library::ImportReport report);
     std::filesystem::path LibraryDir() const { return data_dir_ / "library"; }
 
+    PracticeSets practice_;
     LibraryStore* store_ = nullptr;
     std::filesystem::path data_dir_;
     Log* log_ = nullptr;

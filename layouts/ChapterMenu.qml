@@ -114,6 +114,7 @@ Page {
             chapter: page.chapter
             behaviour: menu
         }
+        MorePractice { width: parent.width; chapter: page.chapter; behaviour: menu }
         Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
     }
 

@@ -77,8 +77,9 @@ Page {
         id: question
         objectName: "Question"
         anchors { left: header.left; right: header.right; top: header.bottom; topMargin: Theme.gap * 0.5 }
-        text: (position.whitePlays ? qsTr("White to play.") : qsTr("Black to play."))
-              + (position.question !== "" ? " " + position.question : "")
+        text: position.questionSaysWhoPlays ? position.question
+              : (position.whitePlays ? qsTr("White to play.") : qsTr("Black to play."))
+                + (position.question !== "" ? " " + position.question : "")
         textFormat: Text.PlainText
         maximumLineCount: 4
         elide: Text.ElideRight

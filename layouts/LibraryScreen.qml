@@ -12,7 +12,7 @@ Page {
     readonly property bool inCollection: Library.shown !== 0
     property bool showingSkipped: false
     readonly property var collection: {
-        for (const c of Library.collections)
+        for (const c of Library.shelves)
             if (c.id === Library.shown) return c
         return null
     }
@@ -151,7 +151,8 @@ Page {
         spacing: Theme.gap
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: Library.collections
+        // The learner's collections, then the practice sets, which cannot be removed (negative ids).
+        model: Library.shelves
         delegate: Item {
             id: row
             required property var modelData
@@ -159,7 +160,8 @@ Page {
             height: Theme.touch * 1.4
             ActionButton {
                 objectName: "Collection " + row.modelData.name
-                anchors { left: parent.left; right: remove.left; rightMargin: Theme.gap }
+                anchors { left: parent.left; right: remove.visible ? remove.left : parent.right }
+                anchors.rightMargin: remove.visible ? Theme.gap : 0
                 height: parent.height
                 text: page.plain(row.modelData.name)
                 detail: qsTr("%1 of %2 solved").arg(row.modelData.solved).arg(row.modelData.problems)
@@ -170,6 +172,7 @@ Page {
             ActionButton {
                 id: remove
                 objectName: "Remove " + row.modelData.name
+                visible: row.modelData.id > 0
                 anchors.right: parent.right
                 height: parent.height
                 text: qsTr("Remove")

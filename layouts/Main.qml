@@ -130,6 +130,7 @@ Page {
             }
 
             LibraryEntry { width: parent.width; behaviour: mainButton }
+            PracticeEntry { width: parent.width; behaviour: mainButton }
 
             Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
 

@@ -1073,6 +1073,28 @@ Aufgaben</translation>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>Mehr üben</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>Kapitel %1 weiter üben</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>Neue Aufgaben zu den Themen der Kapitel</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

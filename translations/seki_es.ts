@@ -1073,6 +1073,28 @@ problemas</translation>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>Más práctica</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>Más práctica del capítulo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>Problemas nuevos sobre los temas de los capítulos</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

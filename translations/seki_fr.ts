@@ -1073,6 +1073,28 @@ problèmes</translation>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>Plus d’exercices</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>Plus d’exercices pour le chapitre %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>De nouveaux problèmes sur les thèmes des chapitres</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

@@ -1072,6 +1072,28 @@ problems</source>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>もっと練習</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>チャプター%1をもっと練習</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>各チャプターのテーマの新しい問題</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

@@ -1072,6 +1072,28 @@ problems</source>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>더 연습하기</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>%1장 더 연습하기</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>연습</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>각 장의 주제로 만든 새 문제</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

@@ -1074,6 +1074,28 @@ problems</source>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>Ещё задачи</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>Ещё задачи к главе %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>Новые задачи на темы глав</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

@@ -1070,6 +1070,28 @@ problems</source>
     </message>
 </context>
 <context>
+    <name>MorePractice</name>
+    <message>
+        <source>More practice</source>
+        <translation>更多练习</translation>
+    </message>
+    <message>
+        <source>More practice for chapter %1</source>
+        <translation>第%1章的更多练习</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeEntry</name>
+    <message>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>New problems for the chapters&apos; themes</source>
+        <translation>各章主题的新题</translation>
+    </message>
+</context>
+<context>
     <name>ProblemScreen</name>
     <message>
         <source>Problem %1  ·  %2</source>

@@ -325,7 +325,7 @@ TREES = {
 TAB_ORDERS = {
     "Main": ["Sound effects, off", "Continue: Capture, problem 1", "Your progress",
              f"Chapter A, Capture, 0 of {len(CHAPTERS['A'])} solved", f"Chapter B, Escape, 0 of {len(CHAPTERS['B'])} solved"],
-    "Menu A": ["Back to Main", "How it works, the lesson of chapter A", "Problem 1, AAA"],
+    "Menu A": ["Back to Main", "How it works, the lesson of chapter A", "More practice for chapter A", "Problem 1, AAA"],
     "OAA": [r"[A-HJ-T]\d+, .*", "Black", "White", "Check", "Previous Question", "Back to Main"],
 }
 

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <string>
 
+#include "boards/problem_file_reading.h"
+#include "go/sgf.h"
 #include "platform/sqlite_preference_store.h"
 #include "tests/qt_support/fixture_problems.h"
 #include "tests/qt_support/window_app.h"
@@ -487,6 +489,34 @@ TEST(RealWindow, TwoMissesBringAHint) {
     ASSERT_TRUE(x.ClickPoint("cc"));
     EXPECT_EQ(x.app.Text("Line caption"), "Look for the move that gives the marked black stone more liberties.");
     EXPECT_FALSE(x.app.Item("Hint"));
+}
+
+// A chapter's menu opens its practice set on the library's screen, and a practice problem is
+// solved there with a real click on the file's answer; the set counts it.
+TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
+    const auto first = boards::ReadProblemFile(SEKI_SOURCE_DIR "/layouts/practice/capture/capture-01.sgf");
+    ASSERT_TRUE(first.problem && !first.problem->answers.empty());
+    const std::string answer = go::SgfPointText(first.problem->answers[0].points[0]);
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    static_cast<SqlitePreferenceStore&>(x.app.store()).Settings().Write("line_pace_ms", "0");
+    x.Start("Menu A");
+    ASSERT_TRUE(x.Click("More practice"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }));
+    ASSERT_TRUE(x.Click("Problem 1"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName().rfind("sgf:", 0) == 0; }));
+    ASSERT_TRUE(x.ClickPoint(answer.c_str()));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
+    EXPECT_TRUE(x.app.Visible("Solved mark"));
+    EXPECT_EQ(x.app.Text("Question"), first.problem->question);
+    ASSERT_TRUE(x.Click("Back to your problems"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }));
+    ASSERT_TRUE(x.Click("Back to your problems"));
+    const auto set = std::distance(std::filesystem::directory_iterator(SEKI_SOURCE_DIR "/layouts/practice/capture"),
+                                   std::filesystem::directory_iterator());
+    QQuickItem* tile = x.app.Item("Collection Capture");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->property("detail").toString(), QString("1 of %1 solved").arg(set));
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ std::optional<Drawing> Ladder(Rng& rng, Point& answer) {
     const Point behind[] = {{target.x - 1, target.y + 1}, {target.x + 1, target.y - 1}, {target.x + 1, target.y + 1}};
     for (Point p : behind)
         if (rng.Chance(1, 2) && d.Empty(p)) d.Put(p, Colour::Black);
-    for (int i = rng.Below(3); i > 0; --i) d.Press(Colour::White, rng);
-    answer = rng.Chance(1, 2) ? Point{target.x - 1, target.y} : Point{target.x, target.y - 1};
+    for (int i = 1 + rng.Below(3); i > 0; --i) d.Press(Colour::White, rng);
+    answer = Point{target.x - 1, target.y};
     if (d.board.LibertyCount(target) != 2) return std::nullopt;
     return d;
 }
@@ -171,6 +171,8 @@ std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng) {
     for (Point p : drawing->white) sketch.white.push_back(Turned(p, symmetry));
     sketch.answer = Turned(answer, symmetry);
     if (name == "ladder") {
+        const Point target = drawing->white.front();
+        sketch.other = Turned({target.x, target.y - 1}, symmetry);
         sketch.marked = {sketch.white.front()};
         sketch.whole_board = true;
     }

@@ -14,9 +14,10 @@ struct Sketch {
     int size = 9;
     std::vector<go::Point> black;
     std::vector<go::Point> white;
-    std::vector<go::Point> marked;  // the stones the question talks about
-    go::Point answer;               // the move the motif is built for
-    bool whole_board = false;       // a ladder runs across the board: no shown area
+    std::vector<go::Point> marked;   // the stones the question talks about
+    go::Point answer;                // the move the motif is built for
+    std::optional<go::Point> other;  // the other side's move, tried where the first fails
+    bool whole_board = false;        // a ladder runs across the board: no shown area
 };
 
 // A sketch for the theme; none when this draw made no sensible shape.

@@ -77,9 +77,16 @@ std::optional<Kept> Selection::Drop(const std::string& why) {
     return std::nullopt;
 }
 
-std::optional<Kept> Selection::Judge(const Sketch& sketch, std::string& error) {
+std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
+    Sketch sketch = drawn;
     auto proven = prover_.Prove(theme_, sketch, kCandidate, error);
     if (!proven) return std::nullopt;
+    // The motif may be right from its other side: one more proof rather than a new draw.
+    if (sketch.other && !proven->violations.empty() && proven->violations.front().check == "answer-reaches-goal") {
+        sketch.answer = *sketch.other;
+        proven = prover_.Prove(theme_, sketch, kCandidate, error);
+        if (!proven) return std::nullopt;
+    }
     if (!proven->violations.empty()) return Drop("validator: " + proven->violations.front().check);
     if (proven->plausible < kLeastPlausible) return Drop("fewer than three plausible points");
     if (!ShowsTheTheme(sketch, *proven)) return Drop("not won the theme's way");

@@ -6,23 +6,6 @@
 namespace seki::validate {
 namespace fs = std::filesystem;
 
-const std::vector<PracticeTheme>& PracticeThemes() {
-    static const std::vector<PracticeTheme> kThemes = {
-        {"capture", 'A', "Black to play. Capture the white stone.", "Black to play. Capture the white stones."},
-        {"double-atari", 'F', "Black to play. Put two white groups in atari at once.",
-         "Black to play. Put two white groups in atari at once."},
-        {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.",
-         "Black to play. Capture the marked white stones in a ladder."},
-    };
-    return kThemes;
-}
-
-const PracticeTheme* FindTheme(std::string_view folder) {
-    for (const auto& theme : PracticeThemes())
-        if (theme.folder == folder) return &theme;
-    return nullptr;
-}
-
 const PracticeTheme* ThemeOfFile(const std::string& path) {
     return FindTheme(fs::path(path).parent_path().filename().string());
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
+#include "boards/practice_themes.h"
 #include "go/problem_file.h"
 
 // Practice sets: problems made by tools/generate-problems for a theme of the course, one folder
@@ -12,16 +12,10 @@
 // gives the goal it is checked by and the question it asks.
 namespace seki::validate {
 
-struct PracticeTheme {
-    std::string_view folder;  // "ladder": layouts/practice/ladder
-    char chapter;             // the course chapter it practises
-    std::string_view one;     // the chapter's question, for one target stone
-    std::string_view many;    // and for several
-};
+using boards::FindTheme;
+using boards::PracticeTheme;
+using boards::PracticeThemes;
 
-const std::vector<PracticeTheme>& PracticeThemes();
-// The theme of a folder name; null when none.
-const PracticeTheme* FindTheme(std::string_view folder);
 // The theme of a problem file by its folder (layouts/practice/ladder/ladder-01.sgf); null when
 // the file lies in no theme's folder.
 const PracticeTheme* ThemeOfFile(const std::string& path);

@@ -1,0 +1,29 @@
+#include "boards/practice_themes.h"
+
+namespace seki::boards {
+
+const std::vector<PracticeTheme>& PracticeThemes() {
+    static const std::vector<PracticeTheme> kThemes = {
+        {"capture", 'A', "Black to play. Capture the white stone.", "AAA", "Black to play. Capture the white stones.",
+         "AAB"},
+        {"double-atari", 'F', "Black to play. Put two white groups in atari at once.", "FAA",
+         "Black to play. Put two white groups in atari at once.", "FAA"},
+        {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAA",
+         "Black to play. Capture the marked white stones in a ladder.", "GAC"},
+    };
+    return kThemes;
+}
+
+const PracticeTheme* FindTheme(std::string_view folder) {
+    for (const auto& theme : PracticeThemes())
+        if (theme.folder == folder) return &theme;
+    return nullptr;
+}
+
+const PracticeTheme* ThemeOfChapter(char chapter) {
+    for (const auto& theme : PracticeThemes())
+        if (theme.chapter == chapter) return &theme;
+    return nullptr;
+}
+
+}  // namespace seki::boards
