@@ -21,16 +21,22 @@ constexpr int kProblems = 10000;
 const std::vector<std::string> kFrameLog = {"QT_QPA_PLATFORM=offscreen",
                                             "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true"};
 
+// A folder made for the run and removed at its end.
+struct RunFolder {
+    std::filesystem::path path;
+    ~RunFolder() { std::filesystem::remove_all(path); }
+};
+
 std::string Point(int x, int y) { return {static_cast<char>('a' + x), static_cast<char>('a' + y)}; }
 
 // 10,000 different problems, one per file, 100 files to a folder: a white
 // stone with one liberty, an answer that takes it and a wrong move; each
 // problem has one more black stone somewhere of its own, so that no two are alike.
-std::filesystem::path Problems() {
-    static const std::filesystem::path folder = [] {
-        const auto root = std::filesystem::temp_directory_path() / "seki-bench-library-problems";
-        if (std::filesystem::exists(root / "99" / "9999.sgf")) return root;
-        std::filesystem::remove_all(root);
+const std::filesystem::path& Problems() {
+    static const RunFolder folder{[] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "seki-bench-problems-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        const std::filesystem::path root = pattern;
         for (int i = 0; i < kProblems; ++i) {
             const int x = i % 14 + 1, y = i / 14 % 14 + 1, k = i / 196;
             const auto sub = root / std::to_string(i / 100);
@@ -42,8 +48,8 @@ std::filesystem::path Problems() {
                 << Point(x + 1, y) << "]C[White escapes.]))\n";
         }
         return root;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 std::string FreshDataDir() {
@@ -54,14 +60,14 @@ std::string FreshDataDir() {
 
 // A data folder whose library holds the 10,000 problems, added once, untimed.
 std::string LibraryOfTenThousand() {
-    static const std::string data_dir = [] {
+    static const RunFolder data_dir{[] {
         const std::string dir = FreshDataDir();
         ChildProcess add({SEKI_APP, "--data-dir", dir, Problems().string()}, {"QT_QPA_PLATFORM=offscreen"});
         if (!add.WaitForLine("Added " + std::to_string(kProblems) + " problems"))
             throw std::runtime_error("the problems were not added");
-        return dir;
-    }();
-    return data_dir;
+        return std::filesystem::path(dir);
+    }()};
+    return data_dir.path.string();
 }
 
 void BM_CheckProblemsTenThousand(benchmark::State& state) {
