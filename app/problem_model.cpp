@@ -111,10 +111,7 @@ void ProblemModel::setProblem(const QString& name) {
     if (name == problem_) return;
     problem_ = name;
     lesson_.clear();
-    play_.reset();
-    layout_.reset();
-    error_.clear();
-    lists_ = {};
+    Forget();
     const Problem* row = FindProblem(name.toStdString());
     multi_point_ = row && row->kind == ProblemKind::MultiPoint;
     const ProblemText file = ReadProblemText(name);
@@ -125,21 +122,13 @@ void ProblemModel::setProblem(const QString& name) {
         error_ = name + ": the problem file " + file.path + " " + file.why;
     } else {
         FromRow(*row, lists_);
-        auto built = boards::BuildProblemBoard(*row, *file.text, file.path.toStdString());
-        layout_ = std::move(built.layout);
-        error_ = Q(built.error);
-        if (layout_) FromLayout("Questions", *layout_, lists_);
-        if (layout_) play_.emplace(*layout_);
+        Take(boards::BuildProblemBoard(*row, *file.text, file.path.toStdString()), "Questions");
     }
-    // The screen still opens, with its stones off the board.
-    if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
-    notice_ = NoTouch;
     wrong_touches_ = 0;
     hints_ = 0;
     hint_area_.clear();
     hint_idea_.clear();
-    ShowStep();
-    emit changed();
+    Opened();
     emit hintChanged();
 }
 
@@ -147,23 +136,36 @@ void ProblemModel::setLesson(const QString& name) {
     if (name == lesson_) return;
     lesson_ = name;
     problem_.clear();
-    play_.reset();
-    layout_.reset();
-    error_.clear();
-    lists_ = {};
+    Forget();
     multi_point_ = false;
     QFile file(ModuleFile(QStringLiteral("lessons/") + name + QStringLiteral(".sgf")));
     if (!file.open(QIODevice::ReadOnly)) {
         error_ = name + ": the lesson's board " + file.fileName() + " is missing";
     } else {
         const QByteArray text = file.readAll();
-        auto built =
-            boards::BuildLessonBoard(std::string_view(text.constData(), text.size()), file.fileName().toStdString());
-        layout_ = std::move(built.layout);
-        error_ = Q(built.error);
-        if (layout_) FromLayout("Lessons", *layout_, lists_);
-        if (layout_) play_.emplace(*layout_);
+        Take(boards::BuildLessonBoard(std::string_view(text.constData(), text.size()), file.fileName().toStdString()),
+             "Lessons");
     }
+    Opened();
+}
+
+void ProblemModel::Forget() {
+    play_.reset();
+    layout_.reset();
+    error_.clear();
+    lists_ = {};
+}
+
+void ProblemModel::Take(boards::BoardResult built, const char* texts) {
+    layout_ = std::move(built.layout);
+    error_ = Q(built.error);
+    if (!layout_) return;
+    FromLayout(texts, *layout_, lists_);
+    play_.emplace(*layout_);
+}
+
+void ProblemModel::Opened() {
+    // The screen still opens, with its stones off the board.
     if (!error_.isEmpty()) qCritical("%s", qPrintable(error_));
     notice_ = NoTouch;
     ShowStep();

@@ -196,6 +196,11 @@ private:
     bool Shown(const std::string& field) const;
     UserSettings* Settings() const;
     // Shows the line's step; `started`: a new line.
+    // What opening a problem or a lesson shares: the board it had goes, the
+    // new one is taken with its texts' catalogue context, then shown.
+    void Forget();
+    void Take(boards::BoardResult built, const char* texts);
+    void Opened();
     void ShowStep(bool started = false);
 
     QString problem_;
