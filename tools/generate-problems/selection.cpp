@@ -4,6 +4,7 @@
 
 #include "go/problem_file.h"
 #include "go/sgf.h"
+#include "tools/validate-problems/every_stone.h"
 #include "tools/validate-problems/reply_checks.h"
 
 namespace seki::generate {
@@ -105,17 +106,18 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
 std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Proven& proven, std::string& error) {
     std::vector<go::Point> stones = sketch.black;
     stones.insert(stones.end(), sketch.white.begin(), sketch.white.end());
-    for (go::Point stone : stones) {
-        Sketch without = Without(sketch, stone);
+    const validate::Outcome with{true, proven.plausible, proven.lines};
+    const auto without = [&](go::Point stone) -> std::optional<validate::Outcome> {
+        Sketch other = Without(sketch, stone);
         // The same shown area: a stone matters to the reading, not to the frame.
-        without.whole_board = sketch.whole_board;
-        const auto other = prover_.Prove(theme_, without, kCandidate, error);
-        if (!other) return std::nullopt;
-        const bool same =
-            other->violations.empty() && other->plausible == proven.plausible && other->lines == proven.lines;
-        if (same) return stone;
-    }
-    return std::nullopt;
+        other.whole_board = sketch.whole_board;
+        const auto proof = prover_.Prove(theme_, other, kCandidate, error);
+        if (!proof) return std::nullopt;
+        return validate::Outcome{proof->violations.empty(), proof->plausible, proof->lines};
+    };
+    const auto needless = validate::NeedlessStones(stones, with, without, 1);
+    if (!needless || needless->empty()) return std::nullopt;
+    return needless->front();
 }
 
 // A ladder chases: every Black move of the proving line is an atari on the marked string, and

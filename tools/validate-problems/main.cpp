@@ -10,6 +10,7 @@
 #include "tools/validate-problems/course.h"
 #include "tools/validate-problems/practice.h"
 #include "tools/validate-problems/reply_checks.h"
+#include "tools/validate-problems/stone_check.h"
 #include "tools/validate-problems/validator.h"
 
 namespace {
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (const auto& v : violations) std::cout << v.Line() << "\n";
     for (const auto& file : files) {
-        const auto found = CheckFile(file, referee);
+        auto found = CheckFile(file, referee);
+        // A stone is judged only in a problem that holds without it being taken away.
+        if (found.empty() && !CheckEveryStoneMatters(file, referee, *gtp, found, error)) {
+            std::cerr << "validate-problems: " << error << "\n";
+            return 2;
+        }
         for (const auto& v : found) std::cout << v.Line() << "\n";
         std::cout.flush();
         violations.insert(violations.end(), found.begin(), found.end());
