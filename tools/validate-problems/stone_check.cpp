@@ -23,9 +23,10 @@ std::vector<Point> PointsOf(const Line& line, std::size_t from) {
 }
 
 // The position's lines as the line maker writes them, put into file; empty when GNU Go failed,
-// "" lines when the maker finds none that hold.
+// "" lines when the maker finds none that hold. The text leaves out the wrong line at a removed
+// stone's own point: that the point is open now is no part the stone played.
 std::optional<std::string> MadeLines(const Subject& subject, go::ProblemFile& file, Referee& referee, GtpClient& gtp,
-                                     std::string& error) {
+                                     std::string& error, std::optional<Point> removed = std::nullopt) {
     const auto goal = LineGoalFor(subject);
     if (!goal) return "";
     const auto lines = make_lines::MakeLines(subject, *goal, referee, gtp, error);
@@ -42,7 +43,9 @@ std::optional<std::string> MadeLines(const Subject& subject, go::ProblemFile& fi
     file.wrong.clear();
     for (const auto& wrong : lines->wrong)
         file.wrong.push_back({wrong.moves.at(0).point, wrong.caption, PointsOf(wrong.moves, 1), 0});
-    return make_lines::FileText("", lines->right, caption, lines->wrong);
+    auto compared = lines->wrong;
+    std::erase_if(compared, [&](const make_lines::WrongLine& line) { return line.moves.at(0).point == removed; });
+    return make_lines::FileText("", lines->right, caption, compared);
 }
 
 go::ProblemFile Without(const go::ProblemFile& file, Point stone) {
@@ -75,7 +78,7 @@ bool CheckEveryStoneMatters(const Subject& subject, Referee& referee, GtpClient&
         // Lines or a choice that differ already show the stone at work: no need to check the rest.
         if (outcome.plausible != with.plausible) return outcome;
         if (lines) {
-            const auto text = MadeLines(bare, checked, referee, gtp, error);
+            const auto text = MadeLines(bare, checked, referee, gtp, error, stone);
             if (!text) return std::nullopt;
             outcome.lines = *text;
         }
