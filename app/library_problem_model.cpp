@@ -137,7 +137,7 @@ void LibraryProblemModel::NextStep() {
         pending_.pop_front();
         if (step.node >= 0) {
             const std::string& text = problem_->nodes[static_cast<std::size_t>(step.node)].comment;
-            if (!text.empty()) comment_ = QString::fromStdString(text);
+            if (!text.empty()) comment_ = PracticeSets::Comment(*problem_, text);
         }
         Show(step.board, step.move);
     }

@@ -172,6 +172,8 @@ std::optional<library::LibraryProblem> LibraryShelf::Load(const std::string& id,
     return std::nullopt;
 }
 
+bool LibraryShelf::Holds(const std::string& id) const { return practice_.Find(id) || (store_ && store_->Find(id)); }
+
 void LibraryShelf::RecordTry(const std::string& id, bool solved) {
     if (!store_) return;
     store_->RecordTry(id, solved);

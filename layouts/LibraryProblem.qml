@@ -8,6 +8,8 @@ Page {
     id: page
     // The problem's id ("sgf:..."), the screen's name.
     property string problem: ""
+    // Opened by a review run: Next goes on with the run, the way back is to Main.
+    property bool review: false
     // The neighbours in the collection the library shows ("" at the ends).
     readonly property var neighbours: {
         const list = Library.shownProblems
@@ -166,14 +168,14 @@ Page {
         readonly property real cell: (width - 3 * spacing) / 4
 
         ActionButton {
-            objectName: "Back to your problems"
+            objectName: page.review ? "Back to Main" : "Back to your problems"
             width: buttons.cell
             textSize: Theme.small
-            text: qsTr("Your\nproblems")
-            accessibleName: qsTr("Back to your problems")
+            text: page.review ? qsTranslate("Progress", "‹ Main") : qsTr("Your\nproblems")
+            accessibleName: page.review ? qsTranslate("Progress", "Back to Main") : qsTr("Back to your problems")
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
-            argument: "Library"
+            argument: page.review ? "Main" : "Library"
         }
         ActionButton {
             objectName: "Again"
@@ -200,7 +202,7 @@ Page {
             accessibleName: qsTr("Next problem")
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
-            argument: page.neighbours.next !== "" ? page.neighbours.next : "Library"
+            argument: page.review ? "Review" : page.neighbours.next !== "" ? page.neighbours.next : "Library"
         }
     }
 }
