@@ -181,15 +181,19 @@ TEST(ProblemFolder, ListsMissingAndExtraFiles) {
 }
 
 TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
-    // MAA is LAA with the colours swapped; the valid examples are all different.
+    // MAA is LAA with the colours swapped; RAA is HAA around the answer, with one more stone
+    // four lines from it (and near the marked stone); the valid examples are all different.
     const auto paths = [](const std::string& folder) {
         const FolderListing listing = ListFolder(Fixture(folder));
         return listing.files;
     };
     const auto repeats = CheckNoShapeTwice(paths("shape-twice"));
-    ASSERT_EQ(repeats.size(), 1u);
+    ASSERT_EQ(repeats.size(), 2u);
     EXPECT_EQ(repeats[0].Line(),
               "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
+              "(turned, mirrored or with colours swapped)");
+    EXPECT_EQ(repeats[1].Line(),
+              "RAA: no-shape-twice: the stones within three lines of the answer repeat HAA's "
               "(turned, mirrored or with colours swapped)");
     EXPECT_TRUE(CheckNoShapeTwice(paths("valid")).empty());
 }
