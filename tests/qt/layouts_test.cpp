@@ -32,7 +32,9 @@ TEST(Layouts, EveryScreenLoadsWithEveryFieldAndButtonBound) {
     app.Start("Main");
     for (const auto& name : app.engine().layouts().Names()) {
         const auto before = app.log().Errors().size();
-        app.Open(name);  // with what the screen makes after its first frame
+        app.engine().director().Open(name);
+        // With what the screen makes after its first frame.
+        ASSERT_TRUE(app.WaitFor([&] { return app.engine().current()->Settled(); })) << name;
         const auto errors = app.log().Errors();
         const std::vector<std::string> added(errors.begin() + static_cast<long>(before), errors.end());
         EXPECT_TRUE(added.empty()) << "screen \"" << name << "\":" << Joined(added);
