@@ -894,6 +894,10 @@ Aufgaben</translation>
         <source>Next problem</source>
         <translation>Nächste Aufgabe</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Die Aufgabe wird geöffnet…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

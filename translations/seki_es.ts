@@ -894,6 +894,10 @@ problemas</translation>
         <source>Next problem</source>
         <translation>Problema siguiente</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Abriendo el problema…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

@@ -894,6 +894,10 @@ problèmes</translation>
         <source>Next problem</source>
         <translation>Problème suivant</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Ouverture du problème…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

@@ -893,6 +893,10 @@ problems</source>
         <source>Next problem</source>
         <translation>次の問題</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>問題を開いています…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

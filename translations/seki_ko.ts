@@ -893,6 +893,10 @@ problems</source>
         <source>Next problem</source>
         <translation>다음 문제</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>문제를 여는 중…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

@@ -895,6 +895,10 @@ problems</source>
         <source>Next problem</source>
         <translation>Следующая задача</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Задача открывается…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

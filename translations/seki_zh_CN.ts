@@ -891,6 +891,10 @@ problems</source>
         <source>Next problem</source>
         <translation>下一题</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>正在打开题目…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

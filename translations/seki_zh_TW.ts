@@ -891,6 +891,10 @@ problems</source>
         <source>Next problem</source>
         <translation>下一題</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>正在開啟題目…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>

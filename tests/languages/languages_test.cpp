@@ -12,6 +12,7 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/screen_names.h"
 #include "app/languages.h"
+#include "app/practice_sets.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
 
@@ -398,6 +399,44 @@ TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
         else
             EXPECT_NE(shown, written);
     }
+}
+
+// The practice sets ask and answer in the course's own words, so that every question and every
+// comment of their trees reads in the app's language: a set whose words the course lacks fails here.
+TEST_P(EveryLanguage, SpeaksItInThePracticeSetsQuestionsAndComments) {
+    const bool english = GetParam() == "en";
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    PracticeSets practice;
+    ASSERT_FALSE(practice.Sets().empty());
+    for (const auto& set : practice.Sets())
+        for (const auto& problem : set.problems) {
+            const auto question = PracticeSets::Question(problem);
+            ASSERT_TRUE(question) << problem.name << ": " << problem.question;
+            EXPECT_EQ(question->toStdString() == problem.question, english) << problem.name;
+            for (const auto& node : problem.nodes) {
+                const std::string shown = PracticeSets::Comment(problem, node.comment).toStdString();
+                if (shown.empty()) continue;  // RIGHT, or no comment
+                EXPECT_EQ(shown == node.comment.substr(node.comment.starts_with("WRONG: ") ? 7 : 0), english)
+                    << problem.name << ": " << node.comment;
+            }
+        }
+}
+
+// What the learner of a practice problem reads in German: the question, and a wrong move's reason
+// without the file's marker.
+TEST(Languages, APracticeProblemSpeaksTheCoursesGerman) {
+    DataFolder folder;
+    WindowApp::Setup setup;
+    setup.data_folder = folder.path();
+    WindowApp app(setup.Speaking("de"));
+    app.user_settings().Write("line_pace_ms", "0");
+    const PracticeSets practice;
+    const library::LibraryProblem& capture = practice.Sets().front().problems.front();
+    app.Start(capture.id);
+    EXPECT_EQ(app.Text("Question"), "Schwarz ist am Zug. Schlage den weißen Stein.");
+    app.TouchPoint({3, 5});  // df: "WRONG: White captures a stone."
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Wrong message"); }));
+    EXPECT_EQ(app.Text("Comment"), "Weiß schlägt einen Stein.");
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()), [](const auto& info) {
