@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include "app/qml_engine.h"
-#include "library/stored_problem.h"
 
 namespace seki::qt {
 
@@ -155,21 +154,26 @@ void LibraryShelf::remove(int collection) {
     emit changed();
 }
 
-std::optional<library::LibraryProblem> LibraryShelf::Load(const std::string& id, std::string& why) const {
-    if (const library::LibraryProblem* practice = practice_.Find(id)) return *practice;
+LibraryShelf::Source LibraryShelf::Find(const std::string& id) const {
+    Source source;
+    if (const library::LibraryProblem* practice = practice_.Find(id)) {
+        source.practice = *practice;
+        return source;
+    }
     const auto entry = store_ ? store_->Find(id) : std::nullopt;
     if (!entry) {
-        why = "no problem " + id + " in the library";
-        return std::nullopt;
+        source.why = "no problem " + id + " in the library";
+        return source;
     }
     for (const auto& c : store_->Collections()) {
         if (c.id != entry->collection) continue;
-        library::StoredProblem stored = library::ReadStoredProblem(LibraryDir(), c.folder, entry->file, id);
-        why = stored.problem_text;
-        return std::move(stored.problem);
+        source.library_dir = LibraryDir();
+        source.folder = c.folder;
+        source.file = entry->file;
+        return source;
     }
-    why = "no collection holds " + id;
-    return std::nullopt;
+    source.why = "no collection holds " + id;
+    return source;
 }
 
 bool LibraryShelf::Holds(const std::string& id) const { return practice_.Find(id) || (store_ && store_->Find(id)); }

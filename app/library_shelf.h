@@ -68,8 +68,17 @@ public:
     void AddPaths(const QStringList& paths);
     Q_INVOKABLE void remove(int collection);
 
-    // The problem with this id, read from its copy; none, with the reason in `why`.
-    std::optional<library::LibraryProblem> Load(const std::string& id, std::string& why) const;
+    // Where the problem with this id is read from: a practice problem as it is, a library problem's
+    // copy by its place (read on any thread with library::ReadStoredProblem); neither, with why.
+    struct Source {
+        std::optional<library::LibraryProblem> practice;
+        std::filesystem::path library_dir;
+        std::string folder;
+        std::string file;
+        std::string why;
+        bool Found() const { return practice || !file.empty(); }
+    };
+    Source Find(const std::string& id) const;
     void RecordTry(const std::string& id, bool solved);
     // A practice problem, or one of a collection still in the library.
     bool Holds(const std::string& id) const override;

@@ -115,10 +115,25 @@ Page {
             color: Theme.inkSoft
         }
 
+        Text {
+            objectName: "Opening"
+            anchors.centerIn: parent
+            width: parent.width
+            visible: position.loading
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Opening the problem…")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            color: Theme.inkSoft
+        }
+
         LibraryBoard {
             id: board
             objectName: "Board"
-            visible: position.error === ""
+            visible: position.error === "" && !position.loading
             model: position
             maxWidth: boardSpace.width
             maxHeight: boardSpace.height - boardSpace.messageRoom

@@ -894,6 +894,10 @@ Aufgaben</translation>
         <source>Next problem</source>
         <translation>Nächste Aufgabe</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Die Aufgabe wird geöffnet…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1040,6 +1044,17 @@ Aufgaben</translation>
         <translation>Soundeffekte</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, Go-Aufgaben für Einsteiger</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Datenschutzoptionen</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Zum Blog</translation>
     </message>
@@ -1048,16 +1063,8 @@ Aufgaben</translation>
         <translation>Weitere Apps</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, Go-Aufgaben für Einsteiger</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Brettkoordinaten</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Datenschutzoptionen</translation>
     </message>
     <message>
         <source>Review missed problems</source>

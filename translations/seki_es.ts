@@ -894,6 +894,10 @@ problemas</translation>
         <source>Next problem</source>
         <translation>Problema siguiente</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Abriendo el problema…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1040,6 +1044,17 @@ problemas</translation>
         <translation>Efectos de sonido</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, problemas de go para principiantes</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Opciones de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Leer el blog</translation>
     </message>
@@ -1048,16 +1063,8 @@ problemas</translation>
         <translation>Más apps</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, problemas de go para principiantes</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Coordenadas del tablero</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Opciones de privacidad</translation>
     </message>
     <message>
         <source>Review missed problems</source>

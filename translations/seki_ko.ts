@@ -893,6 +893,10 @@ problems</source>
         <source>Next problem</source>
         <translation>다음 문제</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>문제를 여는 중…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1039,6 +1043,17 @@ problems</source>
         <translation>효과음</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, 초보자를 위한 바둑 문제</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>개인정보 선택</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>블로그 읽기</translation>
     </message>
@@ -1047,16 +1062,8 @@ problems</source>
         <translation>다른 앱</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, 초보자를 위한 바둑 문제</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>바둑판 좌표</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>개인정보 선택</translation>
     </message>
     <message>
         <source>Review missed problems</source>

@@ -895,6 +895,10 @@ problems</source>
         <source>Next problem</source>
         <translation>Следующая задача</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Задача открывается…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1041,6 +1045,17 @@ problems</source>
         <translation>Звуковые эффекты</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, задачи го для начинающих</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Настройки конфиденциальности</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Читать блог</translation>
     </message>
@@ -1049,16 +1064,8 @@ problems</source>
         <translation>Другие приложения</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, задачи го для начинающих</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Координаты доски</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Настройки конфиденциальности</translation>
     </message>
     <message>
         <source>Review missed problems</source>

@@ -891,6 +891,10 @@ problems</source>
         <source>Next problem</source>
         <translation>下一題</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>正在開啟題目…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1037,6 +1041,17 @@ problems</source>
         <translation>音效</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki，圍棋入門習題</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>隱私權選項</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>閱讀部落格</translation>
     </message>
@@ -1045,16 +1060,8 @@ problems</source>
         <translation>更多應用程式</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki，圍棋入門習題</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>棋盤座標</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>隱私權選項</translation>
     </message>
     <message>
         <source>Review missed problems</source>
