@@ -172,9 +172,11 @@ int main(int argc, char** argv) {
                      });
     QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
     if (snapshot) {
-        // The first frame the window shows: frames may run before it is exposed.
+        // The first frame the window shows (frames may run before it is
+        // exposed) once the screen has made what it makes after that frame.
         QObject::connect(&engine, &seki::qt::Engine::frameDone, &app, [&engine, &options] {
-            if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
+            if (engine.window()->isExposed() && engine.current() && engine.current()->Settled())
+                FinishFirstFrame(engine, options);
         });
     }
     const seki::SystemClock clock;

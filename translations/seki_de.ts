@@ -1172,6 +1172,17 @@ Aufgaben</translation>
         <translation>Soundeffekte</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, Go-Aufgaben für Einsteiger</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Datenschutzoptionen</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Zum Blog</translation>
     </message>
@@ -1180,16 +1191,8 @@ Aufgaben</translation>
         <translation>Weitere Apps</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, Go-Aufgaben für Einsteiger</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Brettkoordinaten</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Datenschutzoptionen</translation>
     </message>
     <message>
         <source>Review missed problems</source>

@@ -1172,6 +1172,17 @@ problemas</translation>
         <translation>Efectos de sonido</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, problemas de go para principiantes</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Opciones de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Leer el blog</translation>
     </message>
@@ -1180,16 +1191,8 @@ problemas</translation>
         <translation>Más apps</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, problemas de go para principiantes</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Coordenadas del tablero</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Opciones de privacidad</translation>
     </message>
     <message>
         <source>Review missed problems</source>

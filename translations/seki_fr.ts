@@ -1172,6 +1172,17 @@ problèmes</translation>
         <translation>Effets sonores</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, problèmes de go pour débutants</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Choix de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Lire le blog</translation>
     </message>
@@ -1180,16 +1191,8 @@ problèmes</translation>
         <translation>Autres applis</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, problèmes de go pour débutants</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Coordonnées du goban</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Choix de confidentialité</translation>
     </message>
     <message>
         <source>Review missed problems</source>

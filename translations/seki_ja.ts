@@ -1171,6 +1171,17 @@ problems</source>
         <translation>効果音</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki、初心者のための囲碁問題</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>プライバシー設定</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>ブログを読む</translation>
     </message>
@@ -1179,16 +1190,8 @@ problems</source>
         <translation>ほかのアプリ</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki、初心者のための囲碁問題</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>碁盤の座標</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>プライバシー設定</translation>
     </message>
     <message>
         <source>Review missed problems</source>

@@ -1171,6 +1171,17 @@ problems</source>
         <translation>효과음</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, 초보자를 위한 바둑 문제</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>개인정보 선택</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>블로그 읽기</translation>
     </message>
@@ -1179,16 +1190,8 @@ problems</source>
         <translation>다른 앱</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, 초보자를 위한 바둑 문제</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>바둑판 좌표</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>개인정보 선택</translation>
     </message>
     <message>
         <source>Review missed problems</source>

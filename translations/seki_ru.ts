@@ -1173,6 +1173,17 @@ problems</source>
         <translation>Звуковые эффекты</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, задачи го для начинающих</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Настройки конфиденциальности</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Читать блог</translation>
     </message>
@@ -1181,16 +1192,8 @@ problems</source>
         <translation>Другие приложения</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, задачи го для начинающих</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Координаты доски</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Настройки конфиденциальности</translation>
     </message>
     <message>
         <source>Review missed problems</source>

@@ -1169,6 +1169,17 @@ problems</source>
         <translation>音效</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki，围棋入门习题</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>隐私选项</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>阅读博客</translation>
     </message>
@@ -1177,16 +1188,8 @@ problems</source>
         <translation>更多应用</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki，围棋入门习题</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>棋盘坐标</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>隐私选项</translation>
     </message>
     <message>
         <source>Review missed problems</source>

@@ -1169,6 +1169,17 @@ problems</source>
         <translation>音效</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki，圍棋入門習題</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>隱私權選項</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>閱讀部落格</translation>
     </message>
@@ -1177,16 +1188,8 @@ problems</source>
         <translation>更多應用程式</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki，圍棋入門習題</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>棋盤座標</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>隱私權選項</translation>
     </message>
     <message>
         <source>Review missed problems</source>
