@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Besetze jeden leeren Punkt neben dem markierten Stein; der letzte schlägt ihn.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>ein Kreis symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>eine symbolische Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>ein schon gelesener Ordner (ein Kreis symbolischer Verknüpfungen)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>kann keinen Ordner in %1 anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>kann nicht in die eigenen Aufgaben kopiert werden</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: nur quadratische Bretter werden unterstützt</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: die Brettgröße muss 2 bis 19 sein</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>ein Zug im ersten Knoten, wo die Stellung aufgebaut wird</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 ist regelwidrig: der Punkt ist besetzt (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 ist regelwidrig: Selbstmord (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 ist regelwidrig: sofortiges Zurückschlagen im Ko (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>keine Züge zu spielen</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>eine Partie, keine Aufgabe: keine Stellung und eine Hauptvariante von %1 Zügen</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>keine Variante ist richtig</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>Steine nach dem ersten Knoten aufgestellt (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>ein schwarzer und ein weißer Zug in einem Knoten (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>eine Variante mit mehr als %1 Zügen</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] ist kein Punkt des Bretts (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>mehr als %1 Knoten</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>der Speicher hat die Sammlung nicht angenommen</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: Aufgabe %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>die Kodierung %1 ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>Byte %1 ist kein %2-Text</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>die Kodierung CA[%1] wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>keine SGF-Datei: kein Spielbaum %1 darin</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

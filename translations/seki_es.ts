@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Ocupa cada punto vacío junto a la piedra marcada; el último la captura.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>un ciclo de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>un enlace simbólico que no lleva a nada</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>una carpeta ya leída (un ciclo de enlaces simbólicos)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>no se puede crear una carpeta en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>no se puede copiar a tus problemas</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: solo se admiten tableros cuadrados</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: el tamaño del tablero debe ser de 2 a 19</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>una jugada en el primer nodo, donde se coloca la posición</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 es ilegal: el punto está ocupado (línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 es ilegal: suicidio (línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 es ilegal: retomar el ko de inmediato (línea %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>ninguna jugada que hacer</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>una partida, no un problema: sin posición inicial y una línea principal de %1 jugadas</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>ninguna línea es correcta</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>piedras colocadas después del primer nodo (línea %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>una jugada negra y una blanca en el mismo nodo (línea %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>una línea de más de %1 jugadas</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] no es un punto del tablero (línea %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>más de %1 nodos</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>no se pudo guardar la colección</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: problema %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>la codificación %1 no está disponible</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>el byte %1 no es texto %2</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>la codificación CA[%1] no es compatible</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>no es un archivo SGF: no contiene ningún árbol de juego %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Occupe chaque point vide à côté de la pierre marquée&#xa0;; le dernier la capture.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>un lien symbolique vers rien</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>un dossier déjà lu (une boucle de liens symboliques)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>impossible de créer un dossier dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>impossible de le copier dans vos problèmes</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]&#xa0;: seuls les gobans carrés sont pris en charge</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]&#xa0;: la taille du goban doit aller de 2 à 19</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>un coup dans le premier nœud, où la position est posée</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 est illégal&#xa0;: le point est occupé (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 est illégal&#xa0;: suicide (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 est illégal&#xa0;: reprise immédiate de ko (ligne %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>aucun coup à jouer</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>une partie, pas un problème&#xa0;: aucune position et une ligne principale de %1 coups</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>aucune ligne n’est juste</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>des pierres posées après le premier nœud (ligne %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>un coup noir et un coup blanc dans un même nœud (ligne %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>une ligne de plus de %1 coups</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] n’est pas un point du goban (ligne %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>plus de %1 nœuds</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>l’enregistrement de la collection a échoué</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1&#xa0;: problème %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>l’encodage %1 n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>l’octet %1 n’est pas du texte %2</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>l’encodage CA[%1] n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>pas un fichier SGF&#xa0;: aucun arbre de jeu %1 dedans</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

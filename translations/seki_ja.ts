@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>印の石の隣の空いた点を一つずつ詰めましょう。最後の一手で取れます。</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>ファイルではなくパイプ</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ファイルではなくデバイス</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ファイルではなくソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではない</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>シンボリックリンクの循環</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>リンク先のないシンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>すでに読んだフォルダ（シンボリックリンクの循環）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>%1 にフォルダを作れない：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>自分の問題にコピーできない</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：正方形の碁盤のみ対応しています</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]：碁盤の大きさは 2 から 19 まで</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目：%2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>配置を置く最初のノードに手がある</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 は打てない手：すでに石がある（%2 行目）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 は打てない手：自殺手（%2 行目）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 は打てない手：コウの取り返し（%2 行目）</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>打つ手がない</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>問題ではなく棋譜：配置がなく本譜が %1 手</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>正解の変化がない</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>最初のノードの後に石を配置している（%1 行目）</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>1 つのノードに黒と白の手がある（%1 行目）</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>%1 手より長い変化</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] は碁盤の点ではない（%3 行目）</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>ノードが %1 を超える</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>コレクションを保存できなかった</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトより大きい</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1：問題 %2：%3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>文字コード %1 が使えない</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>%1 バイト目が %2 の文字ではない</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>文字コード CA[%1] には対応していない</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>SGF ファイルではない：ゲームツリー %1 がない</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

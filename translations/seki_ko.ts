@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>표시된 돌 옆의 빈 점을 하나씩 메우세요. 마지막 수로 따냅니다.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>파일이 아니라 파이프</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>파일이 아니라 장치</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>파일이 아니라 소켓</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아님</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>심볼릭 링크의 순환</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>가리키는 대상이 없는 심볼릭 링크</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>이미 읽은 폴더 (심볼릭 링크의 순환)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>%1에 폴더를 만들 수 없음: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>내 문제로 복사할 수 없음</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: 정사각형 바둑판만 지원합니다</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: 바둑판 크기는 2에서 19까지여야 합니다</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>배치를 놓는 첫 노드에 수가 있음</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1은(는) 둘 수 없는 수: 이미 돌이 있음 (%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1은(는) 둘 수 없는 수: 자살수 (%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1은(는) 둘 수 없는 수: 패를 바로 되따냄 (%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>둘 수가 없음</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>문제가 아니라 기보: 배치 없이 본선이 %1수</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>정답인 변화가 없음</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>첫 노드 뒤에 돌을 배치함 (%1번째 줄)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>한 노드에 흑의 수와 백의 수가 함께 있음 (%1번째 줄)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>%1수보다 긴 변화</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2]은(는) 바둑판의 점이 아님 (%3번째 줄)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>노드가 %1개를 넘음</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>모음을 저장하지 못함</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1바이트보다 큼</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: 문제 %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>인코딩 %1을(를) 쓸 수 없음</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>%1번째 바이트가 %2 텍스트가 아님</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>인코딩 CA[%1]은(는) 지원하지 않음</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>SGF 파일이 아님: 게임 트리 %1이(가) 없음</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

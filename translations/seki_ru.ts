@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Займите пустые пункты рядом с отмеченным камнем: последний его захватывает.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>канал, а не файл</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>цикл символических ссылок</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>символическая ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>папка уже прочитана (цикл символических ссылок)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>не удаётся создать папку в %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>не удаётся скопировать в ваши задачи</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: поддерживаются только квадратные доски</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: размер доски должен быть от 2 до 19</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>ход в первом узле, где задаётся позиция</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 запрещён: пункт занят (строка %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 запрещён: самоубийство (строка %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 запрещён: немедленное взятие ко (строка %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>нет ходов</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>запись партии, а не задача: нет расстановки, а главный вариант — %1 ходов</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>ни один вариант не верен</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>камни расставлены после первого узла (строка %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>ход чёрных и ход белых в одном узле (строка %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>вариант длиннее %1 ходов</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] — не пункт доски (строка %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>больше %1 узлов</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>не удалось сохранить сборник</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>больше %1 байт</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: задача %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>кодировка %1 недоступна</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>байт %1 — не текст в %2</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>кодировка CA[%1] не поддерживается</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>не файл SGF: в нём нет дерева партии %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

@@ -172,6 +172,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>把标记的子旁边的空点一个个紧上；最后一手就吃掉它。</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>是管道，不是文件</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>符号链接形成循环</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>指向不存在目标的符号链接</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>已读过的文件夹（符号链接形成循环）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>无法在 %1 中创建文件夹：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>无法复制到我的习题中</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支持正方形棋盘</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]：棋盘大小必须在 2 到 19 之间</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>在摆放局面的第一个节点里有着法</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 不合规则：该点已有棋子（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 不合规则：自杀（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 不合规则：立即提回劫（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>没有可下的着法</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>是棋谱，不是题目：没有摆子，主线有 %1 手</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>没有正确的变化</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>在第一个节点之后摆放棋子（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>一个节点里同时有黑棋和白棋的着法（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>有一条变化超过 %1 手</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] 不是棋盘上的点（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>节点超过 %1 个</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>无法保存该合集</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1：第 %2 题：%3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>编码 %1 不可用</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>第 %1 个字节不是 %2 文本</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>不支持编码 CA[%1]</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>不是 SGF 文件：其中没有棋谱树 %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>

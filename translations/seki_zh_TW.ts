@@ -172,6 +172,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>把標記的子旁邊的空點一個個緊上；最後一手就吃掉它。</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>是管道，不是檔案</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>是裝置，不是檔案</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>是通訊端，不是檔案</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>符號連結形成循環</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>指向不存在目標的符號連結</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>已讀過的資料夾（符號連結形成循環）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>無法在 %1 中建立資料夾：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>無法複製到我的習題中</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支援正方形棋盤</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]：棋盤大小必須在 2 到 19 之間</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>在擺放局面的第一個節點裡有著法</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 不合規則：該點已有棋子（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 不合規則：自殺（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 不合規則：立即提回劫（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>沒有可下的著法</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>是棋譜，不是題目：沒有擺子，主線有 %1 手</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>沒有正確的變化</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>在第一個節點之後擺放棋子（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>一個節點裡同時有黑棋和白棋的著法（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>有一條變化超過 %1 手</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] 不是棋盤上的點（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>節點超過 %1 個</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>無法儲存該合集</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1：第 %2 題：%3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>編碼 %1 無法使用</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>第 %1 個位元組不是 %2 文字</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>不支援編碼 CA[%1]</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>不是 SGF 檔案：其中沒有棋譜樹 %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
