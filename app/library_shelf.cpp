@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "app/languages.h"
 #include "app/qml_engine.h"
 
 namespace seki::qt {
@@ -126,11 +127,13 @@ void LibraryShelf::Finish(library::ImportReport report) {
         if (store_->Add({0, collection.name, collection.folder, now, 0, 0}, entries))
             last_added_ += static_cast<int>(entries.size());
         else
-            last_skipped_ << QString::fromStdString(collection.name + ": the store did not take it");
+            report.skipped.push_back({collection.name, 0, library::StoreRefused()});
     }
+    // The screen's lines in the app's language, the log's in English.
+    const QtTexts texts;
     for (const auto& line : report.skipped) {
-        last_skipped_ << QString::fromStdString(line);
-        if (log_) log_->Error("Problem skipped: " + line);
+        last_skipped_ << QString::fromStdString(line.In(texts));
+        if (log_) log_->Error("Problem skipped: " + line.English());
     }
     if (log_)
         log_->Info("Added " + std::to_string(last_added_) + " problems from " + std::to_string(report.files) +

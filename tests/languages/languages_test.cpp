@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/screen_names.h"
 #include "app/languages.h"
+#include "app/library_shelf.h"
 #include "app/practice_sets.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
@@ -441,6 +444,30 @@ TEST(Languages, APracticeProblemSpeaksTheCoursesGerman) {
     app.TouchPoint({3, 5});  // df: "WRONG: White captures a stone."
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Wrong message"); }));
     EXPECT_EQ(app.Text("Comment"), "Weiß schlägt einen Stein.");
+}
+
+// Why the library left a file's problem out reads in the app's language on its screen, markers
+// and all; the log keeps the English line.
+TEST(Languages, TheLibrarySaysWhyAProblemWasLeftOutInTheAppsLanguage) {
+    DataFolder folder;
+    WindowApp::Setup setup;
+    setup.data_folder = folder.path();
+    WindowApp app(setup.Speaking("fr"));
+    const std::filesystem::path bad = folder.path() / "bad.sgf";
+    std::ofstream(bad) << "(;SZ[9]AB[aa])(;SZ[9]AB[aa](;B[aa]C[RIGHT]))";
+    app.Start("Library");
+    LibraryShelf& shelf = app.engine().library();
+    shelf.AddPaths({QString::fromStdString(bad.string())});
+    ASSERT_TRUE(app.WaitFor([&] { return !shelf.busy(); }));
+    EXPECT_EQ(shelf.lastSkipped(),
+              QStringList({QString::fromStdString(bad.string() + "\u00a0: problème 1\u00a0: aucun coup à jouer"),
+                           QString::fromStdString(bad.string() +
+                                                  "\u00a0: problème 2\u00a0: B[aa] est illégal\u00a0: le point est "
+                                                  "occupé (ligne 1)")}));
+    const auto errors = app.log().Errors();
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "Problem skipped: " + bad.string() + ": problem 1: no moves to play"),
+        errors.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()), [](const auto& info) {
