@@ -429,10 +429,6 @@
         <translation>Weiß läuft zu seinen anderen Steinen.</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>Weiß rettet die Steine.</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>Weiß nimmt Schwarz eine Freiheit und gewinnt das Semeai.</translation>
     </message>
@@ -559,6 +555,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>Mit nur einem echten Auge wird Weiß geschlagen.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Weiß rettet den Stein.</translation>
     </message>
 </context>
 <context>
@@ -1475,23 +1475,8 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Schlage die weißen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
@@ -1502,16 +1487,6 @@ Aufgaben</translation>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
@@ -1653,16 +1628,6 @@ Aufgaben</translation>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1995,19 +1960,9 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2018,11 +1973,6 @@ Aufgaben</translation>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2161,32 +2111,12 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
@@ -2198,11 +2128,6 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2286,23 +2211,8 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2317,11 +2227,6 @@ Aufgaben</translation>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
@@ -2481,27 +2386,12 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
     </message>
     <message>
@@ -2540,11 +2430,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
@@ -2568,16 +2453,6 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2610,11 +2485,6 @@ Aufgaben</translation>
         <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
@@ -2625,14 +2495,144 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
     </message>
 </context>
 <context>

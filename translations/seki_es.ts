@@ -429,10 +429,6 @@
         <translation>Blanco se une a sus otras piedras.</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>Blanco salva las piedras.</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>Blanco quita una libertad y gana la carrera.</translation>
     </message>
@@ -559,6 +555,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>Con un solo ojo verdadero, Blanco queda capturado.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Blanco salva la piedra.</translation>
     </message>
 </context>
 <context>
@@ -1475,23 +1475,8 @@ problemas</translation>
         <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
@@ -1502,16 +1487,6 @@ problemas</translation>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
@@ -1653,16 +1628,6 @@ problemas</translation>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1995,19 +1960,9 @@ problemas</translation>
         <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2018,11 +1973,6 @@ problemas</translation>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2161,32 +2111,12 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
@@ -2198,11 +2128,6 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2286,23 +2211,8 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2317,11 +2227,6 @@ problemas</translation>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
@@ -2481,27 +2386,12 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
@@ -2540,11 +2430,6 @@ problemas</translation>
         <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
@@ -2568,16 +2453,6 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2610,11 +2485,6 @@ problemas</translation>
         <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
@@ -2625,14 +2495,144 @@ problemas</translation>
         <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
 </context>
 <context>

@@ -429,10 +429,6 @@
         <translation>Blanc rejoint ses autres pierres.</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>Blanc sauve les pierres.</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>Blanc enlève une liberté à Noir et gagne le semeai.</translation>
     </message>
@@ -559,6 +555,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>Avec un seul vrai œil, Blanc est capturé.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Blanc sauve la pierre.</translation>
     </message>
 </context>
 <context>
@@ -1475,23 +1475,8 @@ problèmes</translation>
         <translation>Noir joue. Capturez les pierres blanches.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
@@ -1502,16 +1487,6 @@ problèmes</translation>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
@@ -1653,16 +1628,6 @@ problèmes</translation>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1995,19 +1960,9 @@ problèmes</translation>
         <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2018,11 +1973,6 @@ problèmes</translation>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2161,32 +2111,12 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
@@ -2198,11 +2128,6 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2286,23 +2211,8 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2317,11 +2227,6 @@ problèmes</translation>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
@@ -2481,27 +2386,12 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
@@ -2540,11 +2430,6 @@ problèmes</translation>
         <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
@@ -2568,16 +2453,6 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2610,11 +2485,6 @@ problèmes</translation>
         <translation>Comptez le territoire de Noir. Seuls les points vides comptent.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
@@ -2625,14 +2495,144 @@ problèmes</translation>
         <translation>Noir joue. Tuez le groupe blanc marqué.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
     </message>
 </context>
 <context>

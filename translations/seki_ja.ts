@@ -429,10 +429,6 @@
         <translation>白が逃げて、ほかの白石につながります。</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>白が石を助けます。</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>白がダメを詰めて、攻め合いに勝ちます。</translation>
     </message>
@@ -559,6 +555,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>本物の眼がひとつだけになり、白は取られます。</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>白がその石を助けます。</translation>
     </message>
 </context>
 <context>
@@ -1473,23 +1473,8 @@ problems</source>
         <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -1500,16 +1485,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -1651,16 +1626,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>黒番です。印の白石を切り離してください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1993,19 +1958,9 @@ problems</source>
         <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2016,11 +1971,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2159,32 +2109,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
@@ -2196,11 +2126,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2284,23 +2209,8 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2315,11 +2225,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -2479,27 +2384,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
     </message>
     <message>
@@ -2538,11 +2428,6 @@ problems</source>
         <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
@@ -2566,16 +2451,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2608,11 +2483,6 @@ problems</source>
         <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
@@ -2623,14 +2493,144 @@ problems</source>
         <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
     </message>
 </context>
 <context>

@@ -429,10 +429,6 @@
         <translation>Белые убегают к своим камням.</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>Белые спасают камни.</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>Белые заполняют дамэ и выигрывают сэмэай.</translation>
     </message>
@@ -559,6 +555,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>У белых остаётся один настоящий глаз, и чёрные их захватывают.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Белые спасают этот камень.</translation>
     </message>
 </context>
 <context>
@@ -1477,23 +1477,8 @@ problems</source>
         <translation>Ход чёрных. Захватите белые камни.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
@@ -1504,16 +1489,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
@@ -1655,16 +1630,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1997,19 +1962,9 @@ problems</source>
         <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2020,11 +1975,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2163,32 +2113,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
@@ -2200,11 +2130,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2288,23 +2213,8 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2319,11 +2229,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
@@ -2483,27 +2388,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
     </message>
     <message>
@@ -2542,11 +2432,6 @@ problems</source>
         <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
@@ -2570,16 +2455,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2612,11 +2487,6 @@ problems</source>
         <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
@@ -2627,14 +2497,144 @@ problems</source>
         <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
     </message>
 </context>
 <context>

@@ -427,10 +427,6 @@
         <translation>白棋逃出，和其他白子连在一起。</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>白棋救出了这些子。</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>白棋紧了一口气，赢得对杀。</translation>
     </message>
@@ -557,6 +553,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>只剩一只真眼，白棋被提掉了。</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>白棋救出了这颗子。</translation>
     </message>
 </context>
 <context>
@@ -1471,23 +1471,8 @@ problems</source>
         <translation>黑先。吃掉这些白子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>黑先。救出这些标记的黑子。</translation>
     </message>
     <message>
@@ -1498,16 +1483,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>黑先。救出这些标记的黑子。</translation>
     </message>
     <message>
@@ -1649,16 +1624,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>黑先。把标记的白子切断。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>黑先。用征子吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1991,19 +1956,9 @@ problems</source>
         <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2014,11 +1969,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2157,32 +2107,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>黑先。吃掉标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
@@ -2194,11 +2124,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2282,23 +2207,8 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黑先。用征子吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>黑先。用征子吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黑先。用征子吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2313,11 +2223,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>黑先。救出标记的黑子。</translation>
     </message>
     <message>
@@ -2477,27 +2382,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黑先。用枷吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>黑先。用枷吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>黑先。用枷吃掉这些标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>黑先。用枷吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>黑先。用枷吃掉标记的白子。</translation>
     </message>
     <message>
@@ -2536,11 +2426,6 @@ problems</source>
         <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>黑先。标记的黑子和标记的白子，哪一方赢得对杀？请点击获胜的一方。</translation>
@@ -2564,16 +2449,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2606,11 +2481,6 @@ problems</source>
         <translation>数一数黑棋围了多少目。只数空着的点。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
@@ -2621,14 +2491,144 @@ problems</source>
         <translation>黑先。杀死标记的白棋。</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>黑先。用枷吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>黑先。用枷吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>黑先。用枷吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
     </message>
 </context>
 <context>

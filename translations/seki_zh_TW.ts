@@ -427,10 +427,6 @@
         <translation>白棋逃出，和其他白子連在一起。</translation>
     </message>
     <message>
-        <source>White saves the stones.</source>
-        <translation>白棋救出了這些子。</translation>
-    </message>
-    <message>
         <source>White takes a liberty and wins the race.</source>
         <translation>白棋緊了一口氣，贏得對殺。</translation>
     </message>
@@ -557,6 +553,10 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>只剩一隻真眼，白棋被提掉了。</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>白棋救出了這顆子。</translation>
     </message>
 </context>
 <context>
@@ -1471,23 +1471,8 @@ problems</source>
         <translation>黑先。吃掉這些白子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
         <translation>黑先。救出這些標記的黑子。</translation>
     </message>
     <message>
@@ -1498,16 +1483,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAJ</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>黑先。救出這些標記的黑子。</translation>
     </message>
     <message>
@@ -1649,16 +1624,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>黑先。把標記的白子切斷。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>黑先。用征子吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1991,19 +1956,9 @@ problems</source>
         <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -2014,11 +1969,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2157,32 +2107,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
         <comment>RAB</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
         <translation>黑先。吃掉標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
@@ -2194,11 +2124,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2282,23 +2207,8 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黑先。用征子吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>黑先。用征子吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黑先。用征子吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
@@ -2313,11 +2223,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAH</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>黑先。救出標記的黑子。</translation>
     </message>
     <message>
@@ -2477,27 +2382,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黑先。用枷吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>黑先。用枷吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>黑先。用枷吃掉這些標記的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>黑先。用枷吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>黑先。用枷吃掉標記的白子。</translation>
     </message>
     <message>
@@ -2536,11 +2426,6 @@ problems</source>
         <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>黑先。標記的黑子和標記的白子，哪一方贏得對殺？請點選獲勝的一方。</translation>
@@ -2564,16 +2449,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2606,11 +2481,6 @@ problems</source>
         <translation>數一數黑棋圍了多少目。只數空著的點。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
@@ -2621,14 +2491,144 @@ problems</source>
         <translation>黑先。殺死標記的白棋。</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAD</comment>
+        <translation>黑先。用枷吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>黑先。用枷吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>黑先。用枷吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAA</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAE</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
     </message>
 </context>
 <context>
