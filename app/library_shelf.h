@@ -49,6 +49,7 @@ public:
 
     QVariantList collections() const;
     QVariantList practiceSets() const;
+    const PracticeSets& practice() const { return practice_; }
     QVariantList shelves() const { return collections() + practiceSets(); }
     // The practice set of a chapter ("G"); 0 when it has none.
     Q_INVOKABLE int practiceFor(const QString& chapter) const;
