@@ -424,8 +424,9 @@ TEST(Desktop, TheFirstFrameDoesNotWaitForThePortal) {
     }
 }
 
-// Pictures of Main and a problem in the dark look, at the smallest window
-// and a large one, for a look by eye (build/tests/desktop/*.png).
+// Pictures of Main, a problem, the library, a lesson and the progress in
+// the dark look, at the smallest window and one lying down, for a look by
+// eye (build/tests/desktop/*.png).
 TEST(Desktop, PicturesOfTheDarkLook) {
     DataFolder folder;
     OnDesktop x(folder);
@@ -434,10 +435,12 @@ TEST(Desktop, PicturesOfTheDarkLook) {
     const QString out = QStringLiteral(SEKI_BINARY_DIR "/tests/desktop/");
     for (const QSize size : {QSize(320, 480), QSize(800, 480)}) {
         x.app.Resize(size.width(), size.height());
-        for (const char* screen : {"Main", "RAN"}) {
+        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress"}) {
             x.app.Open(screen);
-            const QString file =
-                out + QStringLiteral("dark-%1-%2x%3.png").arg(screen).arg(size.width()).arg(size.height());
+            const QString file = out + QStringLiteral("dark-%1-%2x%3.png")
+                                           .arg(QString(screen).replace(' ', '-'))
+                                           .arg(size.width())
+                                           .arg(size.height());
             EXPECT_TRUE(x.app.Grab().save(file)) << file.toStdString();
         }
     }
