@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/screen_names.h"
 #include "app/languages.h"
+#include "app/library_shelf.h"
 #include "app/practice_sets.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
@@ -355,14 +358,18 @@ TEST_P(EveryLanguage, FitsEveryChaptersHintInTheSmallestWindow) {
 }
 
 // Every lesson, its line at its end so that why it ends shows too, from the smallest window to a
-// large one: its texts whole and apart, and room left for a board a learner can read.
+// large one, standing and lying down (1280x720 at scale 2, 800x480): its texts whole and apart,
+// and room left for a board a learner can read.
 TEST_P(EveryLanguage, ShowsEveryLessonWholeWithItsBoardFromTheSmallestWindowToALargeOne) {
     WindowApp app(WindowApp::Setup().Speaking(GetParam()));
     app.Start("Main");
+    app.engine().window()->setMinimumSize(QSize(200, 200));
+    std::vector<QSize> sizes(std::begin(kSizes), std::end(kSizes));
+    sizes.insert(sizes.end(), {QSize(540, 304), QSize(800, 480)});
     for (const auto& chapter : Chapters()) {
         app.Open(LessonScreenName(chapter.letter));
         QObject* lesson = app.Item("Board")->property("model").value<QObject*>();
-        for (QSize size : kSizes) {
+        for (QSize size : sizes) {
             SCOPED_TRACE(LessonScreenName(chapter.letter) + " at " + std::to_string(size.width()) + "x" +
                          std::to_string(size.height()));
             app.Resize(size.width(), size.height());
@@ -437,6 +444,30 @@ TEST(Languages, APracticeProblemSpeaksTheCoursesGerman) {
     app.TouchPoint({3, 5});  // df: "WRONG: White captures a stone."
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Wrong message"); }));
     EXPECT_EQ(app.Text("Comment"), "Weiß schlägt einen Stein.");
+}
+
+// Why the library left a file's problem out reads in the app's language on its screen, markers
+// and all; the log keeps the English line.
+TEST(Languages, TheLibrarySaysWhyAProblemWasLeftOutInTheAppsLanguage) {
+    DataFolder folder;
+    WindowApp::Setup setup;
+    setup.data_folder = folder.path();
+    WindowApp app(setup.Speaking("fr"));
+    const std::filesystem::path bad = folder.path() / "bad.sgf";
+    std::ofstream(bad) << "(;SZ[9]AB[aa])(;SZ[9]AB[aa](;B[aa]C[RIGHT]))";
+    app.Start("Library");
+    LibraryShelf& shelf = app.engine().library();
+    shelf.AddPaths({QString::fromStdString(bad.string())});
+    ASSERT_TRUE(app.WaitFor([&] { return !shelf.busy(); }));
+    EXPECT_EQ(shelf.lastSkipped(),
+              QStringList({QString::fromStdString(bad.string() + "\u00a0: problème 1\u00a0: aucun coup à jouer"),
+                           QString::fromStdString(bad.string() +
+                                                  "\u00a0: problème 2\u00a0: B[aa] est illégal\u00a0: le point est "
+                                                  "occupé (ligne 1)")}));
+    const auto errors = app.log().Errors();
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "Problem skipped: " + bad.string() + ": problem 1: no moves to play"),
+        errors.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()), [](const auto& info) {
