@@ -139,7 +139,7 @@ Page {
                 // Not empty while it loads: the column places it where it
                 // goes, so the lower part never shows over the top, even for
                 // the moment before the column places it again.
-                height: item ? item.implicitHeight : 1
+                height: (item as Item)?.implicitHeight ?? 1
                 active: false
                 asynchronous: true
                 Component.onCompleted: setSource("MainBelowTheFold.qml", {
