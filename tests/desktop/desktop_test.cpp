@@ -453,7 +453,7 @@ TEST(Desktop, PicturesOfTheDarkLook) {
     const QString out = QStringLiteral(SEKI_BINARY_DIR "/tests/desktop/");
     for (const QSize size : {QSize(320, 480), QSize(800, 480)}) {
         x.app.Resize(size.width(), size.height());
-        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress"}) {
+        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress", "Review"}) {
             x.app.Open(screen);
             const QString file = out + QStringLiteral("dark-%1-%2x%3.png")
                                            .arg(QString(screen).replace(' ', '-'))
