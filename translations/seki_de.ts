@@ -1484,11 +1484,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Schwarz ist am Zug. Verbinde die markierten schwarzen Steine.</translation>
@@ -2494,11 +2489,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
@@ -2594,26 +2584,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
@@ -2637,6 +2607,36 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
 </context>
 <context>

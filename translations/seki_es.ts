@@ -1484,11 +1484,6 @@ problemas</translation>
         <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
@@ -2494,11 +2489,6 @@ problemas</translation>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
@@ -2594,26 +2584,6 @@ problemas</translation>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
@@ -2637,6 +2607,36 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
 </context>
 <context>

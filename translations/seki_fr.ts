@@ -1484,11 +1484,6 @@ problèmes</translation>
         <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Noir joue. Connectez les pierres noires marquées.</translation>
@@ -2494,11 +2489,6 @@ problèmes</translation>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
@@ -2594,26 +2584,6 @@ problèmes</translation>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
@@ -2637,6 +2607,36 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
 </context>
 <context>

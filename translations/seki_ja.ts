@@ -1482,11 +1482,6 @@ problems</source>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>黒番です。印の黒石をつないでください。</translation>
@@ -2492,11 +2487,6 @@ problems</source>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
@@ -2592,26 +2582,6 @@ problems</source>
         <translation>黒番です。印の白石を取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
@@ -2635,6 +2605,36 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
 </context>
 <context>

@@ -1482,11 +1482,6 @@ problems</source>
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
@@ -2492,11 +2487,6 @@ problems</source>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
@@ -2592,26 +2582,6 @@ problems</source>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
@@ -2635,6 +2605,36 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
 </context>
 <context>

@@ -1486,11 +1486,6 @@ problems</source>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
@@ -2496,11 +2491,6 @@ problems</source>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
@@ -2596,26 +2586,6 @@ problems</source>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
@@ -2639,6 +2609,36 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
 </context>
 <context>

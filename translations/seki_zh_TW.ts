@@ -1480,11 +1480,6 @@ problems</source>
         <translation>黑先。救出這些標記的黑子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>黑先。把標記的黑子連接起來。</translation>
@@ -2490,11 +2485,6 @@ problems</source>
         <translation>黑先。救出標記的黑子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAM</comment>
         <translation>黑先。救出這些標記的黑子。</translation>
@@ -2590,26 +2580,6 @@ problems</source>
         <translation>黑先。吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAG</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAH</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAI</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stones in a net.</source>
         <comment>HAC</comment>
         <translation>黑先。用枷吃掉這些標記的白子。</translation>
@@ -2633,6 +2603,36 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAE</comment>
         <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
     </message>
 </context>
 <context>
