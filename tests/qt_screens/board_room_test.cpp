@@ -25,7 +25,7 @@ void ExpectClearOfTheBoard(WindowApp& app) {
     EXPECT_TRUE(QRectF(0, 0, app.engine().window()->width(), app.engine().window()->height()).contains(board));
 }
 
-// The whole 19x19 board (RAN) is the one that asks most of the room; the
+// A whole 19x19 board is the one that asks most of the room; the
 // solved look of a chapter's last problem makes room for the chapter's end.
 TEST(BoardRoom, AtTheSmallestWindowEveryShownAreaIsFourteenPixelsAPointAtLeast) {
     WindowApp::Setup setup;
@@ -71,7 +71,7 @@ TEST(BoardRoom, InAWindowLyingDownTheBoardIsLeftOfTheTextAndTheButtons) {
             const QRectF board = app.Rect("Board");
             EXPECT_LE(board.right(), app.Rect("Question").left());
             EXPECT_LE(board.right(), app.Rect("Previous").left());
-            if (std::string(name) == "RAN") {  // all 19 points: the square is the window's height, less its edges
+            if (std::string(name) == "RAN") {  // the whole board: the square is the window's height, less its edges
                 EXPECT_GE(board.height(), size.height() * 0.9);
             }
         }
