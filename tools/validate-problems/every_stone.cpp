@@ -17,10 +17,9 @@ PointSet PlayArea(const go::ProblemFile& file, const go::Board& setup) {
         for (Point p : answer.points) add(play, p);
         for (Point p : answer.continuation) add(play, p);
     }
-    for (const auto& wrong : file.wrong) {
-        add(play, wrong.point);
+    // A wrong try is one of many points round the fight; White's reply to it is what plays.
+    for (const auto& wrong : file.wrong)
         for (Point p : wrong.refutation) add(play, p);
-    }
     for (Point p : file.marked) add(play, p);
     PointSet near = play;
     play.ForEach([&](Point p) {

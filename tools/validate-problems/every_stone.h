@@ -29,8 +29,9 @@ std::optional<std::vector<go::Point>> NeedlessStones(const std::vector<go::Point
                                                      const OutcomeWithout& without, std::size_t most);
 
 // The setup stones worth that proof: none of them marked, on or next to (diagonals too) a point
-// of the answers or the lines, or in a string such a point touches. Stones near the play change
-// it too often to be worth a reading each.
+// of the answers, the answer's line or White's moves in the wrong lines, or in a string such a
+// point touches. Stones near the play change it too often to be worth a reading each; Black's
+// wrong tries are left out, as they stand at every point round the fight.
 std::vector<go::Point> StonesAwayFromPlay(const go::ProblemFile& file, const go::Board& setup);
 
 }  // namespace seki::validate
