@@ -120,14 +120,15 @@ TEST_F(Validator, CatchesEachKindOfFault) {
     }
 }
 
-// A stone far from the ladder is named; the ladder alone has none to name.
+// A stone away from the ladder is named, though a wrong try stands next to it; the ladder alone
+// has none to name.
 TEST_F(Validator, NamesTheStonesThatChangeNothing) {
     const struct {
         const char* fixture;
         std::vector<std::string> lines;
     } cases[] = {
         {"idle-stone/GAA.sgf",
-         {"GAA: every-stone-matters: the black stone at ih changes no answer, refutation, line or choice"}},
+         {"GAA: every-stone-matters: the black stone at hh changes no answer, refutation, line or choice"}},
         {"lines-valid/GAA.sgf", {}},
     };
     for (const auto& c : cases) {
