@@ -4,6 +4,7 @@
 
 #include "go/problem_file.h"
 #include "go/sgf.h"
+#include "tools/generate-problems/motifs/drawing.h"
 #include "tools/validate-problems/reply_checks.h"
 
 namespace seki::generate {
@@ -39,9 +40,11 @@ std::vector<go::Point> EmptyPoints(const go::Board& board) {
 // The lines meet White's best resistance only as the reading sees it; the rules-decided themes are
 // also held against every White reply, as a strong player would try them: a capture that White
 // takes back at once is a snapback, and a double atari White escapes by capturing a black stone
-// around it, or by an atari of his own, is none.
+// around it, or by an atari of his own, is none. After a snapback's throw-in, whatever White
+// plays, Black's next move still takes the marked stones.
 bool Selection::HoldsEveryReply(const Sketch& sketch) const {
     const std::string_view theme = theme_.folder;
+    if (theme == "snapback") return StillTaken(sketch);
     if (theme != "capture" && theme != "double-atari") return true;
     go::Board after = Setup(sketch);
     const go::PointSet targets = [&] {
@@ -72,6 +75,46 @@ bool Selection::HoldsEveryReply(const Sketch& sketch) const {
     return true;
 }
 
+// Taking a white string beside the marked black ones (escape, connect), or one of the marked
+// white strings (cut), wins the goal as often as not; the reading may not see it, a strong
+// player does: such a problem has two answers.
+bool Selection::CapturesElsewhere(const Sketch& sketch) const {
+    const std::string_view theme = theme_.folder;
+    if (theme != "escape" && theme != "connect" && theme != "cut") return false;
+    const go::Board setup = Setup(sketch);
+    go::PointSet near(sketch.size);
+    for (go::Point m : sketch.marked) {
+        if (setup.At(m) == go::Colour::White) near |= setup.Chain(m);
+        if (setup.At(m) != go::Colour::Black) continue;
+        setup.Chain(m).ForEach([&](go::Point p) {
+            for (go::Point n : Neighbours(p))
+                if (setup.At(n) == go::Colour::White) near |= setup.Chain(n);
+        });
+    }
+    for (go::Point move : EmptyPoints(setup)) {
+        if (move == sketch.answer) continue;
+        go::PointSet taken = setup.Try(go::Colour::Black, move).captured;
+        taken &= near;
+        if (!taken.Empty()) return true;
+    }
+    return false;
+}
+
+bool Selection::StillTaken(const Sketch& sketch) const {
+    go::Board after = Setup(sketch);
+    if (sketch.marked.empty() || !after.Play(go::Colour::Black, sketch.answer).Legal()) return false;
+    for (go::Point reply : EmptyPoints(after)) {
+        go::Board board = after;
+        if (!board.Play(go::Colour::White, reply).Legal()) continue;
+        const auto points = EmptyPoints(board);
+        if (std::none_of(points.begin(), points.end(), [&](go::Point move) {
+                return board.Try(go::Colour::Black, move).captured.Contains(sketch.marked[0]);
+            }))
+            return false;
+    }
+    return true;
+}
+
 std::optional<Kept> Selection::Drop(const std::string& why) {
     ++dropped_[why];
     return std::nullopt;
@@ -90,6 +133,7 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     if (!proven->violations.empty()) return Drop("validator: " + proven->violations.front().check);
     if (proven->plausible < kLeastPlausible) return Drop("fewer than three plausible points");
     if (!ShowsTheTheme(sketch, *proven)) return Drop("not won the theme's way");
+    if (CapturesElsewhere(sketch)) return Drop("another move captures near the marked stones");
     if (!HoldsEveryReply(sketch)) return Drop("a White reply the line does not meet");
     const auto file = Read(proven->text);
     if (!file) return Drop("validator: file-readable");
@@ -119,15 +163,16 @@ std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Pr
 }
 
 // A ladder chases: every Black move of the proving line is an atari on the marked string, and
-// the line runs at least to a second one. The other themes win at once or by the goal's line.
+// the line runs at least to a second one. A snapback's line is the throw-in, White taking it and
+// Black taking back on the same point. The other themes win at once or by the goal's line.
 bool Selection::ShowsTheTheme(const Sketch& sketch, const Proven& proven) const {
-    if (std::string_view(theme_.folder) != "ladder") return true;
+    const std::string_view theme = theme_.folder;
+    if (theme == "snapback") return IsSnapback(sketch, proven);
+    if (theme != "ladder") return true;
     const auto file = Read(proven.text);
     if (!file || file->answers.empty() || sketch.marked.empty()) return false;
     if (proven.line_moves < 3) return false;
-    go::Board board(sketch.size);
-    for (go::Point p : sketch.black) board.Set(p, go::Colour::Black);
-    for (go::Point p : sketch.white) board.Set(p, go::Colour::White);
+    go::Board board = Setup(sketch);
     std::vector<go::Point> moves{sketch.answer};
     const auto& after = file->answers[0].continuation;
     moves.insert(moves.end(), after.begin(), after.end());
@@ -140,6 +185,17 @@ bool Selection::ShowsTheTheme(const Sketch& sketch, const Proven& proven) const 
             return false;
     }
     return board.At(sketch.marked[0]) == go::Colour::Empty;
+}
+
+bool Selection::IsSnapback(const Sketch& sketch, const Proven& proven) const {
+    const auto file = Read(proven.text);
+    if (!file || file->answers.empty() || sketch.marked.empty()) return false;
+    const auto& after = file->answers[0].continuation;
+    if (after.size() != 2 || after[1] != sketch.answer) return false;
+    go::Board board = Setup(sketch);
+    if (!board.Play(go::Colour::Black, sketch.answer).Legal()) return false;
+    if (!board.Play(go::Colour::White, after[0]).captured.Contains(sketch.answer)) return false;
+    return board.Play(go::Colour::Black, sketch.answer).captured.Contains(sketch.marked[0]);
 }
 
 }  // namespace seki::generate
