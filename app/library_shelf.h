@@ -83,6 +83,8 @@ public:
     void RecordTry(const std::string& id, bool solved);
     // A practice problem, or one of a collection still in the library.
     bool Holds(const std::string& id) const override;
+    // In its practice set ("Practice · Capture"), or in the first collection that holds it.
+    std::optional<Place> NextUnsolvedAfter(const std::string& id) const override;
     LibraryProgress Progress(const std::string& id) const { return store_ ? store_->Progress(id) : LibraryProgress{}; }
 
 signals:

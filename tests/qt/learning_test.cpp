@@ -32,8 +32,9 @@ struct Restarts {
 };
 
 // A practice problem solved at the first try on its screen counts in its set's bar on the
-// progress screen, as a course problem counts in its chapter's.
-TEST(KeepLearning, APracticeProblemCountsInItsSetsBar) {
+// progress screen, as a course problem counts in its chapter's, and Main's Continue goes on to
+// the set's next problem.
+TEST(KeepLearning, APracticeProblemCountsInItsSetsBarAndContinueGoesOnInTheSet) {
     DataFolder folder;
     WindowApp app(folder.path());
     app.user_settings().Write("line_pace_ms", "0");
@@ -52,6 +53,11 @@ TEST(KeepLearning, APracticeProblemCountsInItsSetsBar) {
     EXPECT_EQ(set["total"].toInt(), static_cast<int>(practice.Sets().front().problems.size()));
     EXPECT_EQ(set["solvedNow"].toInt(), 1);
     EXPECT_EQ(set["solvedFirst"].toInt(), 1);
+
+    app.Open("Main");
+    EXPECT_EQ(app.Text("Continue"), "Continue: Practice · Capture, problem 2");
+    app.Touch("Continue");
+    ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == practice.Sets().front().problems[1].id; }));
 }
 
 TEST(KeepLearning, ContinueOpensTheRightProblemAfterARestart) {
