@@ -38,6 +38,7 @@ Point Turned(Point p, int symmetry) {
 
 std::vector<Point> Turned(const std::vector<Point>& points, int symmetry) {
     std::vector<Point> out;
+    out.reserve(points.size());
     for (Point p : points) out.push_back(Turned(p, symmetry));
     return out;
 }
