@@ -10,6 +10,13 @@ const std::vector<PracticeTheme>& PracticeThemes() {
          "Black to play. Put two white groups in atari at once.", "FAA"},
         {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAA",
          "Black to play. Capture the marked white stones in a ladder.", "GAC"},
+        {"ko", 'J', "Black to play. Take the ko.", "JAA", "Black to play. Take the ko.", "JAA"},
+        {"make-two-eyes", 'L', "Black to play. Make the marked black group live.", "LAA",
+         "Black to play. Make the marked black group live.", "LAA"},
+        {"vital-point", 'M', "Black to play. Kill the marked white group.", "MAA",
+         "Black to play. Kill the marked white group.", "MAA"},
+        {"false-eyes", 'N', "Black to play. Kill the marked white group: make one of its eyes false.", "NAA",
+         "Black to play. Kill the marked white group: make one of its eyes false.", "NAA"},
     };
     return kThemes;
 }

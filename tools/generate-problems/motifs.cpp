@@ -20,6 +20,10 @@ constexpr Maker kMakers[] = {
     {"capture", DrawCapture},
     {"double-atari", DrawDoubleAtari},
     {"ladder", DrawLadder},
+    {"ko", DrawKo},
+    {"make-two-eyes", DrawMakeTwoEyes},
+    {"vital-point", DrawVitalPoint},
+    {"false-eyes", DrawFalseEyes},
 };
 
 // One of the board's eight symmetries.

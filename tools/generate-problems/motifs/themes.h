@@ -10,5 +10,9 @@ namespace seki::generate {
 std::optional<Motif> DrawCapture(Rng& rng);
 std::optional<Motif> DrawDoubleAtari(Rng& rng);
 std::optional<Motif> DrawLadder(Rng& rng);
+std::optional<Motif> DrawKo(Rng& rng);
+std::optional<Motif> DrawMakeTwoEyes(Rng& rng);
+std::optional<Motif> DrawVitalPoint(Rng& rng);
+std::optional<Motif> DrawFalseEyes(Rng& rng);
 
 }  // namespace seki::generate
