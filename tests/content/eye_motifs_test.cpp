@@ -75,6 +75,24 @@ TEST(EyeMotifs, TheGroupIsShutInByAWallThatHolds) {
                     // The eye space and a gap or two, never the open board.
                     EXPECT_LE(RegionSize(board, l, Colour::Empty), 8) << position << ": the wall is open";
                 });
+            // A gap between the group and the wall: the group's stone there puts no wall string
+            // in atari.
+            for (int x = 0; x < board.Size(); ++x)
+                for (int y = 0; y < board.Size(); ++y) {
+                    const Point gap{x, y};
+                    if (board.At(gap) != Colour::Empty) continue;
+                    bool beside_group = false;
+                    for (Point n : {Point{x - 1, y}, Point{x + 1, y}, Point{x, y - 1}, Point{x, y + 1}})
+                        beside_group = beside_group || (board.OnBoard(n) && marked.Contains(n));
+                    if (!beside_group) continue;
+                    go::Board after = board;
+                    if (!after.Play(group, gap).Legal()) continue;
+                    for (Point n : {Point{x - 1, y}, Point{x + 1, y}, Point{x, y - 1}, Point{x, y + 1}})
+                        if (after.OnBoard(n) && after.At(n) == other && RegionSize(board, n, other) > 8) {
+                            EXPECT_GE(after.LibertyCount(n), 2)
+                                << position << ": a stone at " << go::SgfPointText(gap) << " puts the wall in atari";
+                        }
+                }
             // The wall's strings are not in atari: the group cannot live by taking them. A stone
             // inside the eye space may be.
             for (const auto& stones : {sketch->black, sketch->white})
@@ -84,7 +102,7 @@ TEST(EyeMotifs, TheGroupIsShutInByAWallThatHolds) {
                             << position << ": the wall at " << go::SgfPointText(p) << " is in atari";
                     }
         }
-        EXPECT_GT(drawn, kDraws / 2) << folder;
+        EXPECT_GT(drawn, kDraws / 4) << folder;  // enough to show a fault
     }
 }
 

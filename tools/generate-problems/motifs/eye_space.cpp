@@ -49,7 +49,8 @@ void AddWall(EyeGroup& g, const std::vector<Point>& from) {
 }
 
 // A wall string in atari is no wall: the group would live by taking it. Its last liberty, a
-// corner of the wall, joins it to the wall beside it; none when its last liberty lies inside.
+// corner of the wall, joins it to the wall beside it; none when its last liberty lies inside,
+// or when a string beside a gap has two liberties: the group's stone in the gap would atari it.
 bool WallHolds(EyeGroup& g) {
     for (;;) {
         go::Board board(kSize);
@@ -57,6 +58,9 @@ bool WallHolds(EyeGroup& g) {
         for (Point p : g.wall) board.Set(p, Colour::White);
         std::vector<Point> corners;
         for (Point w : g.wall) {
+            // White's stone in a gap takes a liberty of the wall beside it: that must not be atari.
+            const bool at_gap = std::any_of(g.gaps.begin(), g.gaps.end(), [&](Point p) { return Beside(p, w); });
+            if (at_gap && board.LibertyCount(w) < 3) return false;
             if (board.LibertyCount(w) >= 2) continue;
             bool outside = false;
             board.Liberties(w).ForEach([&](Point p) {
