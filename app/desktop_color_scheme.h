@@ -13,7 +13,7 @@ class DesktopColorScheme : public QObject {
     Q_OBJECT
 public:
     DesktopColorScheme();
-    // Asks the portal, waiting for it a moment at most.
+    // Asks the portal without waiting for it: changed() follows its answer.
     void Read();
     // True: dark is preferred; false: light; none: no preference known.
     std::optional<bool> prefersDark() const { return prefers_dark_; }

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/registry.h"
 
 namespace seki::qt {
@@ -60,6 +61,7 @@ bool Engine::Start(const std::string& screen, const Services& services,
     qml_.userSettings().Use(&services.user_settings);
     qml_.progressFacts().Use(services);
     qml_.SetLearning(services.learning);
+    if (services.learning) services.learning->shelf = &qml_.library();  // a review run opens its problems too
     QQmlComponent component(&qml_, ModuleUrl(kWindowLayout));
     window_ = qobject_cast<QQuickWindow*>(component.create());
     auto* host = window_ ? window_->findChild<QQuickItem*>(QStringLiteral("screenArea")) : nullptr;

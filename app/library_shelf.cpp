@@ -4,8 +4,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "app/languages.h"
 #include "app/qml_engine.h"
-#include "library/stored_problem.h"
 
 namespace seki::qt {
 
@@ -127,11 +127,13 @@ void LibraryShelf::Finish(library::ImportReport report) {
         if (store_->Add({0, collection.name, collection.folder, now, 0, 0}, entries))
             last_added_ += static_cast<int>(entries.size());
         else
-            last_skipped_ << QString::fromStdString(collection.name + ": the store did not take it");
+            report.skipped.push_back({collection.name, 0, library::StoreRefused()});
     }
+    // The screen's lines in the app's language, the log's in English.
+    const QtTexts texts;
     for (const auto& line : report.skipped) {
-        last_skipped_ << QString::fromStdString(line);
-        if (log_) log_->Error("Problem skipped: " + line);
+        last_skipped_ << QString::fromStdString(line.In(texts));
+        if (log_) log_->Error("Problem skipped: " + line.English());
     }
     if (log_)
         log_->Info("Added " + std::to_string(last_added_) + " problems from " + std::to_string(report.files) +
@@ -155,22 +157,29 @@ void LibraryShelf::remove(int collection) {
     emit changed();
 }
 
-std::optional<library::LibraryProblem> LibraryShelf::Load(const std::string& id, std::string& why) const {
-    if (const library::LibraryProblem* practice = practice_.Find(id)) return *practice;
+LibraryShelf::Source LibraryShelf::Find(const std::string& id) const {
+    Source source;
+    if (const library::LibraryProblem* practice = practice_.Find(id)) {
+        source.practice = *practice;
+        return source;
+    }
     const auto entry = store_ ? store_->Find(id) : std::nullopt;
     if (!entry) {
-        why = "no problem " + id + " in the library";
-        return std::nullopt;
+        source.why = "no problem " + id + " in the library";
+        return source;
     }
     for (const auto& c : store_->Collections()) {
         if (c.id != entry->collection) continue;
-        library::StoredProblem stored = library::ReadStoredProblem(LibraryDir(), c.folder, entry->file, id);
-        why = stored.problem_text;
-        return std::move(stored.problem);
+        source.library_dir = LibraryDir();
+        source.folder = c.folder;
+        source.file = entry->file;
+        return source;
     }
-    why = "no collection holds " + id;
-    return std::nullopt;
+    source.why = "no collection holds " + id;
+    return source;
 }
+
+bool LibraryShelf::Holds(const std::string& id) const { return practice_.Find(id) || (store_ && store_->Find(id)); }
 
 void LibraryShelf::RecordTry(const std::string& id, bool solved) {
     if (!store_) return;

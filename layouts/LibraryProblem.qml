@@ -8,6 +8,8 @@ Page {
     id: page
     // The problem's id ("sgf:..."), the screen's name.
     property string problem: ""
+    // Opened by a review run: Next goes on with the run, the way back is to Main.
+    property bool review: false
     // The neighbours in the collection the library shows ("" at the ends).
     readonly property var neighbours: {
         const list = Library.shownProblems
@@ -113,10 +115,25 @@ Page {
             color: Theme.inkSoft
         }
 
+        Text {
+            objectName: "Opening"
+            anchors.centerIn: parent
+            width: parent.width
+            visible: position.loading
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Opening the problem…")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            color: Theme.inkSoft
+        }
+
         LibraryBoard {
             id: board
             objectName: "Board"
-            visible: position.error === ""
+            visible: position.error === "" && !position.loading
             model: position
             maxWidth: boardSpace.width
             maxHeight: boardSpace.height - boardSpace.messageRoom
@@ -166,14 +183,14 @@ Page {
         readonly property real cell: (width - 3 * spacing) / 4
 
         ActionButton {
-            objectName: "Back to your problems"
+            objectName: page.review ? "Back to Main" : "Back to your problems"
             width: buttons.cell
             textSize: Theme.small
-            text: qsTr("Your\nproblems")
-            accessibleName: qsTr("Back to your problems")
+            text: page.review ? qsTranslate("Progress", "‹ Main") : qsTr("Your\nproblems")
+            accessibleName: page.review ? qsTranslate("Progress", "Back to Main") : qsTr("Back to your problems")
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
-            argument: "Library"
+            argument: page.review ? "Main" : "Library"
         }
         ActionButton {
             objectName: "Again"
@@ -200,7 +217,7 @@ Page {
             accessibleName: qsTr("Next problem")
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
-            argument: page.neighbours.next !== "" ? page.neighbours.next : "Library"
+            argument: page.review ? "Review" : page.neighbours.next !== "" ? page.neighbours.next : "Library"
         }
     }
 }

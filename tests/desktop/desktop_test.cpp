@@ -351,8 +351,11 @@ TEST(Desktop, TheBannersStripIsKeptOnlyUnderMain) {
 // Waits for the test portal to say it is on the bus; it ends with the test.
 class TestPortal {
 public:
-    explicit TestPortal(int scheme) {
-        process_.start(QStringLiteral(SEKI_TEST_PORTAL), {QString::number(scheme)});
+    enum class Answers { AtOnce, Held };
+    explicit TestPortal(int scheme, Answers answers = Answers::AtOnce) {
+        QStringList arguments = {QString::number(scheme)};
+        if (answers == Answers::Held) arguments << "held";
+        process_.start(QStringLiteral(SEKI_TEST_PORTAL), arguments);
         ready_ =
             QTest::qWaitFor([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 5000) &&
             process_.readLine().trimmed() == "ready";
@@ -363,6 +366,8 @@ public:
     }
     bool ready() const { return ready_; }
     void Set(int scheme) { process_.write(QByteArray::number(scheme) + "\n"); }
+    // Gives the answers held back so far.
+    void Answer() { process_.write("answer\n"); }
 
 private:
     QProcess process_;
@@ -379,7 +384,7 @@ TEST(Desktop, TheDarkLookFollowsTheDesktopLiveUntilMainsSettingChoosesOne) {
     {
         OnDesktop x(folder);
         x.Start("Main");
-        EXPECT_EQ(x.Paper(), kDarkPaper) << "the desktop prefers dark";
+        EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kDarkPaper; })) << "the desktop prefers dark";
         portal.Set(2);
         EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kLightPaper; })) << "then light, live";
         portal.Set(0);
@@ -402,8 +407,22 @@ TEST(Desktop, TheDarkLookFollowsTheDesktopLiveUntilMainsSettingChoosesOne) {
     EXPECT_EQ(again.Paper(), kLightPaper);
 }
 
-// Pictures of Main and a problem in the dark look, at the smallest window
-// and a large one, for a look by eye (build/tests/desktop/*.png).
+// A portal slow to answer holds nothing up: the window shows in the light
+// look, and turns dark when the answer comes.
+TEST(Desktop, TheFirstFrameDoesNotWaitForThePortal) {
+    TestPortal portal(1, TestPortal::Answers::Held);
+    ASSERT_TRUE(portal.ready());
+    DataFolder folder;
+    OnDesktop x(folder);
+    x.Start("Main");
+    EXPECT_EQ(x.Paper(), kLightPaper) << "shown before the portal answers";
+    portal.Answer();
+    EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kDarkPaper; })) << "the answer, once it comes";
+}
+
+// Pictures of Main, a problem, the library, a lesson and the progress in
+// the dark look, at the smallest window and one lying down, for a look by
+// eye (build/tests/desktop/*.png).
 TEST(Desktop, PicturesOfTheDarkLook) {
     DataFolder folder;
     OnDesktop x(folder);
@@ -412,10 +431,12 @@ TEST(Desktop, PicturesOfTheDarkLook) {
     const QString out = QStringLiteral(SEKI_BINARY_DIR "/tests/desktop/");
     for (const QSize size : {QSize(320, 480), QSize(800, 480)}) {
         x.app.Resize(size.width(), size.height());
-        for (const char* screen : {"Main", "RAN"}) {
+        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress"}) {
             x.app.Open(screen);
-            const QString file =
-                out + QStringLiteral("dark-%1-%2x%3.png").arg(screen).arg(size.width()).arg(size.height());
+            const QString file = out + QStringLiteral("dark-%1-%2x%3.png")
+                                           .arg(QString(screen).replace(' ', '-'))
+                                           .arg(size.width())
+                                           .arg(size.height());
             EXPECT_TRUE(x.app.Grab().save(file)) << file.toStdString();
         }
     }

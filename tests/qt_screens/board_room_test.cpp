@@ -20,9 +20,9 @@ void ExpectClearOfTheBoard(WindowApp& app) {
     EXPECT_TRUE(QRectF(0, 0, app.engine().window()->width(), app.engine().window()->height()).contains(board));
 }
 
-// 14 px a point for the whole 19x19 board (RAN) needs the room the line
-// bar's row takes under it: with that row, 12 px.
-TEST(BoardRoom, AtTheSmallestWindowEveryShownAreaIsTwelvePixelsAPointAtLeast) {
+// The whole 19x19 board (RAN) is the one that asks most of the room; the
+// solved look of a chapter's last problem makes room for the chapter's end.
+TEST(BoardRoom, AtTheSmallestWindowEveryShownAreaIsFourteenPixelsAPointAtLeast) {
     WindowApp::Setup setup;
     setup.window_size = QSize(320, 480);
     WindowApp app(setup);
@@ -30,9 +30,24 @@ TEST(BoardRoom, AtTheSmallestWindowEveryShownAreaIsTwelvePixelsAPointAtLeast) {
     for (const std::string& name : AllProblemNames()) {
         SCOPED_TRACE(name);
         app.Open(name);
-        EXPECT_GE(app.Item("Board")->property("shownCell").toDouble(), 12.0);
+        EXPECT_GE(app.Item("Board")->property("shownCell").toDouble(), 14.0);
         ExpectClearOfTheBoard(app);
     }
+}
+
+// Shown by its behaviour once the last problem is solved: above the buttons, whole.
+TEST(BoardRoom, TheChaptersEndStandsBetweenTheBoardAndTheButtons) {
+    WindowApp::Setup setup;
+    setup.window_size = QSize(320, 480);
+    WindowApp app(setup);
+    app.Start("Main");
+    app.Open("RAN");
+    app.Item("Chapter end")->setVisible(true);
+    app.Frames(1);
+    const QRectF end = app.Rect("Chapter end");
+    EXPECT_TRUE(end.contains(app.Rect("Next chapter"))) << "as high as what it holds";
+    EXPECT_LE(end.bottom(), app.Rect("Previous").top());
+    EXPECT_GE(end.top(), app.Rect("Board").bottom());
 }
 
 TEST(BoardRoom, InAWindowLyingDownTheBoardIsLeftOfTheTextAndTheButtons) {

@@ -33,14 +33,14 @@ ReviewEntry::ReviewEntry(const Services& services, Learning& learning)
     DeclareObject("Entry", entry_);
     DeclareLabel("Caption", caption_);
     DeclareOperation("Review", [this] {
-        learning_.run.Begin(learning_.history, learning_.clock.NowMs());
+        learning_.run.Begin(learning_.history, learning_.clock.NowMs(), learning_.shelf);
         navigator_.LoadScene(kReviewScreen);
     });
 }
 
 void ReviewEntry::Start() {
     on_ = ReviewOn(settings_);
-    const std::size_t due = on_ ? DueCourseBoxes(learning_.history, learning_.clock.NowMs()).size() : 0;
+    const std::size_t due = on_ ? DueBoxes(learning_.history, learning_.clock.NowMs(), learning_.shelf).size() : 0;
     if (due == 0) return entry_->Hide();
     caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Review: %1 due")), {std::to_string(due)}));
     entry_->Show();
