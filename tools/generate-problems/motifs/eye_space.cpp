@@ -10,7 +10,9 @@ namespace {
 using go::Colour;
 using go::Point;
 
-// The shapes, row by row from the first line: 'X' is a point of the eye space.
+// The shapes, row by row from the first line: 'X' is a point of the eye space. The small ones
+// first.
+constexpr int kSmall = 3;
 constexpr std::array<std::array<std::string_view, 3>, 6> kSettled = {{
     {"XXX", "", ""},        // straight three
     {"XX", ".X", ""},       // bent three
@@ -79,8 +81,10 @@ bool WallHolds(EyeGroup& g) {
 
 }  // namespace
 
-std::optional<EyeShape> SettledByOneMove(Rng& rng, int from) {
-    const auto& rows = kSettled[static_cast<std::size_t>(rng.Below(static_cast<int>(kSettled.size())))];
+std::optional<EyeShape> SettledByOneMove(Rng& rng, EyeSizes sizes, int from) {
+    const int first = sizes == EyeSizes::Small ? 0 : kSmall;
+    const int count = sizes == EyeSizes::Small ? kSmall : static_cast<int>(kSettled.size()) - kSmall;
+    const auto& rows = kSettled[static_cast<std::size_t>(first + rng.Below(count))];
     std::vector<Point> cells;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)

@@ -14,10 +14,15 @@ struct EyeShape {
     go::Point vital;                // the point beside the most others of the space
 };
 
-// One of the shapes a single move settles (straight and bent three, pyramid four, bulky and
-// crossed five, rabbity six), turned at random, touching the first line and `from` lines from
-// the corner (0: in it). None when it leaves the corner's area.
-std::optional<EyeShape> SettledByOneMove(Rng& rng, int from);
+// The shapes a single move settles, by size: the threes and the pyramid four, or the bulky and
+// crossed fives and the rabbity six. Killing a shape is living in it with colours swapped, which
+// the shape check counts as the same: the living set takes the small ones, the killing set the
+// large ones.
+enum class EyeSizes { Small, Large };
+
+// One of those shapes, turned at random, touching the first line and `from` lines from the
+// corner (0: in it). None when it leaves the corner's area.
+std::optional<EyeShape> SettledByOneMove(Rng& rng, EyeSizes sizes, int from);
 
 struct EyeGroup {
     std::vector<go::Point> eyes;   // the eye spaces, empty

@@ -6,12 +6,11 @@ namespace seki::generate {
 using go::Colour;
 using go::Point;
 
-// A black group round an eye space that one move settles, walled in by White: the vital point
-// makes two eyes. Sometimes a liberty outside, or a white stone already inside the space. The
-// space lies in the corner or two lines from it, the vital point's one or three: the two sets
-// share no shape, though one is the other with colours swapped.
+// A black group round a small eye space that one move settles (a three, the pyramid four),
+// walled in by White: the vital point makes two eyes. Sometimes a liberty outside, or a white
+// stone already inside the space.
 std::optional<Motif> DrawMakeTwoEyes(Rng& rng) {
-    const auto shape = SettledByOneMove(rng, 2 * rng.Below(2));
+    const auto shape = SettledByOneMove(rng, EyeSizes::Small, rng.Below(4));
     if (!shape) return std::nullopt;
     auto group = Enclose(shape->points, {});
     if (!group || (rng.Chance(1, 3) && !OpenGap(*group, rng))) return std::nullopt;

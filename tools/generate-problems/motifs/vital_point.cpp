@@ -6,23 +6,22 @@ namespace seki::generate {
 using go::Colour;
 using go::Point;
 
-// A white group round an eye space that one move settles, walled in by Black: Black's stone on
-// the vital point leaves one eye. Sometimes a liberty outside, or a stone already inside. The
-// space lies one or three lines from the corner (make_two_eyes.cpp takes the others).
+// A white group round a large eye space that one move settles (a five, the rabbity six), walled
+// in by Black: Black's stone on the vital point leaves one eye. Sometimes a liberty outside, or
+// a black stone already inside.
 std::optional<Motif> DrawVitalPoint(Rng& rng) {
-    const auto shape = SettledByOneMove(rng, 1 + 2 * rng.Below(2));
+    const auto shape = SettledByOneMove(rng, EyeSizes::Large, rng.Below(4));
     if (!shape) return std::nullopt;
     auto group = Enclose(shape->points, {});
     if (!group || (rng.Chance(1, 3) && !OpenGap(*group, rng))) return std::nullopt;
     Motif m = Walled(*group, Colour::White, shape->vital, std::nullopt);
     if (!OneString(m)) return std::nullopt;
+    // Black's stone only: White's own stone in the space would make it a smaller shape, one the
+    // living set takes with colours swapped.
     if (rng.Chance(1, 4)) {
         std::vector<Point> inside = shape->points;
         std::erase(inside, shape->vital);
-        const Point stone = Pick(inside, rng);
-        const Colour colour = rng.Chance(1, 2) ? Colour::Black : Colour::White;
-        m.drawing.Put(stone, colour);
-        if (colour == Colour::White) m.marked.push_back(stone);  // the group's own stone
+        m.drawing.Put(Pick(inside, rng), Colour::Black);
     }
     return m;
 }
