@@ -501,8 +501,8 @@ bool OpenFirstPracticeProblem(OnXWindow& x, const char* menu = "Menu A") {
 }
 
 // A chapter's menu opens its practice set on the library's screen, and a practice problem is
-// solved there with a real click on the file's answer; the set counts it. A capture, and a kill
-// whose marked group and proving line the library's screen plays like the course's.
+// solved there with real clicks on the file's answer and the rest of its proving line; the set
+// counts it. A capture, and a kill whose proving line the learner plays to the end.
 TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
     struct Set {
         const char* menu;
@@ -515,11 +515,14 @@ TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
         const std::string folder_path = std::string(SEKI_SOURCE_DIR "/layouts/practice/") + s.folder;
         const auto first = boards::ReadProblemFile(folder_path + "/" + s.folder + "-01.sgf");
         ASSERT_TRUE(first.problem && !first.problem->answers.empty());
-        const std::string answer = go::SgfPointText(first.problem->answers[0].points[0]);
+        // The answer, then Black's moves of the proving line, each after White's reply.
+        std::vector<std::string> moves{go::SgfPointText(first.problem->answers[0].points[0])};
+        const auto& line = first.problem->answers[0].continuation;
+        for (std::size_t i = 1; i < line.size(); i += 2) moves.push_back(go::SgfPointText(line[i]));
         DataFolder folder;
         OnXWindow x(FreshFolder(folder, "not-required"));
         ASSERT_TRUE(OpenFirstPracticeProblem(x, s.menu));
-        ASSERT_TRUE(x.ClickPoint(answer.c_str()));
+        for (const auto& move : moves) ASSERT_TRUE(x.ClickPoint(move.c_str()));
         ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
         EXPECT_TRUE(x.app.Visible("Solved mark"));
         EXPECT_EQ(x.app.Text("Question"), first.problem->question);

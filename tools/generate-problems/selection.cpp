@@ -36,6 +36,19 @@ std::vector<go::Point> EmptyPoints(const go::Board& board) {
 
 }  // namespace
 
+std::vector<std::string> Captions(std::string_view text) {
+    std::vector<std::string> captions;
+    const auto read = go::ReadSgf(text, "");
+    for (std::size_t i = 0; i < read.collection.nodes.size(); ++i) {
+        const auto& roots = read.collection.roots;
+        if (std::find(roots.begin(), roots.end(), static_cast<int>(i)) != roots.end()) continue;  // the question
+        if (const go::SgfProperty* comment = read.collection.nodes[i].Find("C"))
+            for (const auto& value : comment->values)
+                if (auto caption = go::CaptionOf(value.text); !caption.empty()) captions.push_back(std::move(caption));
+    }
+    return captions;
+}
+
 // The lines meet White's best resistance only as the reading sees it; the rules-decided themes are
 // also held against every White reply, as a strong player would try them: a capture that White
 // takes back at once is a snapback, and a double atari White escapes by capturing a black stone
@@ -89,6 +102,8 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     }
     if (!proven->violations.empty()) return Drop("validator: " + proven->violations.front().check);
     if (proven->plausible < kLeastPlausible) return Drop("fewer than three plausible points");
+    for (const auto& caption : Captions(proven->text))
+        if (!heard_.contains(caption)) return Drop("a sentence the course's lines never give");
     if (!ShowsTheTheme(sketch, *proven)) return Drop("not won the theme's way");
     if (!HoldsEveryReply(sketch)) return Drop("a White reply the line does not meet");
     const auto file = Read(proven->text);
