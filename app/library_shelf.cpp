@@ -1,8 +1,10 @@
 #include "app/library_shelf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/languages.h"
 #include "app/qml_engine.h"
@@ -180,6 +182,50 @@ LibraryShelf::Source LibraryShelf::Find(const std::string& id) const {
 }
 
 bool LibraryShelf::Holds(const std::string& id) const { return practice_.Find(id) || (store_ && store_->Find(id)); }
+
+namespace {
+
+// The first of `ids` after `at` (coming round) that `solved` says is not, as its 1-based number.
+template <typename Solved>
+std::optional<int> UnsolvedAfter(const std::vector<std::string>& ids, std::size_t at, Solved solved) {
+    for (std::size_t step = 1; step <= ids.size(); ++step) {
+        const std::size_t i = (at + step) % ids.size();
+        if (!solved(ids[i])) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ProblemShelf::Place> LibraryShelf::NextUnsolvedAfter(const std::string& id) const {
+    for (const auto& set : practice_.Sets()) {
+        std::vector<std::string> ids;
+        for (const auto& problem : set.problems) ids.push_back(problem.id);
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        if (at == ids.end()) continue;
+        const auto number = UnsolvedAfter(ids, static_cast<std::size_t>(at - ids.begin()),
+                                          [this](const std::string& p) { return Progress(p).solved; });
+        if (!number) return std::nullopt;
+        const QString name =
+            QCoreApplication::translate("PracticeEntry", "Practice") + QStringLiteral(" · ") + PracticeSets::Name(set);
+        return Place{ids[static_cast<std::size_t>(*number - 1)], name.toStdString(), *number};
+    }
+    const auto entry = store_ ? store_->Find(id) : std::nullopt;
+    if (!entry) return std::nullopt;
+    const auto entries = store_->Problems(entry->collection);
+    const auto progress = store_->ProgressIn(entry->collection);
+    std::vector<std::string> ids;
+    for (const auto& e : entries) ids.push_back(e.id);
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    const auto number = UnsolvedAfter(ids, static_cast<std::size_t>(at - ids.begin()), [&](const std::string& p) {
+        const auto found = progress.find(p);
+        return found != progress.end() && found->second.solved;
+    });
+    if (!number) return std::nullopt;
+    for (const auto& c : store_->Collections())
+        if (c.id == entry->collection) return Place{ids[static_cast<std::size_t>(*number - 1)], c.name, *number};
+    return std::nullopt;
+}
 
 void LibraryShelf::RecordTry(const std::string& id, bool solved) {
     if (!store_) return;

@@ -49,6 +49,7 @@ public:
 
     QVariantList collections() const;
     QVariantList practiceSets() const;
+    const PracticeSets& practice() const { return practice_; }
     QVariantList shelves() const { return collections() + practiceSets(); }
     // The practice set of a chapter ("G"); 0 when it has none.
     Q_INVOKABLE int practiceFor(const QString& chapter) const;
@@ -82,6 +83,8 @@ public:
     void RecordTry(const std::string& id, bool solved);
     // A practice problem, or one of a collection still in the library.
     bool Holds(const std::string& id) const override;
+    // In its practice set ("Practice · Capture"), or in the first collection that holds it.
+    std::optional<Place> NextUnsolvedAfter(const std::string& id) const override;
     LibraryProgress Progress(const std::string& id) const { return store_ ? store_->Progress(id) : LibraryProgress{}; }
 
 signals:

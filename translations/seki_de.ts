@@ -1397,6 +1397,10 @@ Aufgaben</translation>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Üben, %1: %2 von %3 gelöst, %4 beim ersten Versuch</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -1397,6 +1397,10 @@ problemas</translation>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Práctica, %1: %2 de %3 resueltos, %4 a la primera</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

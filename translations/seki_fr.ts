@@ -1397,6 +1397,10 @@ problèmes</translation>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Exercices, %1&#xa0;: %2 sur %3 résolus, %4 du premier coup</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -1395,6 +1395,10 @@ problems</source>
         <source>Import</source>
         <translation>読み込む</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>練習、%1：%3問中%2問正解、一度目で正解 %4問</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

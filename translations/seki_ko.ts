@@ -1395,6 +1395,10 @@ problems</source>
         <source>Import</source>
         <translation>가져오기</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>연습, %1: %3문제 중 %2문제 풂, 첫 시도에 %4문제</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

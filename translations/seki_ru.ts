@@ -1399,6 +1399,10 @@ problems</source>
         <source>Import</source>
         <translation>Импортировать</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Практика, %1: решено %2 из %3, с первой попытки %4</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

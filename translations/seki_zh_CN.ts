@@ -1393,6 +1393,10 @@ problems</source>
         <source>Import</source>
         <translation>导入</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>练习，%1：%3题中已解%2题，第一次就答对%4题</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -1393,6 +1393,10 @@ problems</source>
         <source>Import</source>
         <translation>匯入</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>練習，%1：%3題中已解%2題，第一次就答對%4題</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -2,7 +2,8 @@
 // window opens at scale 1 and 2, its size and place kept over a restart and
 // brought back from off the screens, the keys of the grids and the screens,
 // the dark look from the desktop portal (seki_test_portal) and from Main's
-// setting, live; pictures of the dark look at two sizes for a look by eye.
+// setting, live; the whole 19x19 board's room in the smallest window;
+// pictures of the dark look at two sizes for a look by eye.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "app/window_place.h"
 #include "platform/memory/in_memory_engine.h"
 #include "platform/sqlite_preference_store.h"
+#include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
@@ -318,6 +320,22 @@ TEST(Desktop, TheOtherAppsLinksSayTheyAreForAndroidOnlyOffAndroid) {
         EXPECT_EQ(link->property("detail").toString().toStdString(), android ? "" : "on Android");
         EXPECT_EQ(link->property("accessibleName").toString().toStdString(), android ? "" : "Shogi Quest, on Android");
     }
+}
+
+TEST(Desktop, EveryNineteenByNineteenProblemIsFourteenPixelsAPointInTheSmallestWindow) {
+    DataFolder folder;
+    OnDesktop x(folder);
+    x.Start("Main");
+    x.app.Resize(320, 480);
+    ASSERT_EQ(x.app.engine().window()->size(), QSize(320, 480));
+    int problems = 0;
+    for (const std::string& name : AllProblemNames()) {
+        if (LayoutOf(name).size != 19) continue;
+        x.app.Open(name);
+        EXPECT_GE(x.app.Item("Board")->property("shownCell").toDouble(), 14.0) << name;
+        ++problems;
+    }
+    EXPECT_GT(problems, 0);
 }
 
 TEST(Desktop, F11TurnsFullScreenOnAndOff) {

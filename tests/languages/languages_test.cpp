@@ -358,14 +358,18 @@ TEST_P(EveryLanguage, FitsEveryChaptersHintInTheSmallestWindow) {
 }
 
 // Every lesson, its line at its end so that why it ends shows too, from the smallest window to a
-// large one: its texts whole and apart, and room left for a board a learner can read.
+// large one, standing and lying down (1280x720 at scale 2, 800x480): its texts whole and apart,
+// and room left for a board a learner can read.
 TEST_P(EveryLanguage, ShowsEveryLessonWholeWithItsBoardFromTheSmallestWindowToALargeOne) {
     WindowApp app(WindowApp::Setup().Speaking(GetParam()));
     app.Start("Main");
+    app.engine().window()->setMinimumSize(QSize(200, 200));
+    std::vector<QSize> sizes(std::begin(kSizes), std::end(kSizes));
+    sizes.insert(sizes.end(), {QSize(540, 304), QSize(800, 480)});
     for (const auto& chapter : Chapters()) {
         app.Open(LessonScreenName(chapter.letter));
         QObject* lesson = app.Item("Board")->property("model").value<QObject*>();
-        for (QSize size : kSizes) {
+        for (QSize size : sizes) {
             SCOPED_TRACE(LessonScreenName(chapter.letter) + " at " + std::to_string(size.width()) + "x" +
                          std::to_string(size.height()));
             app.Resize(size.width(), size.height());

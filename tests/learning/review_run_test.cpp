@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/screen_names.h"
 #include "Assets/Script/learning/review_schedule.h"
 #include "Assets/Script/learning/visit_record.h"
+#include "tests/support/fake_shelf.h"
 #include "tests/support/test_app.h"
 
 namespace seki::testing {
@@ -69,24 +68,13 @@ TEST_F(ReviewRunTest, RunsThroughTheDueOnesLongestDueFirstAndSumsUp) {
     EXPECT_EQ(Entry(), "Review: 1 due");
 }
 
-// The learner's library and the practice sets, as far as a run needs them.
-class ShelfOf : public ProblemShelf {
-public:
-    explicit ShelfOf(std::vector<std::string> held) : held_(std::move(held)) {}
-    bool Holds(const std::string& problem) const override {
-        return std::find(held_.begin(), held_.end(), problem) != held_.end();
-    }
-
-private:
-    std::vector<std::string> held_;
-};
-
 // Library and practice problems come back as the course's do, after the course's due at the same
 // time; one whose collection was removed is neither counted nor opened, and keeps its box.
 TEST_F(ReviewRunTest, LibraryProblemsComeBackInTheRunAndARemovedOneIsLeftOut) {
     const std::string practice = "sgf:00000000000000aa";
     const std::string removed = "sgf:00000000000000bb";
-    ShelfOf shelf({practice});
+    FakeShelf shelf;
+    shelf.held = {practice};
     app_.learning().shelf = &shelf;
     app_.DefineScreen(LibraryReviewScreenName(practice), {});
     for (const std::string& id : {practice, removed}) VisitRecord(id, &app_.learning()).Touch(false, false);

@@ -12,16 +12,27 @@ ContinueEntry::ContinueEntry(const Services& services, Learning& learning)
     DeclareObject("Entry", entry_);
     DeclareLabel("Caption", caption_);
     DeclareOperation("Continue", [this] {
-        if (problem_) navigator_.LoadScene(problem_->name);
+        if (!screen_.empty()) navigator_.LoadScene(screen_);
     });
 }
 
 void ContinueEntry::Start() {
-    problem_ = ContinueProblem(store_, learning_.history);
-    if (!problem_) return entry_->Hide();
-    const Chapter& chapter = *FindChapter(problem_->chapter);
-    caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Continue: %1, problem %2")),
-                                 {texts_.TranslateTitle(chapter.title), std::to_string(NumberInChapter(*problem_))}));
+    const std::string caption = texts_.Translate(SEKI_TEXT("Behaviours", "Continue: %1, problem %2"));
+    const Attempt* last = LastAttempt(learning_.history);
+    const auto in_set = last && !FindProblem(last->problem) && learning_.shelf
+                            ? learning_.shelf->NextUnsolvedAfter(last->problem)
+                            : std::nullopt;
+    if (in_set) {
+        screen_ = in_set->problem;  // a library problem's screen is named by its id
+        caption_->SetText(FilledText(caption, {in_set->set, std::to_string(in_set->number)}));
+        return entry_->Show();
+    }
+    const Problem* problem = ContinueProblem(store_, learning_.history);
+    screen_ = problem ? problem->name : std::string();
+    if (!problem) return entry_->Hide();
+    const Chapter& chapter = *FindChapter(problem->chapter);
+    caption_->SetText(
+        FilledText(caption, {texts_.TranslateTitle(chapter.title), std::to_string(NumberInChapter(*problem))}));
     entry_->Show();
 }
 
