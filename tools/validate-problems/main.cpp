@@ -1,4 +1,4 @@
-// validate-problems [--dir FOLDER] [--practice ROOT] [FILE...]
+// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME]] [FILE...]
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "  FILE...          check these problem files (named <NAME>.sgf)\n"
     "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
     "  --practice ROOT  check the practice sets below ROOT (layouts/practice), their shapes against\n"
-    "                   FOLDER's and each other's\n";
+    "                   FOLDER's and each other's\n"
+    "  --theme THEME    check only THEME's set, its shapes against all the others\n";
 
 }  // namespace
 
@@ -28,12 +29,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::string folder = "layouts/problems";
     std::string practice;
+    std::string theme;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
             folder = argv[++i];
         } else if (arg == "--practice" && i + 1 < argc) {
             practice = argv[++i];
+        } else if (arg == "--theme" && i + 1 < argc) {
+            theme = argv[++i];
+            if (!FindTheme(theme)) {
+                std::cerr << "validate-problems: no practice theme " << theme << "\n" << kUsage;
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -50,7 +58,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> compared;
     if (!practice.empty()) {
         compared = ListFolder(folder).files;
-        for (auto& file : PracticeFiles(practice)) files.push_back(std::move(file));
+        // The other themes' sets are compared for their shapes only: each set is read on its own.
+        for (auto& file : PracticeFiles(practice))
+            (theme.empty() || ThemeOfFile(file)->folder == theme ? files : compared).push_back(std::move(file));
     } else if (files.empty()) {
         FolderListing listing = ListFolder(folder);
         files = listing.files;
