@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <utility>
 
 namespace seki::qt {
 namespace {
@@ -68,7 +69,7 @@ void DesktopColorScheme::Take(const QVariant& value) {
     std::optional<bool> prefers_dark;
     if (ok && scheme == 1) prefers_dark = true;
     if (ok && scheme == 2) prefers_dark = false;
-    if (prefers_dark == prefers_dark_) return;
+    if (std::exchange(answered_, true) && prefers_dark == prefers_dark_) return;
     prefers_dark_ = prefers_dark;
     emit changed();
 }

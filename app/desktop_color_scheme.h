@@ -17,6 +17,8 @@ public:
     void Read();
     // True: dark is preferred; false: light; none: no preference known.
     std::optional<bool> prefersDark() const { return prefers_dark_; }
+    // Whether the portal has answered yet.
+    bool answered() const { return answered_; }
 
 signals:
     void changed();
@@ -28,6 +30,7 @@ private:
     void Take(const QVariant& value);
 
     std::optional<bool> prefers_dark_;
+    bool answered_ = false;
 };
 
 }  // namespace seki::qt

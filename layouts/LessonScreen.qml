@@ -47,7 +47,6 @@ Page {
     // Lying down, the board and its line's controls take the left, as high
     // as the window allows, and the text, the caption and the buttons go
     // right of them.
-    readonly property bool landscape: width >= height * 1.2
     readonly property real boardSide: Math.min(height - 2 * Theme.margin - Theme.gap - lineBar.maxCell, width * 0.45)
 
     Column {

@@ -131,11 +131,15 @@ Page {
             }
 
             // What lies below the first screenful (the library, practice,
-            // settings and links) is made once the first frame is shown, so
-            // that a start shows the chapters sooner.
+            // settings and links) is made after the first frame, so that a
+            // start shows the chapters sooner.
             Loader {
                 id: belowTheFold
                 width: parent.width
+                // Not empty while it loads: the column places it where it
+                // goes, so the lower part never shows over the top, even for
+                // the moment before the column places it again.
+                height: (item as Item)?.implicitHeight ?? 1
                 active: false
                 asynchronous: true
                 Component.onCompleted: setSource("MainBelowTheFold.qml", {
@@ -147,7 +151,9 @@ Page {
                 Connections {
                     target: page.Window.window
                     enabled: !belowTheFold.active
-                    function onFrameSwapped() { belowTheFold.active = true }
+                    // On the window's own thread, as the first frame is being
+                    // made: the part is made in the idle time after it.
+                    function onAfterAnimating() { belowTheFold.active = true }
                 }
             }
 

@@ -24,6 +24,8 @@ Rectangle {
     // Opened by keyboard: the main control takes the focus once it is made.
     property bool focusesMainControl: false
     readonly property bool covered: asking || SdkScreens.consentShown || SdkScreens.interstitialShown
+    // A window lying down: a screen with a board puts it left of the text and the buttons.
+    readonly property bool landscape: width >= height * 1.2
 
     anchors.fill: parent
     color: Theme.paper

@@ -81,7 +81,6 @@ Page {
 
     // The board takes the largest square the window leaves it: above the
     // messages and the buttons, or, in a window lying down, left of them.
-    readonly property bool landscape: width >= height * 1.2
     readonly property real edge: Math.min(Theme.margin, height / 80)  // above and below
     readonly property real boardSide: Math.min(height - 2 * edge, width - 3 * Theme.margin - 200 * Theme.u)
     // Where the heading, the question, the messages and the buttons go.

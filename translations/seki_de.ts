@@ -560,6 +560,30 @@
         <source>White saves the stone.</source>
         <translation>Weiß rettet den Stein.</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Weiß verlängert und hat fünf Freiheiten.</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>Schwarz schlägt, und die weißen Steine bleiben auseinandergeschnitten.</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>Weiß gibt erneut Atari und die Steine können nicht entkommen.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>Weiß blockiert und die Steine können nicht entkommen.</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>Weiß schlägt sechs Steine.</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>Weiß jagt die Steine und schlägt sie.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1480,16 +1504,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Schwarz ist am Zug. Verbinde die markierten schwarzen Steine.</translation>
@@ -2110,11 +2124,6 @@ Aufgaben</translation>
         <translation>Tippe auf den Punkt, auf den Schwarz nicht setzen darf.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
@@ -2217,16 +2226,6 @@ Aufgaben</translation>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
@@ -2381,11 +2380,6 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
     </message>
@@ -2506,22 +2500,12 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
@@ -2565,11 +2549,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
@@ -2601,17 +2580,7 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
@@ -2633,6 +2602,61 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
 </context>
 <context>

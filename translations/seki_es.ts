@@ -560,6 +560,30 @@
         <source>White saves the stone.</source>
         <translation>Blanco salva la piedra.</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Blanco se extiende y tiene cinco libertades.</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>Negro captura, y las piedras blancas siguen cortadas.</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>Blanco vuelve a dar atari y las piedras no pueden escapar.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>Blanco bloquea y las piedras no pueden escapar.</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>Blanco captura seis piedras.</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>Blanco persigue las piedras y las captura.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1480,16 +1504,6 @@ problemas</translation>
         <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Juega Negro. Conecta las piedras negras marcadas.</translation>
@@ -2110,11 +2124,6 @@ problemas</translation>
         <translation>Toca el punto donde Negro no puede jugar.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
@@ -2217,16 +2226,6 @@ problemas</translation>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
@@ -2381,11 +2380,6 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
@@ -2506,22 +2500,12 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
@@ -2565,11 +2549,6 @@ problemas</translation>
         <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
@@ -2601,17 +2580,7 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
@@ -2633,6 +2602,61 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
 </context>
 <context>

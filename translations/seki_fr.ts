@@ -560,6 +560,30 @@
         <source>White saves the stone.</source>
         <translation>Blanc sauve la pierre.</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Blanc s’allonge et a cinq libertés.</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>Noir capture, et les pierres blanches restent coupées.</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>Blanc remet en atari et les pierres ne peuvent pas s’échapper.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>Blanc bloque et les pierres ne peuvent pas s’échapper.</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>Blanc capture six pierres.</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>Blanc poursuit les pierres et les capture.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1480,16 +1504,6 @@ problèmes</translation>
         <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Noir joue. Connectez les pierres noires marquées.</translation>
@@ -2110,11 +2124,6 @@ problèmes</translation>
         <translation>Touchez le point où Noir ne peut pas jouer.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
@@ -2217,16 +2226,6 @@ problèmes</translation>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
@@ -2381,11 +2380,6 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
@@ -2506,22 +2500,12 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
@@ -2565,11 +2549,6 @@ problèmes</translation>
         <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
@@ -2601,17 +2580,7 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
@@ -2633,6 +2602,61 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,30 @@
         <source>White saves the stone.</source>
         <translation>白がその石を助けます。</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>白が伸びて、ダメが5つになります。</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>黒が取り、白石は切り離されたままです。</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>白がもう一度アタリをかけ、黒石は逃げられません。</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>白が止めて、黒石は逃げられません。</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>白が石を6つ取ります。</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>白が石を追いかけて取ります。</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1478,16 +1502,6 @@ problems</source>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>黒番です。印の黒石をつないでください。</translation>
@@ -2108,11 +2122,6 @@ problems</source>
         <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
@@ -2215,16 +2224,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -2379,11 +2378,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
     </message>
@@ -2504,22 +2498,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -2563,11 +2547,6 @@ problems</source>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
@@ -2599,17 +2578,7 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
@@ -2631,6 +2600,61 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
 </context>
 <context>

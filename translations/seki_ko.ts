@@ -560,6 +560,30 @@
         <source>White saves the stone.</source>
         <translation>백이 그 돌을 살립니다.</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>백이 뻗어서 활로가 다섯이 됩니다.</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>흑이 따내고, 백돌은 끊어진 채로 남습니다.</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>백이 다시 단수를 쳐서 돌들이 달아날 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>백이 막아서 돌들이 달아날 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>백이 돌 여섯 개를 따냅니다.</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>백이 돌들을 몰아서 따냅니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1478,16 +1502,6 @@ problems</source>
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>흑선. 표시된 흑돌들을 이으세요.</translation>
@@ -2108,11 +2122,6 @@ problems</source>
         <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
@@ -2215,16 +2224,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
@@ -2379,11 +2378,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
     </message>
@@ -2504,22 +2498,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
@@ -2563,11 +2547,6 @@ problems</source>
         <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
@@ -2599,17 +2578,7 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
     <message>
@@ -2631,6 +2600,61 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,30 @@
         <source>White saves the stone.</source>
         <translation>Белые спасают этот камень.</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Белые вытягиваются, и у них пять дамэ.</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>Чёрные захватывают, и белые камни остаются разрезанными.</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>Белые снова ставят атари, и камни не могут убежать.</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>Белые блокируют, и камни не могут убежать.</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>Белые захватывают шесть камней.</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>Белые преследуют камни и захватывают их.</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1482,16 +1506,6 @@ problems</source>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>Ход чёрных. Соедините отмеченные чёрные камни.</translation>
@@ -2112,11 +2126,6 @@ problems</source>
         <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
@@ -2219,16 +2228,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
@@ -2383,11 +2382,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
     </message>
@@ -2508,22 +2502,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
@@ -2567,11 +2551,6 @@ problems</source>
         <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
@@ -2603,17 +2582,7 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
@@ -2635,6 +2604,61 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,30 @@
         <source>White saves the stone.</source>
         <translation>白棋救出了这颗子。</translation>
     </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>白棋长出，有了五口气。</translation>
+    </message>
+    <message>
+        <source>Black captures, and the white stones stay cut apart.</source>
+        <translation>黑棋吃子，白子仍被切断。</translation>
+    </message>
+    <message>
+        <source>White ataris again and the stones cannot escape.</source>
+        <translation>白棋再次叫吃，这些子逃不掉了。</translation>
+    </message>
+    <message>
+        <source>White blocks and the stones cannot escape.</source>
+        <translation>白棋挡住，这些子逃不掉了。</translation>
+    </message>
+    <message>
+        <source>White captures six stones.</source>
+        <translation>白棋吃掉六颗子。</translation>
+    </message>
+    <message>
+        <source>White chases the stones and captures them.</source>
+        <translation>白棋追着这些子把它们吃掉。</translation>
+    </message>
 </context>
 <context>
     <name>ChapterMenu</name>
@@ -1476,16 +1500,6 @@ problems</source>
         <translation>黑先。救出这些标记的黑子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Connect the marked black stones.</source>
         <comment>DAA</comment>
         <translation>黑先。把标记的黑子连接起来。</translation>
@@ -2106,11 +2120,6 @@ problems</source>
         <translation>点击黑棋不能下的点。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
@@ -2213,16 +2222,6 @@ problems</source>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
         <translation>黑先。救出标记的黑子。</translation>
     </message>
     <message>
@@ -2377,11 +2376,6 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>黑先。用枷吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>黑先。用枷吃掉标记的白子。</translation>
     </message>
@@ -2502,22 +2496,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
-        <comment>BAD</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
         <comment>BAE</comment>
         <translation>黑先。救出标记的黑子。</translation>
     </message>
     <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAK</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAL</comment>
         <translation>黑先。救出标记的黑子。</translation>
     </message>
     <message>
@@ -2561,11 +2545,6 @@ problems</source>
         <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAD</comment>
-        <translation>黑先。用枷吃掉这些标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAF</comment>
         <translation>黑先。用枷吃掉标记的白子。</translation>
@@ -2597,17 +2576,7 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAA</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
         <comment>RAC</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAE</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
@@ -2629,6 +2598,61 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAM</comment>
         <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>黑先。用枷吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黑先。用枷吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
     </message>
 </context>
 <context>

@@ -425,17 +425,21 @@ TEST(Desktop, TheDarkLookFollowsTheDesktopLiveUntilMainsSettingChoosesOne) {
     EXPECT_EQ(again.Paper(), kLightPaper);
 }
 
-// A portal slow to answer holds nothing up: the window shows in the light
-// look, and turns dark when the answer comes.
+// A portal slow to answer holds nothing up: the first window ever shows in
+// the light look and turns dark when the answer comes; later starts show the
+// look the desktop last asked for, so that a dark desktop sees no light flash.
 TEST(Desktop, TheFirstFrameDoesNotWaitForThePortal) {
-    TestPortal portal(1, TestPortal::Answers::Held);
-    ASSERT_TRUE(portal.ready());
     DataFolder folder;
-    OnDesktop x(folder);
-    x.Start("Main");
-    EXPECT_EQ(x.Paper(), kLightPaper) << "shown before the portal answers";
-    portal.Answer();
-    EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kDarkPaper; })) << "the answer, once it comes";
+    for (const bool first_start : {true, false}) {
+        SCOPED_TRACE(first_start ? "first start" : "next start");
+        TestPortal portal(1, TestPortal::Answers::Held);
+        ASSERT_TRUE(portal.ready());
+        OnDesktop x(folder);
+        x.Start("Main");
+        EXPECT_EQ(x.Paper(), first_start ? kLightPaper : kDarkPaper) << "shown before the portal answers";
+        portal.Answer();
+        EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kDarkPaper; })) << "the answer, once it comes";
+    }
 }
 
 // Pictures of Main, a problem, the library, a lesson and the progress in
@@ -449,7 +453,7 @@ TEST(Desktop, PicturesOfTheDarkLook) {
     const QString out = QStringLiteral(SEKI_BINARY_DIR "/tests/desktop/");
     for (const QSize size : {QSize(320, 480), QSize(800, 480)}) {
         x.app.Resize(size.width(), size.height());
-        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress"}) {
+        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress", "Review"}) {
             x.app.Open(screen);
             const QString file = out + QStringLiteral("dark-%1-%2x%3.png")
                                            .arg(QString(screen).replace(' ', '-'))

@@ -16,15 +16,21 @@ struct Maker {
     std::string_view theme;
     std::optional<Motif> (*draw)(Rng&);
 };
+// clang-format off
 constexpr Maker kMakers[] = {
     {"capture", DrawCapture},
+    {"escape", DrawEscape},
+    {"connect", DrawConnect},
+    {"cut", DrawCut},
     {"double-atari", DrawDoubleAtari},
     {"ladder", DrawLadder},
     {"ko", DrawKo},
+    {"snapback", DrawSnapback},
     {"make-two-eyes", DrawMakeTwoEyes},
     {"vital-point", DrawVitalPoint},
     {"false-eyes", DrawFalseEyes},
 };
+// clang-format on
 
 // One of the board's eight symmetries.
 Point Turned(Point p, int symmetry) {
@@ -36,6 +42,7 @@ Point Turned(Point p, int symmetry) {
 
 std::vector<Point> Turned(const std::vector<Point>& points, int symmetry) {
     std::vector<Point> out;
+    out.reserve(points.size());
     for (Point p : points) out.push_back(Turned(p, symmetry));
     return out;
 }

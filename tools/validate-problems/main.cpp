@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> compared;
     if (!practice.empty()) {
         compared = ListFolder(folder).files;
+        violations = CheckThemeQuestions(folder);
         // The other themes' sets are compared for their shapes only: each set is read on its own.
         for (auto& file : PracticeFiles(practice))
             (theme.empty() || ThemeOfFile(file)->folder == theme ? files : compared).push_back(std::move(file));

@@ -8,9 +8,13 @@
 namespace seki::generate {
 
 std::optional<Motif> DrawCapture(Rng& rng);
+std::optional<Motif> DrawEscape(Rng& rng);
+std::optional<Motif> DrawConnect(Rng& rng);
+std::optional<Motif> DrawCut(Rng& rng);
 std::optional<Motif> DrawDoubleAtari(Rng& rng);
 std::optional<Motif> DrawLadder(Rng& rng);
 std::optional<Motif> DrawKo(Rng& rng);
+std::optional<Motif> DrawSnapback(Rng& rng);
 std::optional<Motif> DrawMakeTwoEyes(Rng& rng);
 std::optional<Motif> DrawVitalPoint(Rng& rng);
 std::optional<Motif> DrawFalseEyes(Rng& rng);
