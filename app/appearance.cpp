@@ -18,6 +18,9 @@ bool IsChoice(const QString& text) { return text == kSystem || text == kLight ||
 
 Appearance::Appearance() : choice_(kSystem) {
     connect(&desktop_, &DesktopColorScheme::changed, this, [this] {
+        const bool dark = desktop_.prefersDark().value_or(false);
+        if (settings_ && std::exchange(desktop_was_dark_, dark) != dark)
+            settings_->Write(setting::kDesktopLook, dark ? "dark" : "light");
         if (choice_ == kSystem) emit changed();
     });
 }
@@ -27,6 +30,7 @@ void Appearance::Attach(SettingsStore& settings) {
     const std::optional<std::string> kept = settings.Read(setting::kTheme);
     const QString choice = kept ? QString::fromStdString(*kept) : kSystem;
     if (IsChoice(choice)) choice_ = choice;
+    desktop_was_dark_ = settings.Read(setting::kDesktopLook) == std::optional<std::string>("dark");
     if (choice_ == kSystem && !std::exchange(desktop_read_, true)) desktop_.Read();
     emit changed();
 }
@@ -40,7 +44,7 @@ void Appearance::setChoice(const QString& choice) {
 }
 
 bool Appearance::dark() const {
-    if (choice_ == kSystem) return desktop_.prefersDark().value_or(false);
+    if (choice_ == kSystem) return desktop_.answered() ? desktop_.prefersDark().value_or(false) : desktop_was_dark_;
     return choice_ == kDark;
 }
 

@@ -3,6 +3,8 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <utility>
 
 namespace seki::qt {
 namespace {
@@ -12,7 +14,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kSpace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
-constexpr int kWaitMs = 300;  // a start never waits longer for an absent or slow portal
+constexpr int kWaitMs = 2000;  // an answer later than this is given up
 
 // The portal wraps the value in as many variants as its version does.
 QVariant Unwrapped(QVariant value) {
@@ -46,8 +48,14 @@ void DesktopColorScheme::Read() {
     if (!bus.isConnected()) return;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kSpace << kKey;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kWaitMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) Take(reply.arguments().first());
+    // The answer comes while the window shows: a start never waits for a slow
+    // or absent portal, and the look changes when it speaks.
+    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(call, kWaitMs), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* watcher) {
+        const QDBusMessage reply = watcher->reply();
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) Take(reply.arguments().first());
+        watcher->deleteLater();
+    });
 }
 
 void DesktopColorScheme::SettingChanged(const QString& space, const QString& key, const QDBusVariant& value) {
@@ -61,7 +69,7 @@ void DesktopColorScheme::Take(const QVariant& value) {
     std::optional<bool> prefers_dark;
     if (ok && scheme == 1) prefers_dark = true;
     if (ok && scheme == 2) prefers_dark = false;
-    if (prefers_dark == prefers_dark_) return;
+    if (std::exchange(answered_, true) && prefers_dark == prefers_dark_) return;
     prefers_dark_ = prefers_dark;
     emit changed();
 }

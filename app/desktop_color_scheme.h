@@ -13,10 +13,12 @@ class DesktopColorScheme : public QObject {
     Q_OBJECT
 public:
     DesktopColorScheme();
-    // Asks the portal, waiting for it a moment at most.
+    // Asks the portal without waiting for it: changed() follows its answer.
     void Read();
     // True: dark is preferred; false: light; none: no preference known.
     std::optional<bool> prefersDark() const { return prefers_dark_; }
+    // Whether the portal has answered yet.
+    bool answered() const { return answered_; }
 
 signals:
     void changed();
@@ -28,6 +30,7 @@ private:
     void Take(const QVariant& value);
 
     std::optional<bool> prefers_dark_;
+    bool answered_ = false;
 };
 
 }  // namespace seki::qt

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "Assets/Script/learning/learning.h"
 #include "Assets/Script/registry.h"
 
 namespace seki::qt {
@@ -58,8 +59,9 @@ bool Engine::Start(const std::string& screen, const Services& services,
     services_.emplace(services);
     qml_.appearance().Attach(services.user_settings);  // before the window takes its colours
     qml_.userSettings().Use(&services.user_settings);
-    qml_.progressFacts().Use(services);
+    qml_.progressFacts().Use(services, &qml_.library());
     qml_.SetLearning(services.learning);
+    if (services.learning) services.learning->shelf = &qml_.library();  // a review run opens its problems too
     QQmlComponent component(&qml_, ModuleUrl(kWindowLayout));
     window_ = qobject_cast<QQuickWindow*>(component.create());
     auto* host = window_ ? window_->findChild<QQuickItem*>(QStringLiteral("screenArea")) : nullptr;

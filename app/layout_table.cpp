@@ -112,10 +112,16 @@ QObject* LayoutTable::Keep(std::unique_ptr<QObject> object) const {
 const LayoutEntry* LayoutTable::Find(const std::string& name) const {
     if (auto built = built_.find(name); built != built_.end()) return &built->second;
     auto row = rows_.find(name);
-    if (row == rows_.end() && IsLibraryProblemName(name))
-        return &built_.emplace(name, LayoutEntry{QStringLiteral("LibraryProblem.qml"), {{"problem", Q(name)}}})
-                    .first->second;
-    if (row == rows_.end()) return nullptr;
+    if (row == rows_.end()) {
+        // A library problem, on its own or in a review run ("Review sgf:..."), whose Next goes on with the run.
+        const std::string review_prefix = LibraryReviewScreenName("");
+        const bool in_review = name.starts_with(review_prefix);
+        const std::string id = in_review ? name.substr(review_prefix.size()) : name;
+        if (!IsLibraryProblemName(id)) return nullptr;
+        QVariantMap properties{{"problem", Q(id)}};
+        if (in_review) properties["review"] = true;
+        return &built_.emplace(name, LayoutEntry{QStringLiteral("LibraryProblem.qml"), properties}).first->second;
+    }
     return &built_.emplace(name, LayoutEntry{row->second.file, row->second.properties(*this)}).first->second;
 }
 

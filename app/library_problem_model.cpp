@@ -1,17 +1,24 @@
 #include "app/library_problem_model.h"
 
+#include <QMetaObject>
 #include <QQmlEngine>
+#include <filesystem>
 
 #include "app/library_shelf.h"
 #include "app/line_pace.h"
 #include "app/practice_sets.h"
 #include "app/qml_engine.h"
 #include "boards/problem_board.h"
+#include "library/stored_problem.h"
 
 namespace seki::qt {
 namespace {
 
 QVariantMap PointEntry(go::Point p) { return {{"x", p.x}, {"y", p.y}}; }
+
+// A copy up to this size is read on the UI thread, well within a frame (about 30 MB/s, so some
+// 4 ms); a larger one on a thread of its own while the screen says it is opening the problem.
+constexpr std::uintmax_t kReadAtOnceBytes = 128u << 10;
 
 }  // namespace
 
@@ -50,18 +57,43 @@ void LibraryProblemModel::setProblem(const QString& id) {
     problem_.reset();
     solving_.reset();
     star_points_.clear();
-    std::string why;
-    if (LibraryShelf* shelf = Shelf()) problem_ = shelf->Load(id.toStdString(), why);
+    LibraryShelf* shelf = Shelf();
+    if (!shelf) return Take(std::nullopt, "no library");
+    LibraryShelf::Source source = shelf->Find(id.toStdString());
+    if (source.practice) return Take(std::move(source.practice), {});
+    if (!source.Found()) return Take(std::nullopt, source.why);
+    std::error_code unknown;
+    const auto bytes = std::filesystem::file_size(source.library_dir / source.folder / source.file, unknown);
+    const auto read = [source = std::move(source), wanted = id.toStdString()] {
+        return library::ReadStoredProblem(source.library_dir, source.folder, source.file, wanted);
+    };
+    if (!unknown && bytes <= kReadAtOnceBytes) {
+        library::StoredProblem stored = read();
+        return Take(std::move(stored.problem), stored.problem_text);
+    }
+    loading_ = true;
+    emit loaded();
+    reader_ = std::jthread([this, read, wanted = id] {
+        library::StoredProblem stored = read();
+        QMetaObject::invokeMethod(this, [this, wanted, stored = std::move(stored)]() mutable {
+            if (wanted == id_) Take(std::move(stored.problem), stored.problem_text);
+        });
+    });
+}
+
+void LibraryProblemModel::Take(std::optional<library::LibraryProblem> problem, const std::string& why) {
+    loading_ = false;
+    problem_ = std::move(problem);
     if (!problem_) {
         error_ = QString::fromStdString(why.empty() ? "no library" : why);
-        qCritical("Screen \"%s\": %s", qPrintable(id), qPrintable(error_));
+        qCritical("Screen \"%s\": %s", qPrintable(id_), qPrintable(error_));
     } else {
         solving_ = std::make_unique<library::Solving>(*problem_);
         for (go::Point p : boards::StarPoints(problem_->size))
             if (problem_->area.Contains(p)) star_points_.push_back(PointEntry(p));
-        solved_ = shelf_->Progress(id.toStdString()).solved;
+        solved_ = shelf_->Progress(id_.toStdString()).solved;
         auto* engine = qobject_cast<QmlEngine*>(qmlEngine(this));
-        visit_.emplace(id.toStdString(), engine ? engine->learning() : nullptr);
+        visit_.emplace(id_.toStdString(), engine ? engine->learning() : nullptr);
     }
     emit loaded();
     reset();
@@ -137,7 +169,7 @@ void LibraryProblemModel::NextStep() {
         pending_.pop_front();
         if (step.node >= 0) {
             const std::string& text = problem_->nodes[static_cast<std::size_t>(step.node)].comment;
-            if (!text.empty()) comment_ = QString::fromStdString(text);
+            if (!text.empty()) comment_ = PracticeSets::Comment(*problem_, text);
         }
         Show(step.board, step.move);
     }

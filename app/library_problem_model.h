@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "Assets/Script/learning/visit_record.h"
 #include "app/line_pace.h"
@@ -26,6 +27,8 @@ class LibraryProblemModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY loaded)
     Q_PROPERTY(QString error READ error NOTIFY loaded)
+    // A large file is being read off the UI thread; the board comes when it is done.
+    Q_PROPERTY(bool loading READ loading NOTIFY loaded)
     Q_PROPERTY(QString name READ name NOTIFY loaded)
     Q_PROPERTY(QString question READ question NOTIFY loaded)
     // The question says who plays itself: a practice problem's, in the course's words.
@@ -57,6 +60,7 @@ public:
     const QString& problem() const { return id_; }
     void setProblem(const QString& id);
     const QString& error() const { return error_; }
+    bool loading() const { return loading_; }
     QString name() const;
     QString question() const;
     bool questionSaysWhoPlays() const;
@@ -94,12 +98,15 @@ signals:
 
 private:
     LibraryShelf* Shelf();
+    // The problem read (or why not): the board, the progress and the visit start from it.
+    void Take(std::optional<library::LibraryProblem> problem, const std::string& why);
     void Show(const go::Board& board, std::optional<go::Point> last);
     void StepLater(std::vector<library::SolveStep> steps, library::End end, bool counts);
     void NextStep();
 
     QString id_;
     QString error_;
+    bool loading_ = false;
     LibraryShelf* shelf_ = nullptr;
     std::optional<library::LibraryProblem> problem_;
     std::unique_ptr<library::Solving> solving_;
@@ -116,6 +123,7 @@ private:
     bool pending_counts_ = false;  // whether the steps end an attempt
     QTimer pace_;
     int pace_ms_ = kDefaultLinePaceMs;  // the course's line pace unless the setting says otherwise
+    std::jthread reader_;               // a large file's read; joined before the model goes
 };
 
 }  // namespace seki::qt

@@ -1,11 +1,13 @@
 #include "app/library_shelf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
 
+#include "app/languages.h"
 #include "app/qml_engine.h"
-#include "library/stored_problem.h"
 
 namespace seki::qt {
 
@@ -127,11 +129,13 @@ void LibraryShelf::Finish(library::ImportReport report) {
         if (store_->Add({0, collection.name, collection.folder, now, 0, 0}, entries))
             last_added_ += static_cast<int>(entries.size());
         else
-            last_skipped_ << QString::fromStdString(collection.name + ": the store did not take it");
+            report.skipped.push_back({collection.name, 0, library::StoreRefused()});
     }
+    // The screen's lines in the app's language, the log's in English.
+    const QtTexts texts;
     for (const auto& line : report.skipped) {
-        last_skipped_ << QString::fromStdString(line);
-        if (log_) log_->Error("Problem skipped: " + line);
+        last_skipped_ << QString::fromStdString(line.In(texts));
+        if (log_) log_->Error("Problem skipped: " + line.English());
     }
     if (log_)
         log_->Info("Added " + std::to_string(last_added_) + " problems from " + std::to_string(report.files) +
@@ -155,20 +159,71 @@ void LibraryShelf::remove(int collection) {
     emit changed();
 }
 
-std::optional<library::LibraryProblem> LibraryShelf::Load(const std::string& id, std::string& why) const {
-    if (const library::LibraryProblem* practice = practice_.Find(id)) return *practice;
+LibraryShelf::Source LibraryShelf::Find(const std::string& id) const {
+    Source source;
+    if (const library::LibraryProblem* practice = practice_.Find(id)) {
+        source.practice = *practice;
+        return source;
+    }
     const auto entry = store_ ? store_->Find(id) : std::nullopt;
     if (!entry) {
-        why = "no problem " + id + " in the library";
-        return std::nullopt;
+        source.why = "no problem " + id + " in the library";
+        return source;
     }
     for (const auto& c : store_->Collections()) {
         if (c.id != entry->collection) continue;
-        library::StoredProblem stored = library::ReadStoredProblem(LibraryDir(), c.folder, entry->file, id);
-        why = stored.problem_text;
-        return std::move(stored.problem);
+        source.library_dir = LibraryDir();
+        source.folder = c.folder;
+        source.file = entry->file;
+        return source;
     }
-    why = "no collection holds " + id;
+    source.why = "no collection holds " + id;
+    return source;
+}
+
+bool LibraryShelf::Holds(const std::string& id) const { return practice_.Find(id) || (store_ && store_->Find(id)); }
+
+namespace {
+
+// The first of `ids` after `at` (coming round) that `solved` says is not, as its 1-based number.
+template <typename Solved>
+std::optional<int> UnsolvedAfter(const std::vector<std::string>& ids, std::size_t at, Solved solved) {
+    for (std::size_t step = 1; step <= ids.size(); ++step) {
+        const std::size_t i = (at + step) % ids.size();
+        if (!solved(ids[i])) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ProblemShelf::Place> LibraryShelf::NextUnsolvedAfter(const std::string& id) const {
+    for (const auto& set : practice_.Sets()) {
+        std::vector<std::string> ids;
+        for (const auto& problem : set.problems) ids.push_back(problem.id);
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        if (at == ids.end()) continue;
+        const auto number = UnsolvedAfter(ids, static_cast<std::size_t>(at - ids.begin()),
+                                          [this](const std::string& p) { return Progress(p).solved; });
+        if (!number) return std::nullopt;
+        const QString name =
+            QCoreApplication::translate("PracticeEntry", "Practice") + QStringLiteral(" · ") + PracticeSets::Name(set);
+        return Place{ids[static_cast<std::size_t>(*number - 1)], name.toStdString(), *number};
+    }
+    const auto entry = store_ ? store_->Find(id) : std::nullopt;
+    if (!entry) return std::nullopt;
+    const auto entries = store_->Problems(entry->collection);
+    const auto progress = store_->ProgressIn(entry->collection);
+    std::vector<std::string> ids;
+    for (const auto& e : entries) ids.push_back(e.id);
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    const auto number = UnsolvedAfter(ids, static_cast<std::size_t>(at - ids.begin()), [&](const std::string& p) {
+        const auto found = progress.find(p);
+        return found != progress.end() && found->second.solved;
+    });
+    if (!number) return std::nullopt;
+    for (const auto& c : store_->Collections())
+        if (c.id == entry->collection) return Place{ids[static_cast<std::size_t>(*number - 1)], c.name, *number};
     return std::nullopt;
 }
 

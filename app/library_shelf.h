@@ -15,6 +15,7 @@
 #include "library/problem.h"
 #include "platform/library_store.h"
 #include "platform/log.h"
+#include "platform/problem_shelf.h"
 
 namespace seki::qt {
 
@@ -22,7 +23,7 @@ namespace seki::qt {
 // collections with their counts, adding files and folders (read and copied
 // on a thread of its own, with progress), removing a collection. Reads the
 // store only when a screen asks, so that a start reads none of it.
-class LibraryShelf : public QObject {
+class LibraryShelf : public QObject, public ProblemShelf {
     Q_OBJECT
     // [{id, name, problems, solved}], in the order they were added.
     Q_PROPERTY(QVariantList collections READ collections NOTIFY changed)
@@ -48,6 +49,7 @@ public:
 
     QVariantList collections() const;
     QVariantList practiceSets() const;
+    const PracticeSets& practice() const { return practice_; }
     QVariantList shelves() const { return collections() + practiceSets(); }
     // The practice set of a chapter ("G"); 0 when it has none.
     Q_INVOKABLE int practiceFor(const QString& chapter) const;
@@ -67,9 +69,22 @@ public:
     void AddPaths(const QStringList& paths);
     Q_INVOKABLE void remove(int collection);
 
-    // The problem with this id, read from its copy; none, with the reason in `why`.
-    std::optional<library::LibraryProblem> Load(const std::string& id, std::string& why) const;
+    // Where the problem with this id is read from: a practice problem as it is, a library problem's
+    // copy by its place (read on any thread with library::ReadStoredProblem); neither, with why.
+    struct Source {
+        std::optional<library::LibraryProblem> practice;
+        std::filesystem::path library_dir;
+        std::string folder;
+        std::string file;
+        std::string why;
+        bool Found() const { return practice || !file.empty(); }
+    };
+    Source Find(const std::string& id) const;
     void RecordTry(const std::string& id, bool solved);
+    // A practice problem, or one of a collection still in the library.
+    bool Holds(const std::string& id) const override;
+    // In its practice set ("Practice · Capture"), or in the first collection that holds it.
+    std::optional<Place> NextUnsolvedAfter(const std::string& id) const override;
     LibraryProgress Progress(const std::string& id) const { return store_ ? store_->Progress(id) : LibraryProgress{}; }
 
 signals:

@@ -115,6 +115,22 @@ int main(int argc, char** argv) {
 
     seki::qt::QtLog log;
     const seki::qt::QuitSignals quit_signals;
+    // Reading the system's fonts is the longest step of a start, and the first
+    // text waits for it: it runs on a thread of its own while the engine, the
+    // layouts and the store get ready (every function of QFontDatabase is
+    // thread-safe; the language's substitutions are set before it starts).
+    const std::jthread fonts([] { QFontDatabase::families(); });
+    seki::qt::DesktopUrlOpener urls;
+    const seki::AppSettings settings;
+    seki::qt::SdkScreens sdk_screens(urls);   // outlives the stand-ins, which report to it
+    std::optional<seki::qt::AppParts> parts;  // made after the engine, and ending after it too
+    seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
+    // Files and folders to add open the library, where their progress shows.
+    const bool adding = !options.paths.isEmpty();
+    const std::string first =
+        adding && options.screen == QStringLiteral("Main") ? seki::qt::kLibraryScreen : options.screen.toStdString();
+    // The layouts load on the QML loader thread while the folder is claimed and the store opens.
+    engine.Preload(first);
     // A run that only takes a picture of the first frame never hands over
     // (its caller wants the picture, whatever else runs); beside an app that
     // holds the folder it reads the store and writes nothing.
@@ -135,22 +151,6 @@ int main(int argc, char** argv) {
         case seki::qt::SingleInstance::Claim::Held:
             break;
     }
-    // Reading the system's fonts is the longest step of a start, and the first
-    // text waits for it: it runs on a thread of its own while the engine, the
-    // layouts and the store get ready (every function of QFontDatabase is
-    // thread-safe; the language's substitutions are set before it starts).
-    const std::jthread fonts([] { QFontDatabase::families(); });
-    seki::qt::DesktopUrlOpener urls;
-    const seki::AppSettings settings;
-    seki::qt::SdkScreens sdk_screens(urls);   // outlives the stand-ins, which report to it
-    std::optional<seki::qt::AppParts> parts;  // made after the engine, and ending after it too
-    seki::qt::Engine engine(sdk_screens, RunsOnAndroid(options));
-    // Files and folders to add open the library, where their progress shows.
-    const bool adding = !options.paths.isEmpty();
-    const std::string first =
-        adding && options.screen == QStringLiteral("Main") ? seki::qt::kLibraryScreen : options.screen.toStdString();
-    // The layouts load on the QML loader thread while the store opens.
-    engine.Preload(first);
     parts.emplace(data_dir.toStdString(), options.stand_ins, settings, log,
                   claim == seki::qt::SingleInstance::Claim::Held);
     sdk_screens.Attach(&parts->ads(), &parts->consent());
@@ -172,9 +172,11 @@ int main(int argc, char** argv) {
                      });
     QObject::connect(&engine, &seki::qt::Engine::quitRequested, &app, [] { QCoreApplication::exit(0); });
     if (snapshot) {
-        // The first frame the window shows: frames may run before it is exposed.
+        // The first frame the window shows (frames may run before it is
+        // exposed) once the screen has made what it makes after that frame.
         QObject::connect(&engine, &seki::qt::Engine::frameDone, &app, [&engine, &options] {
-            if (engine.window()->isExposed()) FinishFirstFrame(engine, options);
+            if (engine.window()->isExposed() && engine.current() && engine.current()->Settled())
+                FinishFirstFrame(engine, options);
         });
     }
     const seki::SystemClock clock;

@@ -6,6 +6,7 @@
 
 #include "Assets/Script/catalogue/catalogue.h"
 #include "app/qml_engine.h"
+#include "go/problem_file.h"
 #include "library/problem_reading.h"
 
 namespace seki::qt {
@@ -64,6 +65,12 @@ std::optional<QString> PracticeSets::Question(const library::LibraryProblem& pro
             return QCoreApplication::translate("Questions", problem.question.c_str(), asked_by.c_str());
     }
     return std::nullopt;
+}
+
+QString PracticeSets::Comment(const library::LibraryProblem& problem, const std::string& text) {
+    if (!Question(problem)) return QString::fromStdString(text);
+    const std::string caption = go::CaptionOf(text);
+    return caption.empty() ? QString() : QCoreApplication::translate("Captions", caption.c_str());
 }
 
 }  // namespace seki::qt

@@ -31,6 +31,9 @@ public:
     static QString Name(const PracticeSet& set);
     // A practice problem's question in the app's language, from the course's catalogue entry.
     static std::optional<QString> Question(const library::LibraryProblem& problem);
+    // A comment of the problem's tree as the learner reads it: a practice problem's in the course's
+    // translated captions (RIGHT says nothing, WRONG: gives its reason), any other as the file has it.
+    static QString Comment(const library::LibraryProblem& problem, const std::string& text);
 
 private:
     mutable std::optional<std::vector<PracticeSet>> sets_;

@@ -7,6 +7,7 @@
 #include "Assets/Script/learning/progress_summary.h"
 #include "Assets/Script/learning/review_schedule.h"
 #include "app/layout_table.h"
+#include "app/library_shelf.h"
 #include "app/progress_file.h"
 #include "app/qml_engine.h"
 
@@ -57,9 +58,29 @@ QVariantMap ProgressFacts::summary() const {
                                        {"total", static_cast<int>(progress.chapter->problems.size())},
                                        {"solvedNow", static_cast<int>(progress.solved_now)},
                                        {"solvedFirst", static_cast<int>(progress.solved_first)}});
+    // A practice set's problems are solved as the library's are: their own progress, their own attempts.
+    QVariantList sets;
+    const std::vector<PracticeSet> none;
+    for (const PracticeSet& set : shelf_ ? shelf_->practice().Sets() : none) {
+        std::vector<std::string> ids;
+        int solved = 0;
+        for (const auto& problem : set.problems) {
+            ids.push_back(problem.id);
+            solved += shelf_->Progress(problem.id).solved ? 1 : 0;
+        }
+        sets.push_back(
+            QVariantMap{{"title", PracticeSets::Name(set)},
+                        {"total", static_cast<int>(ids.size())},
+                        {"solvedNow", solved},
+                        {"solvedFirst", static_cast<int>(SolvedAtFirstTry(services_->learning->history, ids))}});
+    }
     QVariantList days;
     for (const int solved : summary.solved_per_day) days.push_back(solved);
-    return {{"chapters", chapters}, {"days", days}, {"today", static_cast<double>(now)}, {"streak", summary.streak}};
+    return {{"chapters", chapters},
+            {"sets", sets},
+            {"days", days},
+            {"today", static_cast<double>(now)},
+            {"streak", summary.streak}};
 }
 
 QString ProgressFacts::exportTo(const QUrl& file) const {

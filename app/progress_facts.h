@@ -13,12 +13,19 @@ namespace seki::qt {
 
 // The progress screen's facts and the export and import of the progress, for
 // QML: the stores the engine starts with.
+class LibraryShelf;
+
 class ProgressFacts : public QObject {
     Q_OBJECT
 public:
-    void Use(const Services& services) { services_.emplace(services); }
+    // The shelf counts the practice sets; it outlives the facts.
+    void Use(const Services& services, const LibraryShelf* shelf) {
+        services_.emplace(services);
+        shelf_ = shelf;
+    }
 
-    // {chapters: [{letter, title, total, solvedNow, solvedFirst}], days:
+    // {chapters: [{letter, title, total, solvedNow, solvedFirst}], sets (the
+    // practice sets: [{title, total, solvedNow, solvedFirst}]), days:
     // [problems solved on each of the last 56 days, today last], today (ms
     // at its noon), streak}.
     Q_INVOKABLE QVariantMap summary() const;
@@ -35,6 +42,7 @@ public:
 private:
     ProgressSnapshot Here() const;
     std::optional<Services> services_;
+    const LibraryShelf* shelf_ = nullptr;
     std::optional<MergePlan> pending_;
 };
 

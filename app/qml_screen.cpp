@@ -16,6 +16,11 @@ QmlScreen::~QmlScreen() {
 
 std::vector<Screen::Attached> QmlScreen::Behaviours() { return attached_; }
 
+bool QmlScreen::Settled() const {
+    const QVariant settled = root_ ? root_->property("settled") : QVariant();
+    return !settled.isValid() || settled.toBool();
+}
+
 void QmlScreen::Add(const std::string& class_name, std::unique_ptr<Behaviour> behaviour, BehaviourItem& item) {
     if (behaviour) attached_.push_back({class_name, behaviour.get()});
     behaviours_.push_back({class_name, std::move(behaviour), &item});

@@ -24,6 +24,9 @@ public:
     explicit QmlScreen(QQuickItem* root) : root_(root) {}
     ~QmlScreen() override;
 
+    // Whether what the layout makes after its first frame is made (its Page's `settled`).
+    bool Settled() const;
+
     std::vector<Attached> Behaviours() override;
     const std::vector<BoundField>& BoundFields() const { return bound_; }
 

@@ -1,7 +1,10 @@
 #include "app/qml_screen_builder.h"
 
 #include <QHash>
+#include <QMetaProperty>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "app/qml_engine.h"
 
@@ -24,6 +27,26 @@ void CollectBehaviours(QQuickItem& item, std::vector<BehaviourItem*>& found, std
     if (IsButton(item.metaObject(), button_types)) buttons.push_back(&item);
     for (QQuickItem* child : item.childItems()) CollectBehaviours(*child, found, buttons, button_types);
 }
+
+// Runs once when a screen has made what it makes after its first frame
+// (its Page's `settled` turns true); it lives as long as the screen's root.
+class WhenSettled : public QObject {
+    Q_OBJECT
+public:
+    WhenSettled(QQuickItem& root, std::function<void()> run) : QObject(&root), run_(std::move(run)) {
+        const QMetaProperty settled = root.metaObject()->property(root.metaObject()->indexOfProperty("settled"));
+        connect(&root, settled.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("Run()")));
+    }
+
+public slots:
+    void Run() {
+        if (!parent()->property("settled").toBool() || !run_) return;
+        std::exchange(run_, nullptr)();
+    }
+
+private:
+    std::function<void()> run_;
+};
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -75,6 +98,19 @@ std::unique_ptr<Screen> QmlScreenBuilder::Build(const std::string& name) {
     CollectBehaviours(*root, behaviours, buttons, button_types);
     for (BehaviourItem* item : behaviours) Attach(*screen, *item, name);
     for (QQuickItem* button : buttons) CheckButton(*button, name);
+    if (!screen->Settled()) {
+        // The buttons made after the first frame are checked once they are made;
+        // behaviours must be in the part made at once, which is bound.
+        new WhenSettled(*root, [this, root, name, bound = behaviours.size(), checked = std::move(buttons)] {
+            std::vector<BehaviourItem*> all_behaviours;
+            std::vector<QQuickItem*> all_buttons;
+            QHash<const QMetaObject*, bool> types;
+            CollectBehaviours(*root, all_behaviours, all_buttons, types);
+            if (all_behaviours.size() != bound) Error(name, "a behaviour made after the first frame is never attached");
+            for (QQuickItem* button : all_buttons)
+                if (std::find(checked.begin(), checked.end(), button) == checked.end()) CheckButton(*button, name);
+        });
+    }
     return screen;
 }
 
@@ -147,3 +183,5 @@ void QmlScreenBuilder::CheckButton(QQuickItem& button, const std::string& screen
 }
 
 }  // namespace seki::qt
+
+#include "qml_screen_builder.moc"

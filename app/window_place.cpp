@@ -26,10 +26,14 @@ QRect Room(const QRect& available) { return available.adjusted(kEdge, kEdge / 2,
 
 QRect FirstWindow(const QRect& available) {
     const QRect room = Room(available);
-    QSize size = kPhone.scaled(kPhone.boundedTo(room.size()), Qt::KeepAspectRatio);
-    // Too low for a phone standing up: one lying down.
-    if (size.width() < kSmallest.width())
-        size = kPhone.transposed().scaled(kPhone.transposed().boundedTo(room.size()), Qt::KeepAspectRatio);
+    const auto fitted = [&](QSize shape) { return shape.scaled(shape.boundedTo(room.size()), Qt::KeepAspectRatio); };
+    const QSize standing = fitted(kPhone);
+    const QSize lying = fitted(kPhone.transposed());
+    const auto area = [](QSize size) { return size.width() * size.height(); };
+    // Too low for a phone standing up at its narrowest: the larger of the two shapes.
+    QSize size = standing.width() >= kSmallest.width() || area(standing) >= area(lying) ? standing : lying;
+    // Never below the smallest window the screen allows.
+    size = size.expandedTo(SmallestWindow(available));
     QRect window(QPoint(), size);
     window.moveCenter(room.center());
     return window;

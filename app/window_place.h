@@ -21,7 +21,8 @@ namespace seki::qt {
 // The first window on a screen's available geometry (logical pixels, so the
 // scale factor is in it): the phone's 405 by 720, shrunk with its proportions
 // kept until it fits with room for a title bar, centred; where even the
-// smallest phone-shaped window (320 wide) does not fit, a phone lying down.
+// smallest phone-shaped window (320 wide) does not fit, the larger of the
+// phone standing and lying down, no smaller than SmallestWindow.
 QRect FirstWindow(const QRect& available);
 // The smallest size the window may take there: 320 by 480, or the room where it is less.
 QSize SmallestWindow(const QRect& available);

@@ -157,17 +157,10 @@ private:
         wrong.point = *point;
         if (problem.WrongAt(wrong.point))
             return Error(node.line, "a second WRONG child for B[" + SgfPointText(wrong.point) + "]");
-        wrong.caption = Trimmed(std::string_view(comment.text).substr(std::string_view("WRONG").size()));
+        wrong.caption = CaptionOf(comment.text);
         if (!Continuation(node, problem.size, wrong.refutation)) return false;
         problem.wrong.push_back(std::move(wrong));
         return true;
-    }
-
-    static std::string Trimmed(std::string_view text) {
-        if (text.starts_with(':')) text.remove_prefix(1);
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-        return std::string(text);
     }
 
     std::optional<Point> Move(const SgfNode& node, std::string_view colour, int size) {
@@ -208,6 +201,16 @@ private:
 };
 
 }  // namespace
+
+std::string CaptionOf(std::string_view comment) {
+    if (comment == "RIGHT") return {};
+    if (comment != "WRONG" && !comment.starts_with("WRONG:")) return std::string(comment);
+    comment.remove_prefix(std::string_view("WRONG").size());
+    if (comment.starts_with(':')) comment.remove_prefix(1);
+    while (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
+    while (!comment.empty() && comment.back() == ' ') comment.remove_suffix(1);
+    return std::string(comment);
+}
 
 const WrongMove* ProblemFile::WrongAt(Point p) const {
     for (const WrongMove& move : wrong)

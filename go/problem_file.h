@@ -59,4 +59,8 @@ struct ProblemFileResult {
 
 ProblemFileResult ParseProblemFile(std::string_view text, std::string_view file);
 
+// What a comment of such a file says to the learner: the reason of a WRONG comment, nothing for
+// RIGHT, and any other comment (a line's closing sentence) as it is. The translations key on it.
+std::string CaptionOf(std::string_view comment);
+
 }  // namespace seki::go

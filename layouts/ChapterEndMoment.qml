@@ -11,7 +11,8 @@ Rectangle {
 
     objectName: "Chapter end"
     visible: false
-    height: column.height + 2 * Theme.gap
+    // Implicit: a Loader that sizes it keeps it from being lost.
+    implicitHeight: column.height + 2 * Theme.gap
     radius: Theme.gap / 2
     color: Theme.card
     border.color: Theme.woodDeep

@@ -44,11 +44,16 @@ Page {
         event.accepted = true
     }
 
+    // Lying down, the board and its line's controls take the left, as high
+    // as the window allows, and the text, the caption and the buttons go
+    // right of them.
+    readonly property real boardSide: Math.min(height - 2 * Theme.margin - Theme.gap - lineBar.maxCell, width * 0.45)
+
     Column {
         id: header
-        x: Theme.margin
+        x: page.landscape ? 2 * Theme.margin + page.boardSide : Theme.margin
         y: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        width: parent.width - x - Theme.margin
         spacing: Theme.gap
 
         Item {
@@ -103,14 +108,16 @@ Page {
         }
     }
 
-    // The board takes what the text, the line's controls, its caption and
-    // the buttons leave.
+    // Standing, the board takes what the text, the line's controls, its
+    // caption and the buttons leave; lying down, the square left of them.
     Item {
         id: boardSpace
-        anchors { left: header.left; right: header.right; top: header.bottom; bottom: buttons.top }
-        anchors.topMargin: Theme.gap
-        anchors.bottomMargin: Theme.gap
-        readonly property real underBoard: Theme.gap + lineBar.height + Theme.gap * 0.5 + caption.height
+        x: Theme.margin
+        y: page.landscape ? Theme.margin : header.y + header.height + Theme.gap
+        width: page.landscape ? page.boardSide : header.width
+        height: page.landscape ? page.boardSide : buttons.y - Theme.gap - y
+        readonly property real underBoard: page.landscape ? 0 : Theme.gap + lineBar.height + Theme.gap * 0.5
+                                                                  + caption.height
 
         Text {
             anchors.centerIn: parent
@@ -135,34 +142,37 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             moveNumbers: lineBar.numbers
         }
-        LineBar {
-            id: lineBar
-            objectName: "Line bar"
-            model: lesson
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: board.y + board.height + Theme.gap
-        }
-        // Why the line ends as it does, once it has played to its end; room
-        // for two lines is kept.
-        Text {
-            id: caption
-            objectName: "Line caption"
-            width: boardSpace.width
-            y: lineBar.y + lineBar.height + Theme.gap * 0.5
-            height: font.pixelSize * 2.8
-            visible: text !== ""
-            text: lesson.lineCaption
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignTop
-            wrapMode: Text.WordWrap
-            elide: Text.ElideRight
-            maximumLineCount: 2
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
-            font.family: Theme.sans
-            font.pixelSize: Theme.body
-            color: Theme.ink
-        }
+    }
+
+    LineBar {
+        id: lineBar
+        objectName: "Line bar"
+        model: lesson
+        maxWidth: boardSpace.width
+        x: boardSpace.x + (boardSpace.width - width) / 2
+        y: boardSpace.y + board.y + board.height + Theme.gap
+    }
+    // Why the line ends as it does, once it has played to its end; room
+    // for two lines is kept, three in the narrower column lying down.
+    Text {
+        id: caption
+        objectName: "Line caption"
+        x: header.x
+        width: header.width
+        y: page.landscape ? header.y + header.height + Theme.gap : lineBar.y + lineBar.height + Theme.gap * 0.5
+        height: font.pixelSize * (maximumLineCount + 0.8)
+        visible: text !== ""
+        text: lesson.lineCaption
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignTop
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        maximumLineCount: page.landscape ? 3 : 2
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        font.family: Theme.sans
+        font.pixelSize: Theme.body
+        color: Theme.ink
     }
 
     Row {

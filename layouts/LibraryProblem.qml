@@ -8,6 +8,8 @@ Page {
     id: page
     // The problem's id ("sgf:..."), the screen's name.
     property string problem: ""
+    // Opened by a review run: Next goes on with the run, the way back is to Main.
+    property bool review: false
     // The neighbours in the collection the library shows ("" at the ends).
     readonly property var neighbours: {
         const list = Library.shownProblems
@@ -34,11 +36,15 @@ Page {
     SoundPlayer { id: rightSound; objectName: "Right sound"; visible: sound.visible; source: "sounds/correct.wav" }
     SoundPlayer { id: wrongSound; objectName: "Wrong sound"; visible: sound.visible; source: "sounds/wrong.wav" }
 
+    // Lying down, the board takes the left square the window's height
+    // allows; the text, the message and the buttons go right of it.
+    readonly property real boardSide: Math.min(height - 2 * Theme.margin, width - 3 * Theme.margin - 200 * Theme.u)
+
     Item {
         id: header
-        x: Theme.margin
+        x: page.landscape ? 2 * Theme.margin + page.boardSide : Theme.margin
         y: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        width: parent.width - x - Theme.margin
         height: Theme.touch
         Text {
             objectName: "Problem name"
@@ -93,11 +99,13 @@ Page {
 
     Item {
         id: boardSpace
-        anchors { left: header.left; right: header.right; top: question.bottom; bottom: buttons.top }
-        anchors.topMargin: Theme.gap
-        anchors.bottomMargin: Theme.gap
-        // Room for the message and the comment under the board, kept while they are hidden.
-        readonly property real messageRoom: Theme.gap + result.height + Theme.gap * 0.5 + comment.height
+        x: Theme.margin
+        y: page.landscape ? Theme.margin : question.y + question.height + Theme.gap
+        width: page.landscape ? page.boardSide : header.width
+        height: page.landscape ? page.boardSide : buttons.y - Theme.gap - y
+        // Standing, room for the message and the comment under the board, kept while they are hidden.
+        readonly property real messageRoom: page.landscape ? 0 : Theme.gap + result.height + Theme.gap * 0.5
+                                                                 + comment.height
 
         Text {
             anchors.centerIn: parent
@@ -113,50 +121,69 @@ Page {
             color: Theme.inkSoft
         }
 
+        Text {
+            objectName: "Opening"
+            anchors.centerIn: parent
+            width: parent.width
+            visible: position.loading
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Opening the problem…")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            color: Theme.inkSoft
+        }
+
         LibraryBoard {
             id: board
             objectName: "Board"
-            visible: position.error === ""
+            visible: position.error === "" && !position.loading
             model: position
             maxWidth: boardSpace.width
             maxHeight: boardSpace.height - boardSpace.messageRoom
             anchors.horizontalCenter: parent.horizontalCenter
+            y: page.landscape ? (boardSpace.height - height) / 2 : 0
             onTouched: (x, y) => position.play(x, y)
         }
+    }
 
-        MessageCard {
-            id: result
-            objectName: position.state === LibraryProblemModel.Right ? "Right message" : "Wrong message"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: board.y + board.height + Theme.gap
-            visible: position.state === LibraryProblemModel.Right || position.state === LibraryProblemModel.Wrong
-            accent: position.state === LibraryProblemModel.Right ? Theme.pine : Theme.seal
-            text: position.state === LibraryProblemModel.Right ? qsTranslate("Behaviours", "That\u2019s correct~!")
-                                                               : qsTranslate("Behaviours", "Try to think it through again~!")
-        }
-        // The file's comment on the last move, or why a touch played nothing.
-        Text {
-            id: comment
-            objectName: "Comment"
-            readonly property var notices: ({
-                [LibraryProblemModel.Taken]: qsTr("That point is taken."),
-                [LibraryProblemModel.Suicide]: qsTr("A stone there would have no liberty.")
-            })
-            anchors { left: parent.left; right: parent.right }
-            y: result.y + result.height + Theme.gap * 0.5
-            height: font.pixelSize * 4.2
-            text: notices[position.notice] ?? position.comment
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            elide: Text.ElideRight
-            maximumLineCount: 3
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
-            font.family: Theme.sans
-            font.pixelSize: Theme.body
-            color: Theme.ink
-        }
+    MessageCard {
+        id: result
+        objectName: position.state === LibraryProblemModel.Right ? "Right message" : "Wrong message"
+        // Standing, under the board; lying down, under the question.
+        x: page.landscape ? header.x + (header.width - width) / 2 : boardSpace.x + (boardSpace.width - width) / 2
+        y: page.landscape ? question.y + question.height + Theme.gap : boardSpace.y + board.y + board.height + Theme.gap
+        maxWidth: header.width
+        visible: position.state === LibraryProblemModel.Right || position.state === LibraryProblemModel.Wrong
+        accent: position.state === LibraryProblemModel.Right ? Theme.pine : Theme.seal
+        text: position.state === LibraryProblemModel.Right ? qsTranslate("Behaviours", "That\u2019s correct~!")
+                                                           : qsTranslate("Behaviours", "Try to think it through again~!")
+    }
+    // The file's comment on the last move, or why a touch played nothing.
+    Text {
+        id: comment
+        objectName: "Comment"
+        readonly property var notices: ({
+            [LibraryProblemModel.Taken]: qsTr("That point is taken."),
+            [LibraryProblemModel.Suicide]: qsTr("A stone there would have no liberty.")
+        })
+        x: header.x
+        width: header.width
+        y: result.y + result.height + Theme.gap * 0.5
+        height: font.pixelSize * 4.2
+        text: notices[position.notice] ?? position.comment
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        maximumLineCount: 3
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        font.family: Theme.sans
+        font.pixelSize: Theme.body
+        color: Theme.ink
     }
 
     Row {
@@ -166,14 +193,14 @@ Page {
         readonly property real cell: (width - 3 * spacing) / 4
 
         ActionButton {
-            objectName: "Back to your problems"
+            objectName: page.review ? "Back to Main" : "Back to your problems"
             width: buttons.cell
             textSize: Theme.small
-            text: qsTr("Your\nproblems")
-            accessibleName: qsTr("Back to your problems")
+            text: page.review ? qsTranslate("Progress", "‹ Main") : qsTr("Your\nproblems")
+            accessibleName: page.review ? qsTranslate("Progress", "Back to Main") : qsTr("Back to your problems")
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
-            argument: "Library"
+            argument: page.review ? "Main" : "Library"
         }
         ActionButton {
             objectName: "Again"
@@ -200,7 +227,7 @@ Page {
             accessibleName: qsTr("Next problem")
             behaviour: nav
             operation: "MANU_ACTION_GotoPage"
-            argument: page.neighbours.next !== "" ? page.neighbours.next : "Library"
+            argument: page.review ? "Review" : page.neighbours.next !== "" ? page.neighbours.next : "Library"
         }
     }
 }

@@ -11,7 +11,11 @@ Row {
     required property ProblemModel model
     property bool playing: false
     property bool numbers: false
-    readonly property real cell: Theme.touch * 0.85
+    // The side of a control: as large as maxCell, smaller where maxWidth is
+    // short (the controls below are 7.1 cells wide, with 5 spaces between).
+    property real maxCell: Theme.touch * 0.85
+    property real maxWidth: Infinity
+    readonly property real cell: Math.min(maxCell, (maxWidth - 5 * spacing) / 7.1)
 
     function back() { playing = false; model.lineStep -= 1 }
     function forward() { playing = false; model.lineStep += 1 }

@@ -13,6 +13,7 @@ Page {
     soundEffect: sound
     spokenName: qsTr("Seki, Go problems for beginners")
     carriesBanner: true
+    settled: belowTheFold.status === Loader.Ready
     // The other apps' store pages are for phones: off Android they say so.
     readonly property bool onDesktop: !((Window.window as AppWindow)?.android ?? true)
     mainControl: chapterTiles.count > 0 ? chapterTiles.itemAt(0) : null
@@ -129,99 +130,30 @@ Page {
                 }
             }
 
-            LibraryEntry { width: parent.width; behaviour: mainButton }
-            PracticeEntry { width: parent.width; behaviour: mainButton }
-
-            Rectangle { width: parent.width; height: Math.max(1, Theme.u); color: Theme.line }
-
-            Item {
+            // What lies below the first screenful (the library, practice,
+            // settings and links) is made after the first frame, so that a
+            // start shows the chapters sooner.
+            Loader {
+                id: belowTheFold
                 width: parent.width
-                height: Theme.touch
-                Text {
-                    id: coordinatesLabel
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Board coordinates")
-                    font.family: Theme.sans
-                    font.pixelSize: Theme.body
-                    color: Theme.ink
-                    Accessible.ignored: true
-                }
-                SoundToggle {
-                    objectName: "Coordinates switch"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    on: coordinatesShown.visible
-                    behaviour: coordinates
-                    operation: on ? "CoordinatesOff" : "CoordinatesOn"
-                    label: coordinatesLabel.text
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: Theme.touch
-                Text {
-                    id: reviewLabel
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Review missed problems")
-                    font.family: Theme.sans
-                    font.pixelSize: Theme.body
-                    color: Theme.ink
-                    Accessible.ignored: true
-                }
-                SoundToggle {
-                    objectName: "Review switch"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    on: reviewShown.visible
-                    behaviour: review
-                    operation: on ? "ReviewOff" : "ReviewOn"
-                    label: reviewLabel.text
-                }
-            }
-
-            ThemeChoice { width: parent.width }
-
-            ActionButton {
-                objectName: "Blog"
-                width: parent.width
-                text: qsTr("Read the blog")
-                behaviour: links
-                operation: "link"
-                accessibleRole: Accessible.Link
-            }
-            Text {
-                text: qsTr("More apps")
-                font.family: Theme.sans
-                font.pixelSize: Theme.small
-                color: Theme.inkSoft
-            }
-            Grid {
-                id: moreApps
-                width: parent.width
-                columns: 2
-                spacing: Theme.gap
-                Repeater {
-                    model: [
-                        { text: "Shogi Quest", operation: "link2" },
-                        { text: "Renju Drill", operation: "link3" },
-                        { text: "Chess Tactics", operation: "link4" },
-                        { text: "Othello Lab", operation: "link5" }
-                    ]
-                    delegate: ActionButton {
-                        required property var modelData
-                        required property int index
-                        objectName: "More apps " + (index + 1)
-                        width: (moreApps.width - moreApps.spacing) / 2
-                        text: modelData.text
-                        detail: page.onDesktop ? qsTr("on Android") : ""
-                        accessibleName: page.onDesktop ? qsTr("%1, on Android").arg(text) : ""
-                        behaviour: links
-                        operation: modelData.operation
-                        accessibleRole: Accessible.Link
-                    }
+                // Not empty while it loads: the column places it where it
+                // goes, so the lower part never shows over the top, even for
+                // the moment before the column places it again.
+                height: (item as Item)?.implicitHeight ?? 1
+                active: false
+                asynchronous: true
+                Component.onCompleted: setSource("MainBelowTheFold.qml", {
+                    mainButton: mainButton, coordinates: coordinates, review: review, links: links,
+                    coordinatesShown: Qt.binding(() => coordinatesShown.visible),
+                    reviewShown: Qt.binding(() => reviewShown.visible),
+                    onDesktop: Qt.binding(() => page.onDesktop)
+                })
+                Connections {
+                    target: page.Window.window
+                    enabled: !belowTheFold.active
+                    // On the window's own thread, as the first frame is being
+                    // made: the part is made in the idle time after it.
+                    function onAfterAnimating() { belowTheFold.active = true }
                 }
             }
 

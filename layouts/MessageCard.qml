@@ -9,10 +9,13 @@ Rectangle {
     property color accent: Theme.sealText
     // Wider than this, the text goes on over lines.
     property real maxWidth: Infinity
+    // Smaller where room is short: the text's room around it and its size.
+    property bool compact: false
+    readonly property real padding: compact ? Theme.gap : Theme.margin
 
     visible: false
-    width: Math.min(message.implicitWidth + 2 * Theme.margin, maxWidth)
-    height: message.implicitHeight + Theme.gap * 1.6
+    width: Math.min(message.implicitWidth + 2 * padding, maxWidth)
+    height: message.implicitHeight + Theme.gap * (compact ? 1.2 : 1.6)
     radius: Math.min(height / 2, Theme.radius * 2)
     color: Theme.cardVeil
     border.color: accent
@@ -24,11 +27,11 @@ Rectangle {
     Text {
         id: message
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+        width: Math.min(implicitWidth, parent.width - 2 * parent.padding)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.family: Theme.sans
-        font.pixelSize: Theme.body * 1.1
+        font.pixelSize: Theme.body * (parent.compact ? 1 : 1.1)
         font.bold: true
         color: parent.accent
         Accessible.ignored: true

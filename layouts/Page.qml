@@ -18,9 +18,14 @@ Rectangle {
     property ActionButton backControl: null
     // A question of the screen's own is open over it.
     property bool asking: false
+    // Whether what the screen makes after its first frame is made (Main's
+    // lower part); pictures of a screen and tests wait for it.
+    property bool settled: true
     // Opened by keyboard: the main control takes the focus once it is made.
     property bool focusesMainControl: false
     readonly property bool covered: asking || SdkScreens.consentShown || SdkScreens.interstitialShown
+    // A window lying down: a screen with a board puts it left of the text and the buttons.
+    readonly property bool landscape: width >= height * 1.2
 
     anchors.fill: parent
     color: Theme.paper

@@ -81,7 +81,6 @@ Page {
 
     // The board takes the largest square the window leaves it: above the
     // messages and the buttons, or, in a window lying down, left of them.
-    readonly property bool landscape: width >= height * 1.2
     readonly property real edge: Math.min(Theme.margin, height / 80)  // above and below
     readonly property real boardSide: Math.min(height - 2 * edge, width - 3 * Theme.margin - 200 * Theme.u)
     // Where the heading, the question, the messages and the buttons go.
@@ -230,7 +229,11 @@ Page {
 
     // The messages: standing, in the room kept for them under the board;
     // lying down, under the question. Each has its own place: both show at
-    // once after a wrong answer that follows the right one.
+    // once after a wrong answer that follows the right one. Standing, the
+    // room is three rows, so that a whole 19x19 board fits a small window:
+    // the line's controls with Replay and Hint, the two messages side by
+    // side, the caption. Lying down, a row for each, Replay and Hint beside
+    // the right message.
     Item {
         id: messages
         readonly property real spacing: Theme.gap * 0.5
@@ -239,10 +242,15 @@ Page {
                           : boardSpace.y + board.y + board.height + Theme.gap * 0.5
         width: page.landscape ? textColumn.width : boardSpace.width
         height: caption.y + caption.height
+        // Standing, each message has half the width, whether the other shows or not,
+        // so that the row is as high with one as with both.
+        readonly property real half: (width - rightRow.spacing) / 2
         // Room for the line's controls where the problem has lines to step through.
         Item {
             id: lineRoom
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: page.landscape ? (messages.width - width) / 2
+                              : (messages.width - width - tools.room - rightRow.spacing) / 2
+            y: (toolRow.height - height) / 2
             visible: position.hasLines
             width: lineBar.width
             height: lineBar.height
@@ -251,27 +259,29 @@ Page {
                 objectName: "Line bar"
                 model: position
                 visible: position.lineSteps > 1
+                maxCell: Theme.touch * (page.landscape ? 0.85 : 0.75)
+                maxWidth: page.landscape ? messages.width : messages.width - tools.room - rightRow.spacing
             }
         }
+        // Replay and Hint: standing, after the line's controls; lying down, after the right message.
         Row {
-            id: rightRow
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: lineRoom.visible ? lineRoom.height + messages.spacing : 0
-            height: Math.max(right.height, Theme.touch)
-            spacing: Theme.gap
-            MessageCard {
-                id: right
-                objectName: "Right message"
-                anchors.verticalCenter: parent.verticalCenter
-                maxWidth: messages.width - (replay.item ? (replay.item as Item).width + rightRow.spacing : 0)
-                accent: Theme.pine
-                text: ""
-            }
+            id: tools
+            x: page.landscape ? right.x + right.width + rightRow.spacing
+                              : lineRoom.visible ? lineRoom.x + lineRoom.width + rightRow.spacing
+                                                 : (messages.width - width) / 2
+            y: page.landscape ? rightRow.y + (rightRow.height - height) / 2 : (toolRow.height - height) / 2
+            height: childrenRect.height
+            // Kept for the wider of the two, so that nothing moves when one shows.
+            readonly property real room: Math.max(replayText.advanceWidth, hintText.advanceWidth) + 2 * Theme.margin
+            TextMetrics { id: replayText; font.family: Theme.sans; font.pixelSize: Theme.small; text: qsTr("Replay") }
+            TextMetrics { id: hintText; font.family: Theme.sans; font.pixelSize: Theme.small; text: qsTr("Hint") }
             // Plays the right answer's line again, from the answer; made
-            // only while it can be used.
+            // only while it can be used. A Loader keeps its last item's width
+            // once inactive: hidden, the row leaves it out.
             Loader {
                 id: replay
-                anchors.verticalCenter: parent.verticalCenter
+                height: toolRow.buttonHeight
+                visible: active
                 active: right.visible && position.hasProof
                 sourceComponent: ActionButton {
                     objectName: "Replay"
@@ -283,7 +293,8 @@ Page {
             }
             // After two wrong touches, until solved: where to look, then the idea.
             Loader {
-                anchors.verticalCenter: parent.verticalCenter
+                height: toolRow.buttonHeight
+                visible: active
                 active: position.hintReady && !right.visible
                 sourceComponent: ActionButton {
                     objectName: "Hint"
@@ -298,12 +309,40 @@ Page {
                 }
             }
         }
+        // Standing, the first row: the line's controls and the tools, kept while hidden.
+        Item {
+            id: toolRow
+            width: messages.width
+            height: page.landscape ? (lineRoom.visible ? lineRoom.height : 0) : buttonHeight
+            readonly property real buttonHeight: page.landscape ? Theme.touch : lineBar.maxCell
+        }
+        Item {
+            id: rightRow
+            y: toolRow.height > 0 ? toolRow.height + messages.spacing : 0
+            width: messages.width
+            height: page.landscape ? Math.max(right.height, Theme.touch) : Math.max(right.height, wrong.height)
+            readonly property real spacing: Theme.gap
+            MessageCard {
+                id: right
+                objectName: "Right message"
+                compact: !page.landscape
+                x: page.landscape ? (messages.width - width - (tools.width > 0 ? tools.width + rightRow.spacing : 0)) / 2
+                                  : wrong.visible ? messages.half - width : (messages.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                maxWidth: page.landscape ? messages.width - (replay.item ? (replay.item as Item).width + rightRow.spacing : 0)
+                                         : messages.half
+                accent: Theme.pine
+                text: ""
+            }
+        }
         MessageCard {
             id: wrong
             objectName: "Wrong message"
-            maxWidth: messages.width
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: rightRow.y + rightRow.height + messages.spacing
+            compact: !page.landscape
+            maxWidth: page.landscape ? messages.width : messages.half
+            x: page.landscape || !right.visible ? (messages.width - width) / 2 : messages.half + rightRow.spacing
+            y: page.landscape ? rightRow.y + rightRow.height + messages.spacing
+                              : rightRow.y + (rightRow.height - height) / 2
             accent: Theme.sealText
             text: ""
         }
@@ -312,7 +351,7 @@ Page {
         Text {
             id: caption
             objectName: "Line caption"
-            y: wrong.y + wrong.height + messages.spacing
+            y: (page.landscape ? wrong.y + wrong.height : rightRow.y + rightRow.height) + messages.spacing
             readonly property var notices: ({
                 [ProblemModel.Taken]: qsTr("That point is taken."),
                 [ProblemModel.Suicide]: qsTr("Black may not play there: the stone would have no liberty.")
@@ -357,7 +396,7 @@ Page {
         readonly property Item moment: item as Item
         readonly property bool shown: moment !== null && moment.visible
         anchors { left: header.left; right: header.right; bottom: entries.top; bottomMargin: shown ? Theme.gap : 0 }
-        height: shown ? moment.height : 0
+        height: shown ? moment.implicitHeight : 0
         active: page.endClass !== ""
         Component.onCompleted: setSource("ChapterEndMoment.qml", { endClass: page.endClass })
     }

@@ -108,20 +108,27 @@ Page {
                 Text { text: qsTr("at the first try"); font.family: Theme.sans; font.pixelSize: Theme.small; color: Theme.inkSoft }
             }
             Repeater {
-                model: page.facts.chapters || []
+                // The chapters, then the practice sets beside them (a set has no letter).
+                model: (page.facts.chapters || []).concat(page.facts.sets || [])
                 // The chapter's name over its bar, so that a long title in any language stays whole.
                 delegate: Column {
                     id: row
                     required property var modelData
+                    readonly property bool practice: modelData.letter === undefined
+                    objectName: (practice ? "Practice " + modelData.title : "Chapter " + modelData.letter) + " bar"
                     width: content.width
                     spacing: Theme.gap / 4
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: qsTr("Chapter %1, %2: %3 of %4 solved, %5 at the first try")
-                        .arg(modelData.letter).arg(modelData.title).arg(modelData.solvedNow)
-                        .arg(modelData.total).arg(modelData.solvedFirst)
+                    Accessible.name: practice
+                        ? qsTr("Practice, %1: %2 of %3 solved, %4 at the first try")
+                            .arg(modelData.title).arg(modelData.solvedNow).arg(modelData.total).arg(modelData.solvedFirst)
+                        : qsTr("Chapter %1, %2: %3 of %4 solved, %5 at the first try")
+                            .arg(modelData.letter).arg(modelData.title).arg(modelData.solvedNow)
+                            .arg(modelData.total).arg(modelData.solvedFirst)
                     Text {
                         width: parent.width
-                        text: row.modelData.letter + " · " + row.modelData.title
+                        text: (row.practice ? qsTranslate("PracticeEntry", "Practice") : row.modelData.letter)
+                              + " · " + row.modelData.title
                         wrapMode: Text.WordWrap
                         font.family: Theme.sans
                         font.pixelSize: Theme.small

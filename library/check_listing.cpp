@@ -10,29 +10,34 @@ std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// A command-line tool's lines are English, as the log is.
+std::string Skipped(const std::string& file, int number, const Reason& why) {
+    return SkipLine{file, number, AsGiven("skipped: " + why.English())}.English();
+}
+
 }  // namespace
 
 int WriteCheckListing(const std::vector<std::filesystem::path>& paths, const SolvedLookup& solved, std::ostream& out) {
     const FolderWalk walk = FindProblemFiles(paths);
     int read = 0;
     int skipped = static_cast<int>(walk.skipped.size());
-    for (const auto& line : walk.skipped) out << line << "\n";
+    for (const auto& line : walk.skipped) out << line.English() << "\n";
     for (const auto& file : walk.files) {
         const FileOutcome outcome = ReadProblemFile(file.path);
         if (!outcome.skipped.empty()) {
-            out << SkipLine(file.shown, 0, "skipped: " + outcome.skipped) << "\n";
+            out << Skipped(file.shown, 0, outcome.skipped) << "\n";
             ++skipped;
         }
         for (const auto& found : outcome.problems) {
             if (!found.problem) {
-                out << SkipLine(file.shown, found.number, "skipped: " + found.skipped) << "\n";
+                out << Skipped(file.shown, found.number, found.skipped) << "\n";
                 ++skipped;
                 continue;
             }
             const LibraryProblem& p = *found.problem;
             ++read;
-            out << SkipLine(file.shown, found.number, p.id) << ": " << p.size << "x" << p.size << ", "
-                << (p.to_play == go::Colour::Black ? "Black" : "White") << " plays, "
+            out << SkipLine{file.shown, found.number, AsGiven(p.id)}.English() << ": " << p.size << "x" << p.size
+                << ", " << (p.to_play == go::Colour::Black ? "Black" : "White") << " plays, "
                 << Plural(p.right_ends, "right line", "right lines") << ", "
                 << Plural(p.wrong_ends, "wrong line", "wrong lines");
             if (const auto state = solved ? solved(p.id) : std::nullopt)

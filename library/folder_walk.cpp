@@ -18,11 +18,11 @@ bool IsSgfName(const std::filesystem::path& path) {
     return extension == ".sgf";
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a pipe, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
-    if (S_ISSOCK(mode)) return "a socket, not a file";
-    return "not a regular file";
+std::string_view KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return SEKI_TEXT("Behaviours", "a pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return SEKI_TEXT("Behaviours", "a device, not a file");
+    if (S_ISSOCK(mode)) return SEKI_TEXT("Behaviours", "a socket, not a file");
+    return SEKI_TEXT("Behaviours", "not a regular file");
 }
 
 class Walker {
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    void Skip(const std::string& shown, const std::string& why) { walk_.skipped.push_back(shown + ": " + why); }
+    void Skip(const std::string& shown, Reason why) { walk_.skipped.push_back({shown, 0, std::move(why)}); }
 
     // named: the learner named the path itself, so its name need not end in .sgf.
     void Visit(const std::filesystem::path& path, const std::string& shown, bool named) {
@@ -48,19 +48,21 @@ private:
             const int error = errno;
             struct stat link {};
             if (error == ELOOP || (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)))
-                Skip(shown, error == ELOOP ? "a cycle of symbolic links" : "a symbolic link to nothing");
+                Skip(shown, {error == ELOOP ? SEKI_TEXT("Behaviours", "a cycle of symbolic links")
+                                            : SEKI_TEXT("Behaviours", "a symbolic link to nothing"),
+                             {}});
             else
-                Skip(shown, std::strerror(error));
+                Skip(shown, AsGiven(std::strerror(error)));
             return;
         }
         if (S_ISDIR(status.st_mode)) {
             if (!seen_.insert({status.st_dev, status.st_ino}).second) {
-                Skip(shown, "a folder seen before (a cycle of symbolic links)");
+                Skip(shown, {SEKI_TEXT("Behaviours", "a folder seen before (a cycle of symbolic links)"), {}});
                 return;
             }
             folders_.emplace_back(path, shown);
         } else if (!S_ISREG(status.st_mode)) {
-            Skip(shown, KindOf(status.st_mode));
+            Skip(shown, {KindOf(status.st_mode), {}});
         } else if (named || IsSgfName(path)) {  // a folder's other files are none of ours
             walk_.files.push_back({path, shown});
         }
@@ -70,7 +72,7 @@ private:
         std::error_code error;
         std::filesystem::directory_iterator entries(folder, error);
         if (error) {
-            Skip(shown, error.message());
+            Skip(shown, AsGiven(error.message()));
             return;
         }
         std::vector<std::filesystem::path> names;

@@ -24,7 +24,7 @@ std::string CollectionName(const std::filesystem::path& path) {
 }
 
 // A fresh folder below the library folder; "" when none can be made.
-std::string MakeFolder(const std::filesystem::path& library_dir, std::string& why) {
+std::string MakeFolder(const std::filesystem::path& library_dir, Reason& why) {
     std::error_code error;
     std::filesystem::create_directories(library_dir, error);
     for (int n = 1; n < 1'000'000; ++n) {
@@ -32,7 +32,7 @@ std::string MakeFolder(const std::filesystem::path& library_dir, std::string& wh
         if (std::filesystem::create_directory(library_dir / name, error)) return name;
         if (error) break;
     }
-    why = "cannot make a folder in " + library_dir.string() + ": " + error.message();
+    why = {SEKI_TEXT("Behaviours", "cannot make a folder in %1: %2"), {library_dir.string(), error.message()}};
     return {};
 }
 
@@ -86,8 +86,8 @@ ImportReport ImportProblems(const std::vector<std::filesystem::path>& paths, con
             if (file.text)
                 outcome = ReadProblemText(*file.text, found.path.filename().string());
             else
-                outcome.skipped = file.problem;
-            if (!outcome.skipped.empty()) report.skipped.push_back(SkipLine(found.shown, 0, outcome.skipped));
+                outcome.skipped = Unread(file);
+            if (!outcome.skipped.empty()) report.skipped.push_back({found.shown, 0, outcome.skipped});
             // A file added alone is named as it names itself.
             if (walks[i].files.size() == 1 && found.path == paths[i] && !outcome.title.empty())
                 collection.name = outcome.title;
@@ -96,15 +96,15 @@ ImportReport ImportProblems(const std::vector<std::filesystem::path>& paths, con
                 if (read.problem)
                     problems.push_back({read.problem->id, {}, read.problem->name});
                 else
-                    report.skipped.push_back(SkipLine(found.shown, read.number, read.skipped));
+                    report.skipped.push_back({found.shown, read.number, read.skipped});
             }
             if (!problems.empty()) {
-                std::string why;
+                Reason why;
                 if (collection.folder.empty()) collection.folder = MakeFolder(library_dir, why);
                 const std::string copy = std::to_string(++copies) + ".sgf";
                 if (collection.folder.empty() || !WriteCopy(library_dir / collection.folder / copy, *file.text)) {
-                    report.skipped.push_back(
-                        SkipLine(found.shown, 0, why.empty() ? "cannot copy it into the library" : why));
+                    if (why.empty()) why = {SEKI_TEXT("Behaviours", "cannot copy it into the library"), {}};
+                    report.skipped.push_back({found.shown, 0, why});
                 } else {
                     for (auto& problem : problems) {
                         problem.file = copy;

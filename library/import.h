@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "library/skip_reason.h"
+
 // Adding problems: the files below each added path are read, and each file
 // that holds a problem is copied into a folder of its own below the library
 // folder (<data>/library/), so that the originals may move or go. Runs on
@@ -25,7 +27,7 @@ struct ImportedCollection {
 
 struct ImportReport {
     std::vector<ImportedCollection> collections;  // only those with a problem
-    std::vector<std::string> skipped;             // one line per file or problem left out
+    std::vector<SkipLine> skipped;                // one line per file or problem left out
     int files = 0;                                // the files read
 };
 

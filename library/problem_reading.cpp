@@ -21,13 +21,13 @@ const std::string* Text(const go::SgfNode& node, std::string_view id) {
 }
 
 // SZ[n], or SZ[n:n]; boards of other shapes and sizes are refused.
-std::optional<int> BoardSize(const go::SgfNode& node, int inherited, std::string& why) {
+std::optional<int> BoardSize(const go::SgfNode& node, int inherited, Reason& why) {
     const std::string* text = Text(node, "SZ");
     if (!text) return inherited;
     std::string_view value = *text;
     if (const auto colon = value.find(':'); colon != std::string_view::npos) {
         if (value.substr(0, colon) != value.substr(colon + 1)) {
-            why = "SZ[" + *text + "]: only square boards are supported";
+            why = {SEKI_TEXT("Behaviours", "SZ[%1]: only square boards are supported"), {*text}};
             return std::nullopt;
         }
         value = value.substr(0, colon);
@@ -35,17 +35,22 @@ std::optional<int> BoardSize(const go::SgfNode& node, int inherited, std::string
     int size = 0;
     const auto parsed = std::from_chars(value.data(), value.data() + value.size(), size);
     if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || size < 2 || size > go::kMaxSize) {
-        why = "SZ[" + *text + "]: the board size must be 2 to 19";
+        why = {SEKI_TEXT("Behaviours", "SZ[%1]: the board size must be 2 to 19"), {*text}};
         return std::nullopt;
     }
     return size;
 }
 
-std::string Points(const go::SgfNode& node, std::string_view id, int size, std::vector<go::Point>& out) {
+// The SGF reader's own words on a bad value or a syntax error, at its line.
+Reason AtLine(const go::SgfError& error, int line) {
+    return {SEKI_TEXT("Behaviours", "line %1: %2"), {std::to_string(line), error.what}};
+}
+
+Reason Points(const go::SgfNode& node, std::string_view id, int size, std::vector<go::Point>& out) {
     const go::SgfProperty* property = node.Find(id);
     if (!property) return {};
     auto error = go::ReadPointList(*property, size, "", out);
-    return error ? "line " + std::to_string(error->line) + ": " + error->what : std::string();
+    return error ? AtLine(*error, error->line) : Reason{};
 }
 
 void Remove(std::vector<go::Point>& from, const std::vector<go::Point>& gone) {
@@ -63,14 +68,15 @@ void ShiftLines(go::SgfCollection& sgf, int by) {
     }
 }
 
-// Reads the problem whose first node is `root`; "" or why it is skipped.
-std::string ReadRoot(const go::SgfCollection& sgf, int root, int inherited_size, LibraryProblem& problem) {
+// Reads the problem whose first node is `root`; nothing or why it is skipped.
+Reason ReadRoot(const go::SgfCollection& sgf, int root, int inherited_size, LibraryProblem& problem) {
     const go::SgfNode& node = sgf.nodes[static_cast<std::size_t>(root)];
-    std::string why;
+    Reason why;
     const auto size = BoardSize(node, inherited_size, why);
     if (!size) return why;
     problem.size = *size;
-    if (node.Find("B") || node.Find("W")) return "a move in the first node, where the position is set up";
+    if (node.Find("B") || node.Find("W"))
+        return {SEKI_TEXT("Behaviours", "a move in the first node, where the position is set up"), {}};
     std::vector<go::Point> empty;
     std::vector<go::Point> view;
     for (auto [id, out] : {std::pair{"AB", &problem.black}, {"AW", &problem.white}, {"AE", &empty}, {"VW", &view}})
@@ -114,11 +120,6 @@ bool IsWrapper(const go::SgfCollection& sgf, const go::SgfNode& root) {
 
 }  // namespace
 
-std::string SkipLine(const std::string& file, int number, const std::string& reason) {
-    if (number <= 0) return file + ": " + reason;
-    return file + ": problem " + std::to_string(number) + ": " + reason;
-}
-
 FileOutcome ReadProblemText(std::string_view bytes, std::string_view name) {
     FileOutcome outcome;
     if (bytes.starts_with("\xef\xbb\xbf")) bytes.remove_prefix(3);  // a byte order mark
@@ -129,28 +130,26 @@ FileOutcome ReadProblemText(std::string_view bytes, std::string_view name) {
     }
     const std::vector<GameTree> trees = SplitGameTrees(*decoded.text);
     if (trees.empty()) {
-        outcome.skipped = "not an SGF file: no game tree '(;' in it";
+        outcome.skipped = {SEKI_TEXT("Behaviours", "not an SGF file: no game tree %1 in it"), {"'(;'"}};
         return outcome;
     }
     const std::string stem = std::filesystem::path(std::string(name)).stem().string();
     int number = 0;
     for (const auto& tree : trees) {
-        const auto add_skip = [&](std::string why) {
-            outcome.problems.push_back({++number, std::nullopt, std::move(why)});
-        };
+        const auto add_skip = [&](Reason why) { outcome.problems.push_back({++number, std::nullopt, std::move(why)}); };
         if (tree.nodes > kMaxNodes) {
-            add_skip("more than " + std::to_string(kMaxNodes) + " nodes");
+            add_skip(TooManyNodes());
             continue;
         }
         go::SgfReadResult sgf = go::ReadSgf(tree.text, name);
         if (sgf.error) {
-            add_skip("line " + std::to_string(sgf.error->line + tree.first_line - 1) + ": " + sgf.error->what);
+            add_skip(AtLine(*sgf.error, sgf.error->line + tree.first_line - 1));
             continue;
         }
         ShiftLines(sgf.collection, tree.first_line - 1);
         for (int root : sgf.collection.roots) {
             const go::SgfNode& node = sgf.collection.nodes[static_cast<std::size_t>(root)];
-            std::string why;
+            Reason why;
             const auto size = BoardSize(node, 19, why);
             std::vector<int> problems{root};
             const bool wrapper = size && IsWrapper(sgf.collection, node);
@@ -179,7 +178,7 @@ FileOutcome ReadProblemFile(const std::filesystem::path& path) {
     const SmallFile file = ReadSmallFile(path, kMaxFileBytes);
     if (!file.text) {
         FileOutcome outcome;
-        outcome.skipped = file.problem;
+        outcome.skipped = Unread(file);
         return outcome;
     }
     return ReadProblemText(*file.text, path.filename().string());

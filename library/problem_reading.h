@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/problem.h"
+#include "library/skip_reason.h"
 
 // Problem files as found in the wild: one problem or a collection of game
 // trees in one file, in UTF-8 or a legacy encoding. Each problem either reads
@@ -15,12 +16,12 @@ namespace seki::library {
 struct ReadOutcome {
     int number = 0;  // in the file, from 1
     std::optional<LibraryProblem> problem;
-    std::string skipped;  // why there is no problem
+    Reason skipped;  // why there is no problem
 };
 
 struct FileOutcome {
     std::vector<ReadOutcome> problems;
-    std::string skipped;  // why nothing of the file reads (then `problems` is empty)
+    Reason skipped;  // why nothing of the file reads (then `problems` is empty)
     // What the file calls itself: a wrapper's GN or EV, else the first tree's EV; "" when it says nothing.
     std::string title;
 };
@@ -29,8 +30,5 @@ struct FileOutcome {
 FileOutcome ReadProblemText(std::string_view bytes, std::string_view name);
 // The file at path, if it is a regular file within the size limit.
 FileOutcome ReadProblemFile(const std::filesystem::path& path);
-
-// "file: problem 2: reason", or "file: reason" for the whole file.
-std::string SkipLine(const std::string& file, int number, const std::string& reason);
 
 }  // namespace seki::library

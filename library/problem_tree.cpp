@@ -9,7 +9,13 @@
 namespace seki::library {
 namespace {
 
-std::string At(int line) { return " (line " + std::to_string(line) + ")"; }
+// Why a move of the tree breaks the rules (its point is on the board); %1 is the move as the file
+// writes it, %2 its line.
+std::string_view Illegal(go::Legality legality) {
+    if (legality == go::Legality::Occupied) return SEKI_TEXT("Behaviours", "%1 is illegal: occupied (line %2)");
+    if (legality == go::Legality::Suicide) return SEKI_TEXT("Behaviours", "%1 is illegal: suicide (line %2)");
+    return SEKI_TEXT("Behaviours", "%1 is illegal: a ko retake (line %2)");
+}
 
 // SGF's move annotations: TE (tesuji) and IT (interesting) judge the move
 // good, BM (bad move) and DO (doubtful) bad; a comment's words come first.
@@ -33,20 +39,20 @@ class TreeReader {
 public:
     TreeReader(const go::SgfCollection& sgf, LibraryProblem& problem) : sgf_(sgf), problem_(problem) {}
 
-    std::string Read(int root) {
+    Reason Read(int root) {
         const go::SgfNode& first = Node(root);
         const Saying root_said = Judge(first);
-        if (std::string why = Moves(first); !why.empty()) return why;
-        if (problem_.first_move < 0) return "no moves to play";
+        if (Reason why = Moves(first); !why.empty()) return why;
+        if (problem_.first_move < 0) return {SEKI_TEXT("Behaviours", "no moves to play"), {}};
         if (root_said == Saying::Choice)
             for (int c = problem_.first_move; c >= 0; c = problem_.nodes[Index(c)].next_sibling)
                 if (said_[Index(c)] == Saying::Nothing) said_[Index(c)] = Saying::Right;
-        if (std::string why = CheckRules(); !why.empty()) return why;
+        if (Reason why = CheckRules(); !why.empty()) return why;
         if (problem_.black.empty() && problem_.white.empty() && MainLineLength() >= kGameRecordMoves)
-            return "a game record, not a problem: no setup and a main line of " + std::to_string(MainLineLength()) +
-                   " moves";
+            return {SEKI_TEXT("Behaviours", "a game record, not a problem: no setup and a main line of %1 moves"),
+                    {std::to_string(MainLineLength())}};
         JudgeEnds();
-        if (problem_.right_ends == 0) return "no line of the tree is right";
+        if (problem_.right_ends == 0) return {SEKI_TEXT("Behaviours", "no line of the tree is right"), {}};
         return {};
     }
 
@@ -55,7 +61,7 @@ private:
     const go::SgfNode& Node(int i) const { return sgf_.nodes[Index(i)]; }
 
     // The SGF nodes below `root`, depth first without recursion.
-    std::string Moves(const go::SgfNode& root) {
+    Reason Moves(const go::SgfNode& root) {
         struct Pending {
             int sgf;
             int parent;  // tree node, -1: the root
@@ -70,23 +76,28 @@ private:
             stack.pop_back();
             const go::SgfNode& node = Node(at.sgf);
             if (node.Find("AB") || node.Find("AW") || node.Find("AE"))
-                return "stones set up after the first node" + At(node.line);
+                return {SEKI_TEXT("Behaviours", "stones set up after the first node (line %1)"),
+                        {std::to_string(node.line)}};
             const go::SgfProperty* black = node.Find("B");
             const go::SgfProperty* white = node.Find("W");
-            if (black && white) return "a black and a white move in one node" + At(node.line);
+            if (black && white)
+                return {SEKI_TEXT("Behaviours", "a black and a white move in one node (line %1)"),
+                        {std::to_string(node.line)}};
             int here = at.parent;
             int depth = at.depth;
             if (black || white) {
-                if (++depth > kMaxDepth) return "a line deeper than " + std::to_string(kMaxDepth) + " moves";
-                if (problem_.nodes.size() >= static_cast<std::size_t>(kMaxNodes))
-                    return "more than " + std::to_string(kMaxNodes) + " nodes";
+                if (++depth > kMaxDepth)
+                    return {SEKI_TEXT("Behaviours", "a line deeper than %1 moves"), {std::to_string(kMaxDepth)}};
+                if (problem_.nodes.size() >= static_cast<std::size_t>(kMaxNodes)) return TooManyNodes();
                 const go::SgfProperty& move = black ? *black : *white;
                 TreeNode added;
                 added.colour = black ? go::Colour::Black : go::Colour::White;
                 const std::string& text = move.values.empty() ? std::string() : move.values[0].text;
                 if (!text.empty() && !(text == "tt" && problem_.size <= 19)) {
                     added.move = go::ParseSgfPoint(text, problem_.size);
-                    if (!added.move) return move.id + "[" + text + "] is not a point of the board" + At(move.line);
+                    if (!added.move)
+                        return {SEKI_TEXT("Behaviours", "%1[%2] is not a point of the board (line %3)"),
+                                {move.id, text, std::to_string(move.line)}};
                 }
                 Append(added.comment, node);
                 here = static_cast<int>(problem_.nodes.size());
@@ -114,7 +125,7 @@ private:
     }
 
     // Every move of every line on the board, each line from the setup.
-    std::string CheckRules() const {
+    Reason CheckRules() const {
         go::Board setup(problem_.size);
         for (auto p : problem_.black) setup.Set(p, go::Colour::Black);
         for (auto p : problem_.white) setup.Set(p, go::Colour::White);
@@ -128,8 +139,10 @@ private:
             if (node.move) {
                 const go::MoveResult played = board.Play(node.colour, *node.move);
                 if (!played.Legal())
-                    return std::string(node.colour == go::Colour::Black ? "B[" : "W[") + go::SgfPointText(*node.move) +
-                           "] is illegal: " + go::LegalityName(played.legality) + At(lines_[Index(index)]);
+                    return {Illegal(played.legality),
+                            {std::string(node.colour == go::Colour::Black ? "B[" : "W[") +
+                                 go::SgfPointText(*node.move) + "]",
+                             std::to_string(lines_[Index(index)])}};
             }
             if (node.first_child >= 0) stack.emplace_back(node.first_child, board);
         }
@@ -190,7 +203,7 @@ private:
 
 }  // namespace
 
-std::string ReadProblemTree(const go::SgfCollection& sgf, int root, LibraryProblem& problem) {
+Reason ReadProblemTree(const go::SgfCollection& sgf, int root, LibraryProblem& problem) {
     return TreeReader(sgf, problem).Read(root);
 }
 

@@ -11,7 +11,7 @@ StoredProblem ReadStoredProblem(const std::filesystem::path& library_dir, const 
     if (!IsCollectionFolder(folder) || file.find('/') != std::string::npos || file.starts_with("."))
         return {std::nullopt, "not a file of the library: " + folder + "/" + file};
     FileOutcome outcome = ReadProblemFile(library_dir / folder / file);
-    if (!outcome.skipped.empty()) return {std::nullopt, folder + "/" + file + ": " + outcome.skipped};
+    if (!outcome.skipped.empty()) return {std::nullopt, folder + "/" + file + ": " + outcome.skipped.English()};
     for (auto& read : outcome.problems)
         if (read.problem && read.problem->id == id) return {std::move(read.problem), {}};
     return {std::nullopt, folder + "/" + file + ": no problem " + id + " in it"};

@@ -62,7 +62,8 @@ bool ValidUtf8(std::string_view bytes) {
 
 Decoded Convert(std::string_view bytes, const char* from, std::string_view shown_name) {
     iconv_t cd = iconv_open("UTF-8", from);
-    if (cd == kNoConverter) return {std::nullopt, "the encoding " + std::string(shown_name) + " is not available"};
+    if (cd == kNoConverter)
+        return {std::nullopt, {SEKI_TEXT("Behaviours", "the encoding %1 is not available"), {std::string(shown_name)}}};
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     char* in = const_cast<char*>(bytes.data());
@@ -76,7 +77,8 @@ Decoded Convert(std::string_view bytes, const char* from, std::string_view shown
         if (failed && errno != E2BIG) {
             iconv_close(cd);
             return {std::nullopt,
-                    "byte " + std::to_string(bytes.size() - in_left) + " is not " + std::string(shown_name) + " text"};
+                    {SEKI_TEXT("Behaviours", "byte %1 is not %2 text"),
+                     {std::to_string(bytes.size() - in_left), std::string(shown_name)}}};
         }
     }
     iconv_close(cd);
@@ -104,7 +106,7 @@ Decoded ToUtf8(std::string_view bytes, std::string_view charset) {
     const std::string folded = Fold(charset);
     for (const auto& known : kCharsets)
         if (known.folded == folded) return Convert(bytes, known.iconv_name, charset);
-    return {std::nullopt, "the encoding CA[" + std::string(charset) + "] is not supported"};
+    return {std::nullopt, {SEKI_TEXT("Behaviours", "the encoding CA[%1] is not supported"), {std::string(charset)}}};
 }
 
 }  // namespace seki::library

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "library/skip_reason.h"
+
 // Problem files name their encoding in the first node's CA; files from the
 // wild are often in the legacy encodings of their language.
 namespace seki::library {
@@ -13,7 +15,7 @@ std::string DeclaredCharset(std::string_view bytes);
 
 struct Decoded {
     std::optional<std::string> text;  // UTF-8
-    std::string problem;              // why there is none
+    Reason problem;                   // why there is none
 };
 
 // The bytes as UTF-8. charset "": UTF-8 when they are valid UTF-8, else

@@ -23,6 +23,9 @@ inline const std::string kLinePace = "line_pace_ms";    // a played line's time 
 inline const std::string kOn = "on";
 inline const std::string kOff = "off";
 inline const std::string kTheme = "theme";  // "system", "light" or "dark"
+// What the desktop last preferred ("light" or "dark"), for the first frame of
+// the next start, drawn before the desktop answers again.
+inline const std::string kDesktopLook = "desktop_look";
 }  // namespace setting
 
 }  // namespace seki

@@ -12,6 +12,12 @@ namespace {
 
 SmallFile Refused(std::string problem) { return {std::nullopt, false, std::move(problem)}; }
 
+SmallFile TooLarge(std::size_t max_bytes) {
+    SmallFile refused = Refused("larger than " + std::to_string(max_bytes) + " bytes");
+    refused.too_large = true;
+    return refused;
+}
+
 }  // namespace
 
 SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes) {
@@ -30,7 +36,7 @@ SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes
     } else if (!S_ISREG(status.st_mode)) {
         result = Refused("not a regular file");
     } else if (static_cast<std::uintmax_t>(status.st_size) > max_bytes) {
-        result = Refused("larger than " + std::to_string(max_bytes) + " bytes");
+        result = TooLarge(max_bytes);
     } else {
         // Read to the end, not to the size fstat saw: one byte more than
         // allowed tells a file that grew since.
@@ -43,7 +49,7 @@ SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t max_bytes
         if (n < 0)
             result = Refused(std::strerror(errno));
         else if (text.size() > max_bytes)
-            result = Refused("larger than " + std::to_string(max_bytes) + " bytes");
+            result = TooLarge(max_bytes);
         else
             result.text = std::move(text);
     }

@@ -10,6 +10,7 @@ struct SmallFile {
     std::optional<std::string> text;  // none: see `problem`
     bool absent = false;              // nothing at the path, or its folder is a file
     std::string problem;              // why there is no text
+    bool too_large = false;           // over max_bytes
 };
 
 // Reads a regular file of at most `max_bytes` without ever blocking: a pipe,

@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Besetze jeden leeren Punkt neben dem markierten Stein; der letzte schlägt ihn.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>ein Kreis symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>eine symbolische Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>ein schon gelesener Ordner (ein Kreis symbolischer Verknüpfungen)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>kann keinen Ordner in %1 anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>kann nicht in die eigenen Aufgaben kopiert werden</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: nur quadratische Bretter werden unterstützt</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: die Brettgröße muss 2 bis 19 sein</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>ein Zug im ersten Knoten, wo die Stellung aufgebaut wird</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 ist regelwidrig: der Punkt ist besetzt (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 ist regelwidrig: Selbstmord (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 ist regelwidrig: sofortiges Zurückschlagen im Ko (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>keine Züge zu spielen</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>eine Partie, keine Aufgabe: keine Stellung und eine Hauptvariante von %1 Zügen</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>keine Variante ist richtig</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>Steine nach dem ersten Knoten aufgestellt (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>ein schwarzer und ein weißer Zug in einem Knoten (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>eine Variante mit mehr als %1 Zügen</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] ist kein Punkt des Bretts (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>mehr als %1 Knoten</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>der Speicher hat die Sammlung nicht angenommen</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: Aufgabe %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>die Kodierung %1 ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>Byte %1 ist kein %2-Text</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>die Kodierung CA[%1] wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>keine SGF-Datei: kein Spielbaum %1 darin</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -299,10 +427,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>Weiß läuft zu seinen anderen Steinen.</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>Weiß rettet die Steine.</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -431,6 +555,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>Mit nur einem echten Auge wird Weiß geschlagen.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Weiß rettet den Stein.</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Weiß verlängert und hat fünf Freiheiten.</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1026,10 @@ Aufgaben</translation>
         <source>Next problem</source>
         <translation>Nächste Aufgabe</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Die Aufgabe wird geöffnet…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1040,6 +1176,17 @@ Aufgaben</translation>
         <translation>Soundeffekte</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, Go-Aufgaben für Einsteiger</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Datenschutzoptionen</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Zum Blog</translation>
     </message>
@@ -1048,16 +1195,8 @@ Aufgaben</translation>
         <translation>Weitere Apps</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, Go-Aufgaben für Einsteiger</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Brettkoordinaten</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Datenschutzoptionen</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1262,6 +1401,10 @@ Aufgaben</translation>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Üben, %1: %2 von %3 gelöst, %4 beim ersten Versuch</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1336,43 +1479,8 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Schlage die weißen Steine.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
     <message>
@@ -1514,16 +1622,6 @@ Aufgaben</translation>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Schwarz ist am Zug. Trenne die markierten weißen Steine mit einem Schnitt.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1856,19 +1954,9 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1879,11 +1967,6 @@ Aufgaben</translation>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2021,33 +2104,8 @@ Aufgaben</translation>
         <translation>Tippe auf den Punkt, auf den Schwarz nicht setzen darf.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
@@ -2059,11 +2117,6 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2147,42 +2200,12 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
     </message>
     <message>
@@ -2337,32 +2360,12 @@ Aufgaben</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
     </message>
     <message>
@@ -2401,11 +2404,6 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Schwarz ist am Zug. Wer gewinnt das Semeai, die markierten schwarzen oder die markierten weißen Steine? Tippe auf den Gewinner.</translation>
@@ -2429,16 +2427,6 @@ Aufgaben</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2471,11 +2459,6 @@ Aufgaben</translation>
         <translation>Zähle das Gebiet von Schwarz. Nur leere Punkte zählen.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
@@ -2486,14 +2469,174 @@ Aufgaben</translation>
         <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einer Treppe.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Schwarz ist am Zug. Bring die markierte schwarze Gruppe zum Leben: Sorge dafür, dass beide Augen echt sind.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Schwarz ist am Zug. Töte die markierte weiße Gruppe: Mach eines ihrer Augen zu einem falschen Auge.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Schwarz ist am Zug. Fange die markierten weißen Steine in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Schwarz ist am Zug. Fange den markierten weißen Stein in einem Netz.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Schwarz ist am Zug. Schlage die markierten weißen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Schwarz ist am Zug. Schlage den markierten weißen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Schwarz ist am Zug. Rette den markierten schwarzen Stein.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Schwarz ist am Zug. Rette die markierten schwarzen Steine.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Ocupa cada punto vacío junto a la piedra marcada; el último la captura.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>un ciclo de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>un enlace simbólico que no lleva a nada</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>una carpeta ya leída (un ciclo de enlaces simbólicos)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>no se puede crear una carpeta en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>no se puede copiar a tus problemas</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: solo se admiten tableros cuadrados</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: el tamaño del tablero debe ser de 2 a 19</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>una jugada en el primer nodo, donde se coloca la posición</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 es ilegal: el punto está ocupado (línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 es ilegal: suicidio (línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 es ilegal: retomar el ko de inmediato (línea %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>ninguna jugada que hacer</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>una partida, no un problema: sin posición inicial y una línea principal de %1 jugadas</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>ninguna línea es correcta</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>piedras colocadas después del primer nodo (línea %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>una jugada negra y una blanca en el mismo nodo (línea %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>una línea de más de %1 jugadas</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] no es un punto del tablero (línea %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>más de %1 nodos</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>no se pudo guardar la colección</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: problema %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>la codificación %1 no está disponible</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>el byte %1 no es texto %2</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>la codificación CA[%1] no es compatible</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>no es un archivo SGF: no contiene ningún árbol de juego %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -299,10 +427,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>Blanco se une a sus otras piedras.</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>Blanco salva las piedras.</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -431,6 +555,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>Con un solo ojo verdadero, Blanco queda capturado.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Blanco salva la piedra.</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Blanco se extiende y tiene cinco libertades.</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1026,10 @@ problemas</translation>
         <source>Next problem</source>
         <translation>Problema siguiente</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Abriendo el problema…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1040,6 +1176,17 @@ problemas</translation>
         <translation>Efectos de sonido</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, problemas de go para principiantes</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Opciones de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Leer el blog</translation>
     </message>
@@ -1048,16 +1195,8 @@ problemas</translation>
         <translation>Más apps</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, problemas de go para principiantes</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Coordenadas del tablero</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Opciones de privacidad</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1262,6 +1401,10 @@ problemas</translation>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Práctica, %1: %2 de %3 resueltos, %4 a la primera</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1336,43 +1479,8 @@ problemas</translation>
         <translation>Juega Negro. Captura las piedras blancas.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
     <message>
@@ -1514,16 +1622,6 @@ problemas</translation>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Juega Negro. Corta las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1856,19 +1954,9 @@ problemas</translation>
         <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1879,11 +1967,6 @@ problemas</translation>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2021,33 +2104,8 @@ problemas</translation>
         <translation>Toca el punto donde Negro no puede jugar.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
@@ -2059,11 +2117,6 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2147,42 +2200,12 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Juega Negro. Salva la piedra negra marcada.</translation>
     </message>
     <message>
@@ -2337,32 +2360,12 @@ problemas</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
     </message>
     <message>
@@ -2401,11 +2404,6 @@ problemas</translation>
         <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Juega Negro. ¿Quién gana la carrera, las piedras negras marcadas o las piedras blancas marcadas? Toca las piedras ganadoras.</translation>
@@ -2429,16 +2427,6 @@ problemas</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2471,11 +2459,6 @@ problemas</translation>
         <translation>Cuenta el territorio de Negro. Solo cuentan los puntos vacíos.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
@@ -2486,14 +2469,174 @@ problemas</translation>
         <translation>Juega Negro. Mata al grupo blanco marcado.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada en escalera.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Juega Negro. Haz vivir al grupo negro marcado: asegúrate de que ambos ojos sean verdaderos.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Juega Negro. Mata al grupo blanco marcado: haz que uno de sus ojos sea falso.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Juega Negro. Atrapa las piedras blancas marcadas en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Juega Negro. Atrapa la piedra blanca marcada en una red.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Juega Negro. Captura las piedras blancas marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Juega Negro. Captura la piedra blanca marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Juega Negro. Salva la piedra negra marcada.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Juega Negro. Salva las piedras negras marcadas.</translation>
     </message>
 </context>
 <context>

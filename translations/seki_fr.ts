@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Occupe chaque point vide à côté de la pierre marquée&#xa0;; le dernier la capture.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>un lien symbolique vers rien</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>un dossier déjà lu (une boucle de liens symboliques)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>impossible de créer un dossier dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>impossible de le copier dans vos problèmes</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]&#xa0;: seuls les gobans carrés sont pris en charge</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]&#xa0;: la taille du goban doit aller de 2 à 19</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>un coup dans le premier nœud, où la position est posée</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 est illégal&#xa0;: le point est occupé (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 est illégal&#xa0;: suicide (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 est illégal&#xa0;: reprise immédiate de ko (ligne %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>aucun coup à jouer</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>une partie, pas un problème&#xa0;: aucune position et une ligne principale de %1 coups</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>aucune ligne n’est juste</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>des pierres posées après le premier nœud (ligne %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>un coup noir et un coup blanc dans un même nœud (ligne %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>une ligne de plus de %1 coups</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] n’est pas un point du goban (ligne %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>plus de %1 nœuds</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>l’enregistrement de la collection a échoué</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1&#xa0;: problème %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>l’encodage %1 n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>l’octet %1 n’est pas du texte %2</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>l’encodage CA[%1] n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>pas un fichier SGF&#xa0;: aucun arbre de jeu %1 dedans</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -299,10 +427,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>Blanc rejoint ses autres pierres.</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>Blanc sauve les pierres.</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -431,6 +555,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>Avec un seul vrai œil, Blanc est capturé.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Blanc sauve la pierre.</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Blanc s’allonge et a cinq libertés.</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1026,10 @@ problèmes</translation>
         <source>Next problem</source>
         <translation>Problème suivant</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Ouverture du problème…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1040,6 +1176,17 @@ problèmes</translation>
         <translation>Effets sonores</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, problèmes de go pour débutants</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Choix de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Lire le blog</translation>
     </message>
@@ -1048,16 +1195,8 @@ problèmes</translation>
         <translation>Autres applis</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, problèmes de go pour débutants</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Coordonnées du goban</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Choix de confidentialité</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1262,6 +1401,10 @@ problèmes</translation>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Exercices, %1&#xa0;: %2 sur %3 résolus, %4 du premier coup</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1336,43 +1479,8 @@ problèmes</translation>
         <translation>Noir joue. Capturez les pierres blanches.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
     <message>
@@ -1514,16 +1622,6 @@ problèmes</translation>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Noir joue. Coupez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1856,19 +1954,9 @@ problèmes</translation>
         <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1879,11 +1967,6 @@ problèmes</translation>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2021,33 +2104,8 @@ problèmes</translation>
         <translation>Touchez le point où Noir ne peut pas jouer.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
@@ -2059,11 +2117,6 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2147,42 +2200,12 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
     </message>
     <message>
@@ -2337,32 +2360,12 @@ problèmes</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
     </message>
     <message>
@@ -2401,11 +2404,6 @@ problèmes</translation>
         <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Noir joue. Qui gagne le semeai, les pierres noires marquées ou les pierres blanches marquées&#xa0;? Touchez les pierres gagnantes.</translation>
@@ -2429,16 +2427,6 @@ problèmes</translation>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2471,11 +2459,6 @@ problèmes</translation>
         <translation>Comptez le territoire de Noir. Seuls les points vides comptent.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
@@ -2486,14 +2469,174 @@ problèmes</translation>
         <translation>Noir joue. Tuez le groupe blanc marqué.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en shicho.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Noir joue. Faites vivre le groupe noir marqué&#xa0;: assurez-vous que ses deux yeux sont vrais.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Noir joue. Tuez le groupe blanc marqué&#xa0;: transformez l’un de ses yeux en faux œil.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée en geta.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Noir joue. Capturez les pierres blanches marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Noir joue. Capturez la pierre blanche marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Noir joue. Sauvez la pierre noire marquée.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Noir joue. Sauvez les pierres noires marquées.</translation>
     </message>
 </context>
 <context>

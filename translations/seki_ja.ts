@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>印の石の隣の空いた点を一つずつ詰めましょう。最後の一手で取れます。</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>ファイルではなくパイプ</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ファイルではなくデバイス</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ファイルではなくソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではない</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>シンボリックリンクの循環</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>リンク先のないシンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>すでに読んだフォルダ（シンボリックリンクの循環）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>%1 にフォルダを作れない：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>自分の問題にコピーできない</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：正方形の碁盤のみ対応しています</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]：碁盤の大きさは 2 から 19 まで</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目：%2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>配置を置く最初のノードに手がある</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 は打てない手：すでに石がある（%2 行目）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 は打てない手：自殺手（%2 行目）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 は打てない手：コウの取り返し（%2 行目）</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>打つ手がない</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>問題ではなく棋譜：配置がなく本譜が %1 手</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>正解の変化がない</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>最初のノードの後に石を配置している（%1 行目）</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>1 つのノードに黒と白の手がある（%1 行目）</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>%1 手より長い変化</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] は碁盤の点ではない（%3 行目）</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>ノードが %1 を超える</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>コレクションを保存できなかった</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトより大きい</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1：問題 %2：%3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>文字コード %1 が使えない</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>%1 バイト目が %2 の文字ではない</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>文字コード CA[%1] には対応していない</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>SGF ファイルではない：ゲームツリー %1 がない</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -299,10 +427,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>白が逃げて、ほかの白石につながります。</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>白が石を助けます。</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -431,6 +555,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>本物の眼がひとつだけになり、白は取られます。</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>白がその石を助けます。</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>白が伸びて、ダメが5つになります。</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1025,10 @@ problems</source>
         <source>Next problem</source>
         <translation>次の問題</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>問題を開いています…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1039,6 +1175,17 @@ problems</source>
         <translation>効果音</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki、初心者のための囲碁問題</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>プライバシー設定</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>ブログを読む</translation>
     </message>
@@ -1047,16 +1194,8 @@ problems</source>
         <translation>ほかのアプリ</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki、初心者のための囲碁問題</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>碁盤の座標</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>プライバシー設定</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1260,6 +1399,10 @@ problems</source>
         <source>Import</source>
         <translation>読み込む</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>練習、%1：%3問中%2問正解、一度目で正解 %4問</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1334,43 +1477,8 @@ problems</source>
         <translation>黒番です。白石をすべて取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -1512,16 +1620,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>黒番です。印の白石を切り離してください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1854,19 +1952,9 @@ problems</source>
         <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1877,11 +1965,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2019,33 +2102,8 @@ problems</source>
         <translation>黒が打てない点をタッチしてください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
@@ -2057,11 +2115,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2145,42 +2198,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>黒番です。印の白石をシチョウで取ってください。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
     <message>
@@ -2335,32 +2358,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>黒番です。印の白石をゲタで取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>黒番です。印の白石をゲタで取ってください。</translation>
     </message>
     <message>
@@ -2399,11 +2402,6 @@ problems</source>
         <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>黒番です。攻め合いに勝つのは印の黒石と印の白石のどちらですか？勝つほうをタッチしてください。</translation>
@@ -2427,16 +2425,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黒番です。印の白石を取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2469,11 +2457,6 @@ problems</source>
         <translation>黒の地を数えてください。数えるのは空いている点だけです。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黒番です。印の黒石を助けてください。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
@@ -2484,14 +2467,174 @@ problems</source>
         <translation>黒番です。印の白石を殺してください。</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黒番です。印の白石をシチョウで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>黒番です。二つの眼をどちらも本物の眼にして、印の黒石を生かしてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黒番です。白の眼を一つ欠け眼にして、印の白石を殺してください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黒番です。印の白石をゲタで取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>黒番です。印の白石をすべて取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>黒番です。印の白石を取ってください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黒番です。印の黒石を助けてください。</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>표시된 돌 옆의 빈 점을 하나씩 메우세요. 마지막 수로 따냅니다.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>파일이 아니라 파이프</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>파일이 아니라 장치</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>파일이 아니라 소켓</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아님</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>심볼릭 링크의 순환</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>가리키는 대상이 없는 심볼릭 링크</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>이미 읽은 폴더 (심볼릭 링크의 순환)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>%1에 폴더를 만들 수 없음: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>내 문제로 복사할 수 없음</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: 정사각형 바둑판만 지원합니다</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: 바둑판 크기는 2에서 19까지여야 합니다</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>배치를 놓는 첫 노드에 수가 있음</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1은(는) 둘 수 없는 수: 이미 돌이 있음 (%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1은(는) 둘 수 없는 수: 자살수 (%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1은(는) 둘 수 없는 수: 패를 바로 되따냄 (%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>둘 수가 없음</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>문제가 아니라 기보: 배치 없이 본선이 %1수</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>정답인 변화가 없음</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>첫 노드 뒤에 돌을 배치함 (%1번째 줄)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>한 노드에 흑의 수와 백의 수가 함께 있음 (%1번째 줄)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>%1수보다 긴 변화</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2]은(는) 바둑판의 점이 아님 (%3번째 줄)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>노드가 %1개를 넘음</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>모음을 저장하지 못함</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1바이트보다 큼</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: 문제 %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>인코딩 %1을(를) 쓸 수 없음</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>%1번째 바이트가 %2 텍스트가 아님</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>인코딩 CA[%1]은(는) 지원하지 않음</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>SGF 파일이 아님: 게임 트리 %1이(가) 없음</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -299,10 +427,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>백이 달아나서 다른 백돌과 이어집니다.</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>백이 돌들을 살립니다.</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -431,6 +555,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>진짜 집이 하나만 남아 백은 잡힙니다.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>백이 그 돌을 살립니다.</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>백이 뻗어서 활로가 다섯이 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1025,10 @@ problems</source>
         <source>Next problem</source>
         <translation>다음 문제</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>문제를 여는 중…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1039,6 +1175,17 @@ problems</source>
         <translation>효과음</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, 초보자를 위한 바둑 문제</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>개인정보 선택</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>블로그 읽기</translation>
     </message>
@@ -1047,16 +1194,8 @@ problems</source>
         <translation>다른 앱</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, 초보자를 위한 바둑 문제</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>바둑판 좌표</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>개인정보 선택</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1260,6 +1399,10 @@ problems</source>
         <source>Import</source>
         <translation>가져오기</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>연습, %1: %3문제 중 %2문제 풂, 첫 시도에 %4문제</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1334,43 +1477,8 @@ problems</source>
         <translation>흑선. 백돌들을 따내세요.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
     <message>
@@ -1512,16 +1620,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>흑선. 표시된 백돌들을 끊으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1854,19 +1952,9 @@ problems</source>
         <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1877,11 +1965,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2019,33 +2102,8 @@ problems</source>
         <translation>흑이 둘 수 없는 곳을 누르세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
     <message>
@@ -2057,11 +2115,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2145,42 +2198,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>흑선. 표시된 흑돌을 살리세요.</translation>
     </message>
     <message>
@@ -2335,32 +2358,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
     </message>
     <message>
@@ -2399,11 +2402,6 @@ problems</source>
         <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>흑선. 표시된 흑돌과 표시된 백돌 중 수상전에서 이기는 쪽은 어느 쪽일까요? 이기는 쪽을 누르세요.</translation>
@@ -2427,16 +2425,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>흑선. 표시된 백돌을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2469,11 +2457,6 @@ problems</source>
         <translation>흑의 집을 세어 보세요. 빈 곳만 셉니다.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
@@ -2484,14 +2467,174 @@ problems</source>
         <translation>흑선. 표시된 백돌을 잡으세요.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>흑선. 표시된 백돌들을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>흑선. 표시된 백돌을 축으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요. 두 집이 모두 진짜 집이 되게 하세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>흑선. 표시된 백돌을 잡으세요. 집 하나를 옥집으로 만드세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>흑선. 표시된 백돌들을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>흑선. 표시된 백돌을 장문으로 잡으세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>흑선. 표시된 백돌들을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>흑선. 표시된 백돌을 따내세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>흑선. 표시된 흑돌을 살리세요.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>흑선. 표시된 흑돌들을 살리세요.</translation>
     </message>
 </context>
 <context>

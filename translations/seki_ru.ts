@@ -174,6 +174,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>Займите пустые пункты рядом с отмеченным камнем: последний его захватывает.</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>канал, а не файл</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>цикл символических ссылок</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>символическая ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>папка уже прочитана (цикл символических ссылок)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>не удаётся создать папку в %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>не удаётся скопировать в ваши задачи</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]: поддерживаются только квадратные доски</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]: размер доски должен быть от 2 до 19</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>ход в первом узле, где задаётся позиция</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 запрещён: пункт занят (строка %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 запрещён: самоубийство (строка %2)</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 запрещён: немедленное взятие ко (строка %2)</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>нет ходов</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>запись партии, а не задача: нет расстановки, а главный вариант — %1 ходов</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>ни один вариант не верен</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>камни расставлены после первого узла (строка %1)</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>ход чёрных и ход белых в одном узле (строка %1)</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>вариант длиннее %1 ходов</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] — не пункт доски (строка %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>больше %1 узлов</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>не удалось сохранить сборник</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>больше %1 байт</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1: задача %2: %3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>кодировка %1 недоступна</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>байт %1 — не текст в %2</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>кодировка CA[%1] не поддерживается</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>не файл SGF: в нём нет дерева партии %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -299,10 +427,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>Белые убегают к своим камням.</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>Белые спасают камни.</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -431,6 +555,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>У белых остаётся один настоящий глаз, и чёрные их захватывают.</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>Белые спасают этот камень.</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>Белые вытягиваются, и у них пять дамэ.</translation>
     </message>
 </context>
 <context>
@@ -895,6 +1027,10 @@ problems</source>
         <source>Next problem</source>
         <translation>Следующая задача</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>Задача открывается…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1041,6 +1177,17 @@ problems</source>
         <translation>Звуковые эффекты</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki, задачи го для начинающих</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>Настройки конфиденциальности</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>Читать блог</translation>
     </message>
@@ -1049,16 +1196,8 @@ problems</source>
         <translation>Другие приложения</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki, задачи го для начинающих</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>Координаты доски</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>Настройки конфиденциальности</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1264,6 +1403,10 @@ problems</source>
         <source>Import</source>
         <translation>Импортировать</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>Практика, %1: решено %2 из %3, с первой попытки %4</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1338,43 +1481,8 @@ problems</source>
         <translation>Ход чёрных. Захватите белые камни.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
     <message>
@@ -1516,16 +1624,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>Ход чёрных. Разрежьте отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1858,19 +1956,9 @@ problems</source>
         <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1881,11 +1969,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2023,33 +2106,8 @@ problems</source>
         <translation>Коснитесь пункта, куда чёрным нельзя ходить.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
@@ -2061,11 +2119,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2149,42 +2202,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
     </message>
     <message>
@@ -2339,32 +2362,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
     </message>
     <message>
@@ -2403,11 +2406,6 @@ problems</source>
         <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>Ход чёрных. Кто выигрывает сэмэай — отмеченные чёрные камни или отмеченные белые? Коснитесь победителя.</translation>
@@ -2431,16 +2429,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2473,11 +2461,6 @@ problems</source>
         <translation>Посчитайте территорию чёрных. Считаются только пустые пункты.</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
@@ -2488,14 +2471,174 @@ problems</source>
         <translation>Ход чёрных. Убейте отмеченную белую группу.</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень в лестницу.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>Ход чёрных. Сделайте отмеченную чёрную группу живой: оба глаза должны быть настоящими.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>Ход чёрных. Убейте отмеченную белую группу: сделайте один из её глаз ложным.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>Ход чёрных. Поймайте отмеченные белые камни в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>Ход чёрных. Поймайте отмеченный белый камень в сеть.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>Ход чёрных. Захватите отмеченные белые камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>Ход чёрных. Захватите отмеченный белый камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>Ход чёрных. Спасите отмеченный чёрный камень.</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>Ход чёрных. Спасите отмеченные чёрные камни.</translation>
     </message>
 </context>
 <context>

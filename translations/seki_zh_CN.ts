@@ -172,6 +172,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>把标记的子旁边的空点一个个紧上；最后一手就吃掉它。</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>是管道，不是文件</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>符号链接形成循环</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>指向不存在目标的符号链接</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>已读过的文件夹（符号链接形成循环）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>无法在 %1 中创建文件夹：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>无法复制到我的习题中</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支持正方形棋盘</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]：棋盘大小必须在 2 到 19 之间</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>在摆放局面的第一个节点里有着法</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 不合规则：该点已有棋子（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 不合规则：自杀（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 不合规则：立即提回劫（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>没有可下的着法</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>是棋谱，不是题目：没有摆子，主线有 %1 手</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>没有正确的变化</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>在第一个节点之后摆放棋子（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>一个节点里同时有黑棋和白棋的着法（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>有一条变化超过 %1 手</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] 不是棋盘上的点（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>节点超过 %1 个</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>无法保存该合集</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1：第 %2 题：%3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>编码 %1 不可用</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>第 %1 个字节不是 %2 文本</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>不支持编码 CA[%1]</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>不是 SGF 文件：其中没有棋谱树 %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -297,10 +425,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>白棋逃出，和其他白子连在一起。</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>白棋救出了这些子。</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -429,6 +553,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>只剩一只真眼，白棋被提掉了。</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>白棋救出了这颗子。</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>白棋长出，有了五口气。</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1023,10 @@ problems</source>
         <source>Next problem</source>
         <translation>下一题</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>正在打开题目…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1037,6 +1173,17 @@ problems</source>
         <translation>音效</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki，围棋入门习题</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>隐私选项</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>阅读博客</translation>
     </message>
@@ -1045,16 +1192,8 @@ problems</source>
         <translation>更多应用</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki，围棋入门习题</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>棋盘坐标</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>隐私选项</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1258,6 +1397,10 @@ problems</source>
         <source>Import</source>
         <translation>导入</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>练习，%1：%3题中已解%2题，第一次就答对%4题</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1332,43 +1475,8 @@ problems</source>
         <translation>黑先。吃掉这些白子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>黑先。救出这些标记的黑子。</translation>
     </message>
     <message>
@@ -1510,16 +1618,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>黑先。把标记的白子切断。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>黑先。用征子吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>黑先。用征子吃掉标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1852,19 +1950,9 @@ problems</source>
         <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1875,11 +1963,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2017,33 +2100,8 @@ problems</source>
         <translation>点击黑棋不能下的点。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
@@ -2055,11 +2113,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2143,42 +2196,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黑先。用征子吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>黑先。用征子吃掉这些标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黑先。用征子吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>黑先。救出这些标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>黑先。救出标记的黑子。</translation>
     </message>
     <message>
@@ -2333,32 +2356,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>黑先。用枷吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黑先。用枷吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>黑先。用枷吃掉标记的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>黑先。用枷吃掉这些标记的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>黑先。用枷吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>黑先。用枷吃掉标记的白子。</translation>
     </message>
     <message>
@@ -2397,11 +2400,6 @@ problems</source>
         <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>黑先。标记的黑子和标记的白子，哪一方赢得对杀？请点击获胜的一方。</translation>
@@ -2425,16 +2423,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2467,11 +2455,6 @@ problems</source>
         <translation>数一数黑棋围了多少目。只数空着的点。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出标记的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
@@ -2482,14 +2465,174 @@ problems</source>
         <translation>黑先。杀死标记的白棋。</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>黑先。用枷吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>黑先。用枷吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>黑先。做活标记的黑棋：确保两只眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黑先。杀死标记的白棋：把它的一只眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>黑先。用枷吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黑先。用枷吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>黑先。吃掉这些标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>黑先。吃掉标记的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黑先。救出标记的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出这些标记的黑子。</translation>
     </message>
 </context>
 <context>

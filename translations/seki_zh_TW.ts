@@ -172,6 +172,134 @@
         <source>Fill each empty point next to the marked stone; the last one captures it.</source>
         <translation>把標記的子旁邊的空點一個個緊上；最後一手就吃掉它。</translation>
     </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>是管道，不是檔案</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>是裝置，不是檔案</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>是通訊端，不是檔案</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>a cycle of symbolic links</source>
+        <translation>符號連結形成循環</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing</source>
+        <translation>指向不存在目標的符號連結</translation>
+    </message>
+    <message>
+        <source>a folder seen before (a cycle of symbolic links)</source>
+        <translation>已讀過的資料夾（符號連結形成循環）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <translation>無法在 %1 中建立資料夾：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy it into the library</source>
+        <translation>無法複製到我的習題中</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: only square boards are supported</source>
+        <translation>SZ[%1]：只支援正方形棋盤</translation>
+    </message>
+    <message>
+        <source>SZ[%1]: the board size must be 2 to 19</source>
+        <translation>SZ[%1]：棋盤大小必須在 2 到 19 之間</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a move in the first node, where the position is set up</source>
+        <translation>在擺放局面的第一個節點裡有著法</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: occupied (line %2)</source>
+        <translation>%1 不合規則：該點已有棋子（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: suicide (line %2)</source>
+        <translation>%1 不合規則：自殺（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>%1 is illegal: a ko retake (line %2)</source>
+        <translation>%1 不合規則：立即提回劫（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>no moves to play</source>
+        <translation>沒有可下的著法</translation>
+    </message>
+    <message>
+        <source>a game record, not a problem: no setup and a main line of %1 moves</source>
+        <translation>是棋譜，不是題目：沒有擺子，主線有 %1 手</translation>
+    </message>
+    <message>
+        <source>no line of the tree is right</source>
+        <translation>沒有正確的變化</translation>
+    </message>
+    <message>
+        <source>stones set up after the first node (line %1)</source>
+        <translation>在第一個節點之後擺放棋子（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a black and a white move in one node (line %1)</source>
+        <translation>一個節點裡同時有黑棋和白棋的著法（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>a line deeper than %1 moves</source>
+        <translation>有一條變化超過 %1 手</translation>
+    </message>
+    <message>
+        <source>%1[%2] is not a point of the board (line %3)</source>
+        <translation>%1[%2] 不是棋盤上的點（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>more than %1 nodes</source>
+        <translation>節點超過 %1 個</translation>
+    </message>
+    <message>
+        <source>the store did not take the collection</source>
+        <translation>無法儲存該合集</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: problem %2: %3</source>
+        <translation>%1：第 %2 題：%3</translation>
+    </message>
+    <message>
+        <source>the encoding %1 is not available</source>
+        <translation>編碼 %1 無法使用</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2 text</source>
+        <translation>第 %1 個位元組不是 %2 文字</translation>
+    </message>
+    <message>
+        <source>the encoding CA[%1] is not supported</source>
+        <translation>不支援編碼 CA[%1]</translation>
+    </message>
+    <message>
+        <source>not an SGF file: no game tree %1 in it</source>
+        <translation>不是 SGF 檔案：其中沒有棋譜樹 %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -297,10 +425,6 @@
     <message>
         <source>White runs to its other stones.</source>
         <translation>白棋逃出，和其他白子連在一起。</translation>
-    </message>
-    <message>
-        <source>White saves the stones.</source>
-        <translation>白棋救出了這些子。</translation>
     </message>
     <message>
         <source>White takes a liberty and wins the race.</source>
@@ -429,6 +553,14 @@
     <message>
         <source>With one real eye left, White is captured.</source>
         <translation>只剩一隻真眼，白棋被提掉了。</translation>
+    </message>
+    <message>
+        <source>White saves the stone.</source>
+        <translation>白棋救出了這顆子。</translation>
+    </message>
+    <message>
+        <source>White extends and has five liberties.</source>
+        <translation>白棋長出，有了五口氣。</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1023,10 @@ problems</source>
         <source>Next problem</source>
         <translation>下一題</translation>
     </message>
+    <message>
+        <source>Opening the problem…</source>
+        <translation>正在開啟題目…</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScreen</name>
@@ -1037,6 +1173,17 @@ problems</source>
         <translation>音效</translation>
     </message>
     <message>
+        <source>Seki, Go problems for beginners</source>
+        <translation>Seki，圍棋入門習題</translation>
+    </message>
+    <message>
+        <source>Privacy choices</source>
+        <translation>隱私權選項</translation>
+    </message>
+</context>
+<context>
+    <name>MainBelowTheFold</name>
+    <message>
         <source>Read the blog</source>
         <translation>閱讀部落格</translation>
     </message>
@@ -1045,16 +1192,8 @@ problems</source>
         <translation>更多應用程式</translation>
     </message>
     <message>
-        <source>Seki, Go problems for beginners</source>
-        <translation>Seki，圍棋入門習題</translation>
-    </message>
-    <message>
         <source>Board coordinates</source>
         <translation>棋盤座標</translation>
-    </message>
-    <message>
-        <source>Privacy choices</source>
-        <translation>隱私權選項</translation>
     </message>
     <message>
         <source>Review missed problems</source>
@@ -1258,6 +1397,10 @@ problems</source>
         <source>Import</source>
         <translation>匯入</translation>
     </message>
+    <message>
+        <source>Practice, %1: %2 of %3 solved, %4 at the first try</source>
+        <translation>練習，%1：%3題中已解%2題，第一次就答對%4題</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1332,43 +1475,8 @@ problems</source>
         <translation>黑先。吃掉這些白子。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAA</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAB</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stones.</source>
         <comment>BAC</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAE</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAI</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAJ</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAK</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAL</comment>
         <translation>黑先。救出這些標記的黑子。</translation>
     </message>
     <message>
@@ -1510,16 +1618,6 @@ problems</source>
         <source>Black to play. Cut the marked white stones apart.</source>
         <comment>EAN</comment>
         <translation>黑先。把標記的白子切斷。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAA</comment>
-        <translation>黑先。用征子吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAB</comment>
-        <translation>黑先。用征子吃掉標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
@@ -1852,19 +1950,9 @@ problems</source>
         <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
     </message>
     <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAD</comment>
-        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
         <comment>NAE</comment>
         <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
-        <comment>NAF</comment>
-        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
     </message>
     <message>
         <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
@@ -1875,11 +1963,6 @@ problems</source>
         <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
         <comment>NAH</comment>
         <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
-    </message>
-    <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAI</comment>
-        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
     </message>
     <message>
         <source>Count the liberties of the marked black stones and of the marked white stones.</source>
@@ -2017,33 +2100,8 @@ problems</source>
         <translation>點選黑棋不能下的點。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAA</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAB</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAC</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>RAD</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stone.</source>
-        <comment>RAE</comment>
-        <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAF</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
@@ -2055,11 +2113,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAI</comment>
         <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAK</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stone.</source>
@@ -2143,42 +2196,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones in a ladder.</source>
-        <comment>GAE</comment>
-        <translation>黑先。用征子吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones in a ladder.</source>
         <comment>GAJ</comment>
         <translation>黑先。用征子吃掉這些標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Capture the marked white stone in a ladder.</source>
-        <comment>GAG</comment>
-        <translation>黑先。用征子吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAD</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Save the marked black stone.</source>
         <comment>BAF</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stones.</source>
-        <comment>BAG</comment>
-        <translation>黑先。救出這些標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAH</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAN</comment>
         <translation>黑先。救出標記的黑子。</translation>
     </message>
     <message>
@@ -2333,32 +2356,12 @@ problems</source>
     </message>
     <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAC</comment>
-        <translation>黑先。用枷吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAD</comment>
-        <translation>黑先。用枷吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAE</comment>
         <translation>黑先。用枷吃掉標記的白子。</translation>
     </message>
     <message>
-        <source>Black to play. Catch the marked white stones in a net.</source>
-        <comment>HAF</comment>
-        <translation>黑先。用枷吃掉這些標記的白子。</translation>
-    </message>
-    <message>
         <source>Black to play. Catch the marked white stone in a net.</source>
         <comment>HAG</comment>
-        <translation>黑先。用枷吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Catch the marked white stone in a net.</source>
-        <comment>HAH</comment>
         <translation>黑先。用枷吃掉標記的白子。</translation>
     </message>
     <message>
@@ -2397,11 +2400,6 @@ problems</source>
         <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
     </message>
     <message>
-        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
-        <comment>NAJ</comment>
-        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
-    </message>
-    <message>
         <source>Black to play. Which wins the race, the marked black stones or the marked white stones? Touch the winner.</source>
         <comment>PAA</comment>
         <translation>黑先。標記的黑子和標記的白子，哪一方贏得對殺？請點選獲勝的一方。</translation>
@@ -2425,16 +2423,6 @@ problems</source>
         <source>Black to play. Capture the marked white stone.</source>
         <comment>RAJ</comment>
         <translation>黑先。吃掉標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAL</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
-    </message>
-    <message>
-        <source>Black to play. Capture the marked white stones.</source>
-        <comment>RAM</comment>
-        <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Count Black’s territory. Only empty points count.</source>
@@ -2467,11 +2455,6 @@ problems</source>
         <translation>數一數黑棋圍了多少目。只數空著的點。</translation>
     </message>
     <message>
-        <source>Black to play. Save the marked black stone.</source>
-        <comment>BAM</comment>
-        <translation>黑先。救出標記的黑子。</translation>
-    </message>
-    <message>
         <source>Black to play. Capture the marked white stones.</source>
         <comment>OAK</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
@@ -2482,14 +2465,174 @@ problems</source>
         <translation>黑先。殺死標記的白棋。</translation>
     </message>
     <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAA</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAB</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAE</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAK</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAM</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAN</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAC</comment>
+        <comment>GAA</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
     </message>
     <message>
         <source>Black to play. Capture the marked white stones.</source>
-        <comment>GAI</comment>
+        <comment>GAB</comment>
         <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAC</comment>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAE</comment>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones in a ladder.</source>
+        <comment>GAG</comment>
+        <translation>黑先。用征子吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone in a ladder.</source>
+        <comment>GAI</comment>
+        <translation>黑先。用征子吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAF</comment>
+        <translation>黑先。用枷吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAH</comment>
+        <translation>黑先。用枷吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAD</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Make the marked black group live: make sure both eyes are real.</source>
+        <comment>NAF</comment>
+        <translation>黑先。做活標記的黑棋：確保兩隻眼都是真眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAI</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Kill the marked white group: make one of its eyes false.</source>
+        <comment>NAJ</comment>
+        <translation>黑先。殺死標記的白棋：把它的一隻眼破成假眼。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAC</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAF</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAK</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAL</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAM</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stones in a net.</source>
+        <comment>HAC</comment>
+        <translation>黑先。用枷吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Catch the marked white stone in a net.</source>
+        <comment>HAD</comment>
+        <translation>黑先。用枷吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAA</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stones.</source>
+        <comment>RAB</comment>
+        <translation>黑先。吃掉這些標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Capture the marked white stone.</source>
+        <comment>RAE</comment>
+        <translation>黑先。吃掉標記的白子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAD</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAG</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAH</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAI</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stone.</source>
+        <comment>BAJ</comment>
+        <translation>黑先。救出標記的黑子。</translation>
+    </message>
+    <message>
+        <source>Black to play. Save the marked black stones.</source>
+        <comment>BAL</comment>
+        <translation>黑先。救出這些標記的黑子。</translation>
     </message>
 </context>
 <context>

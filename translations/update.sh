@@ -17,4 +17,4 @@ bins=$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)
 cmake --build "$build" --target data_texts >/dev/null
 "$bins/lupdate" -silent -locations none -no-obsolete -source-language en \
   -tr-function-alias QT_TRANSLATE_NOOP+=SEKI_TEXT -extensions qml,js,cpp,h \
-  layouts Assets/Script "$build/translations/data_texts.cpp" -ts "${catalogues[@]}"
+  layouts Assets/Script library "$build/translations/data_texts.cpp" -ts "${catalogues[@]}"

@@ -302,6 +302,7 @@ TREES = {
         ("panel", "Your progress"),
         ("label", "Days in a row with a problem solved: 0"),
         ("label", f"Chapter A, Capture: 0 of {len(CHAPTERS['A'])} solved, 0 at the first try"),
+        ("label", r"Practice, Capture: 0 of \d+ solved, 0 at the first try"),
         ("label", r".+: 0 solved"),
         ("push button", "Export progress"),
         ("push button", "Import progress"),

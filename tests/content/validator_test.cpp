@@ -181,28 +181,35 @@ TEST(ProblemFolder, ListsMissingAndExtraFiles) {
 }
 
 TEST(ProblemFolder, FindsAShapeTurnedAndWithColoursSwapped) {
-    // MAA is LAA with the colours swapped; the valid examples are all different.
+    // MAA is LAA with the colours swapped; RAA is HAA around the answer, with one more stone
+    // four lines from it (and near the marked stone); the valid examples are all different.
     const auto paths = [](const std::string& folder) {
         const FolderListing listing = ListFolder(Fixture(folder));
         return listing.files;
     };
     const auto repeats = CheckNoShapeTwice(paths("shape-twice"));
-    ASSERT_EQ(repeats.size(), 1u);
+    ASSERT_EQ(repeats.size(), 2u);
     EXPECT_EQ(repeats[0].Line(),
               "MAA: no-shape-twice: the stones within three lines of the answer repeat LAA's "
+              "(turned, mirrored or with colours swapped)");
+    EXPECT_EQ(repeats[1].Line(),
+              "RAA: no-shape-twice: the stones within three lines of the answer repeat HAA's "
               "(turned, mirrored or with colours swapped)");
     EXPECT_TRUE(CheckNoShapeTwice(paths("valid")).empty());
 }
 
 TEST(ProblemFolder, WantsEachChapterEasiestFirstAndMostlyAChoice) {
-    // BAA makes the pupil choose between three points; BAB after it offers only its liberty; in
-    // NAA the shown area leaves one point open, so there is nothing to choose.
+    // BAA makes the pupil choose between three points; BAB after it offers only its liberty; HAB
+    // asks as much as HAA but proves its answer in fewer moves, so it comes too late; in NAA the
+    // shown area leaves one point open, so there is nothing to choose.
     const auto lines = CheckCourseOrder(ListFolder(Fixture("course-order")).files);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].Line(), "NAA: pupil-chooses: only 1 point of the shown area is open to Black: no choice");
     EXPECT_EQ(lines[1].Line(), "BAB: easiest-first: offers 1 plausible point, fewer than BAA before it (3)");
     EXPECT_EQ(lines[2].Line(), "B: pupil-chooses: only 1 of 2 problems offer two or more plausible points");
-    EXPECT_EQ(lines[3].Line(), "N: pupil-chooses: only 0 of 1 problems offer two or more plausible points");
+    EXPECT_EQ(lines[3].Line(),
+              "HAB: easiest-first: its proving line of 1 move is shorter than HAA's before it (5 moves)");
+    EXPECT_EQ(lines[4].Line(), "N: pupil-chooses: only 0 of 1 problems offer two or more plausible points");
 }
 
 TEST(Gtp, VerticesSkipTheLetterIAndCountRowsFromTheBottom) {

@@ -2,7 +2,8 @@
 // window opens at scale 1 and 2, its size and place kept over a restart and
 // brought back from off the screens, the keys of the grids and the screens,
 // the dark look from the desktop portal (seki_test_portal) and from Main's
-// setting, live; pictures of the dark look at two sizes for a look by eye.
+// setting, live; the whole 19x19 board's room in the smallest window;
+// pictures of the dark look at two sizes for a look by eye.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "app/window_place.h"
 #include "platform/memory/in_memory_engine.h"
 #include "platform/sqlite_preference_store.h"
+#include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
@@ -320,6 +322,22 @@ TEST(Desktop, TheOtherAppsLinksSayTheyAreForAndroidOnlyOffAndroid) {
     }
 }
 
+TEST(Desktop, EveryNineteenByNineteenProblemIsFourteenPixelsAPointInTheSmallestWindow) {
+    DataFolder folder;
+    OnDesktop x(folder);
+    x.Start("Main");
+    x.app.Resize(320, 480);
+    ASSERT_EQ(x.app.engine().window()->size(), QSize(320, 480));
+    int problems = 0;
+    for (const std::string& name : AllProblemNames()) {
+        if (LayoutOf(name).size != 19) continue;
+        x.app.Open(name);
+        EXPECT_GE(x.app.Item("Board")->property("shownCell").toDouble(), 14.0) << name;
+        ++problems;
+    }
+    EXPECT_GT(problems, 0);
+}
+
 TEST(Desktop, F11TurnsFullScreenOnAndOff) {
     DataFolder folder;
     OnDesktop x(folder);
@@ -351,8 +369,11 @@ TEST(Desktop, TheBannersStripIsKeptOnlyUnderMain) {
 // Waits for the test portal to say it is on the bus; it ends with the test.
 class TestPortal {
 public:
-    explicit TestPortal(int scheme) {
-        process_.start(QStringLiteral(SEKI_TEST_PORTAL), {QString::number(scheme)});
+    enum class Answers { AtOnce, Held };
+    explicit TestPortal(int scheme, Answers answers = Answers::AtOnce) {
+        QStringList arguments = {QString::number(scheme)};
+        if (answers == Answers::Held) arguments << "held";
+        process_.start(QStringLiteral(SEKI_TEST_PORTAL), arguments);
         ready_ =
             QTest::qWaitFor([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 5000) &&
             process_.readLine().trimmed() == "ready";
@@ -363,6 +384,8 @@ public:
     }
     bool ready() const { return ready_; }
     void Set(int scheme) { process_.write(QByteArray::number(scheme) + "\n"); }
+    // Gives the answers held back so far.
+    void Answer() { process_.write("answer\n"); }
 
 private:
     QProcess process_;
@@ -379,7 +402,7 @@ TEST(Desktop, TheDarkLookFollowsTheDesktopLiveUntilMainsSettingChoosesOne) {
     {
         OnDesktop x(folder);
         x.Start("Main");
-        EXPECT_EQ(x.Paper(), kDarkPaper) << "the desktop prefers dark";
+        EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kDarkPaper; })) << "the desktop prefers dark";
         portal.Set(2);
         EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kLightPaper; })) << "then light, live";
         portal.Set(0);
@@ -402,8 +425,26 @@ TEST(Desktop, TheDarkLookFollowsTheDesktopLiveUntilMainsSettingChoosesOne) {
     EXPECT_EQ(again.Paper(), kLightPaper);
 }
 
-// Pictures of Main and a problem in the dark look, at the smallest window
-// and a large one, for a look by eye (build/tests/desktop/*.png).
+// A portal slow to answer holds nothing up: the first window ever shows in
+// the light look and turns dark when the answer comes; later starts show the
+// look the desktop last asked for, so that a dark desktop sees no light flash.
+TEST(Desktop, TheFirstFrameDoesNotWaitForThePortal) {
+    DataFolder folder;
+    for (const bool first_start : {true, false}) {
+        SCOPED_TRACE(first_start ? "first start" : "next start");
+        TestPortal portal(1, TestPortal::Answers::Held);
+        ASSERT_TRUE(portal.ready());
+        OnDesktop x(folder);
+        x.Start("Main");
+        EXPECT_EQ(x.Paper(), first_start ? kLightPaper : kDarkPaper) << "shown before the portal answers";
+        portal.Answer();
+        EXPECT_TRUE(x.app.WaitFor([&] { return x.Paper() == kDarkPaper; })) << "the answer, once it comes";
+    }
+}
+
+// Pictures of Main, a problem, the library, a lesson and the progress in
+// the dark look, at the smallest window and one lying down, for a look by
+// eye (build/tests/desktop/*.png).
 TEST(Desktop, PicturesOfTheDarkLook) {
     DataFolder folder;
     OnDesktop x(folder);
@@ -412,10 +453,12 @@ TEST(Desktop, PicturesOfTheDarkLook) {
     const QString out = QStringLiteral(SEKI_BINARY_DIR "/tests/desktop/");
     for (const QSize size : {QSize(320, 480), QSize(800, 480)}) {
         x.app.Resize(size.width(), size.height());
-        for (const char* screen : {"Main", "RAN"}) {
+        for (const char* screen : {"Main", "RAN", "Library", "Lesson A", "Progress", "Review"}) {
             x.app.Open(screen);
-            const QString file =
-                out + QStringLiteral("dark-%1-%2x%3.png").arg(screen).arg(size.width()).arg(size.height());
+            const QString file = out + QStringLiteral("dark-%1-%2x%3.png")
+                                           .arg(QString(screen).replace(' ', '-'))
+                                           .arg(size.width())
+                                           .arg(size.height());
             EXPECT_TRUE(x.app.Grab().save(file)) << file.toStdString();
         }
     }

@@ -2,9 +2,13 @@
 // tests: it answers org.freedesktop.appearance color-scheme with the number
 // it was started with, and each number it then reads on a line of its
 // standard input becomes the new value, announced with SettingChanged.
+// Started with "held" after the number, it answers a Read only once it reads
+// the line "answer", as a portal slow to start would.
 // "ready" on standard output once it is on the bus.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
 #include <QSocketNotifier>
@@ -18,35 +22,50 @@ namespace {
 const QString kSpace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
 
-class Settings : public QObject {
+class Settings : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
-    explicit Settings(uint scheme) : scheme_(scheme) {}
+    Settings(uint scheme, bool held) : scheme_(scheme), held_(held) {}
     void Set(uint scheme) {
         scheme_ = scheme;
         emit SettingChanged(kSpace, kKey, QDBusVariant(scheme_));
     }
+    // Answers the Reads held so far, and every later one at once.
+    void Answer() {
+        held_ = false;
+        for (const QDBusMessage& call : waiting_)
+            QDBusConnection::sessionBus().send(call.createReply(QVariant::fromValue(Value())));
+        waiting_.clear();
+    }
 
 public slots:
-    // As the portal answers Read: the value in one more variant.
     Q_SCRIPTABLE QDBusVariant Read(const QString& space, const QString& key) {
         if (space != kSpace || key != kKey) return QDBusVariant(QVariant());
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme_)));
+        if (held_) {
+            setDelayedReply(true);
+            waiting_ << message();
+        }
+        return Value();
     }
 
 signals:
     Q_SCRIPTABLE void SettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
 
 private:
+    // As the portal answers Read: the value in one more variant.
+    QDBusVariant Value() const { return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme_))); }
+
     uint scheme_;
+    bool held_;
+    QList<QDBusMessage> waiting_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Settings settings(argc > 1 ? QString(argv[1]).toUInt() : 0);
+    Settings settings(argc > 1 ? QString(argv[1]).toUInt() : 0, argc > 2 && QString(argv[2]) == "held");
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
                             QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals) ||
@@ -61,7 +80,10 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
             return;
         }
-        settings.Set(QString::fromStdString(line).toUInt());
+        if (line == "answer")
+            settings.Answer();
+        else
+            settings.Set(QString::fromStdString(line).toUInt());
     });
     std::cout << "ready" << std::endl;
     return app.exec();

@@ -15,6 +15,7 @@ TEST(WindowPlace, TheFirstWindowIsPhoneShapedWhereThereIsRoomAndFitsTheScreenWhe
         {{0, 0, 1280, 720}, {373, 664}},   // a little low: shrunk, its proportions kept
         {{0, 0, 640, 360}, {540, 304}},    // 1280x720 at scale 2: too low to stand, so lying down
         {{0, 28, 1366, 740}, {384, 684}},  // below a panel
+        {{0, 0, 320, 480}, {288, 424}},    // a phone's screen: standing, as large as the window may be there
     };
     for (const Case& c : cases) {
         const QRect window = FirstWindow(c.available);
@@ -22,7 +23,8 @@ TEST(WindowPlace, TheFirstWindowIsPhoneShapedWhereThereIsRoomAndFitsTheScreenWhe
         EXPECT_TRUE(c.available.contains(window.adjusted(0, 0, 0, 40))) << "its title bar on the screen too";
         EXPECT_LE(std::abs(window.center().x() - c.available.center().x()), 1);
         EXPECT_TRUE(SmallestWindow(c.available).width() <= window.width() &&
-                    SmallestWindow(c.available).height() <= window.height());
+                    SmallestWindow(c.available).height() <= window.height())
+            << "no smaller than the window may be";
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/screen_names.h"
 #include "app/languages.h"
+#include "app/library_shelf.h"
+#include "app/practice_sets.h"
 #include "tests/qt_screens/problem_files.h"
 #include "tests/qt_support/window_app.h"
 
@@ -354,14 +358,18 @@ TEST_P(EveryLanguage, FitsEveryChaptersHintInTheSmallestWindow) {
 }
 
 // Every lesson, its line at its end so that why it ends shows too, from the smallest window to a
-// large one: its texts whole and apart, and room left for a board a learner can read.
+// large one, standing and lying down (1280x720 at scale 2, 800x480): its texts whole and apart,
+// and room left for a board a learner can read.
 TEST_P(EveryLanguage, ShowsEveryLessonWholeWithItsBoardFromTheSmallestWindowToALargeOne) {
     WindowApp app(WindowApp::Setup().Speaking(GetParam()));
     app.Start("Main");
+    app.engine().window()->setMinimumSize(QSize(200, 200));
+    std::vector<QSize> sizes(std::begin(kSizes), std::end(kSizes));
+    sizes.insert(sizes.end(), {QSize(540, 304), QSize(800, 480)});
     for (const auto& chapter : Chapters()) {
         app.Open(LessonScreenName(chapter.letter));
         QObject* lesson = app.Item("Board")->property("model").value<QObject*>();
-        for (QSize size : kSizes) {
+        for (QSize size : sizes) {
             SCOPED_TRACE(LessonScreenName(chapter.letter) + " at " + std::to_string(size.width()) + "x" +
                          std::to_string(size.height()));
             app.Resize(size.width(), size.height());
@@ -398,6 +406,68 @@ TEST_P(EveryLanguage, SpeaksItInTheBehavioursTextsTitlesAndQuestions) {
         else
             EXPECT_NE(shown, written);
     }
+}
+
+// The practice sets ask and answer in the course's own words, so that every question and every
+// comment of their trees reads in the app's language: a set whose words the course lacks fails here.
+TEST_P(EveryLanguage, SpeaksItInThePracticeSetsQuestionsAndComments) {
+    const bool english = GetParam() == "en";
+    WindowApp app(WindowApp::Setup().Speaking(GetParam()));
+    PracticeSets practice;
+    ASSERT_FALSE(practice.Sets().empty());
+    for (const auto& set : practice.Sets())
+        for (const auto& problem : set.problems) {
+            const auto question = PracticeSets::Question(problem);
+            ASSERT_TRUE(question) << problem.name << ": " << problem.question;
+            EXPECT_EQ(question->toStdString() == problem.question, english) << problem.name;
+            for (const auto& node : problem.nodes) {
+                const std::string shown = PracticeSets::Comment(problem, node.comment).toStdString();
+                if (shown.empty()) continue;  // RIGHT, or no comment
+                EXPECT_EQ(shown == node.comment.substr(node.comment.starts_with("WRONG: ") ? 7 : 0), english)
+                    << problem.name << ": " << node.comment;
+            }
+        }
+}
+
+// What the learner of a practice problem reads in German: the question, and a wrong move's reason
+// without the file's marker.
+TEST(Languages, APracticeProblemSpeaksTheCoursesGerman) {
+    DataFolder folder;
+    WindowApp::Setup setup;
+    setup.data_folder = folder.path();
+    WindowApp app(setup.Speaking("de"));
+    app.user_settings().Write("line_pace_ms", "0");
+    const PracticeSets practice;
+    const library::LibraryProblem& capture = practice.Sets().front().problems.front();
+    app.Start(capture.id);
+    EXPECT_EQ(app.Text("Question"), "Schwarz ist am Zug. Schlage den weißen Stein.");
+    app.TouchPoint({3, 5});  // df: "WRONG: White captures a stone."
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Wrong message"); }));
+    EXPECT_EQ(app.Text("Comment"), "Weiß schlägt einen Stein.");
+}
+
+// Why the library left a file's problem out reads in the app's language on its screen, markers
+// and all; the log keeps the English line.
+TEST(Languages, TheLibrarySaysWhyAProblemWasLeftOutInTheAppsLanguage) {
+    DataFolder folder;
+    WindowApp::Setup setup;
+    setup.data_folder = folder.path();
+    WindowApp app(setup.Speaking("fr"));
+    const std::filesystem::path bad = folder.path() / "bad.sgf";
+    std::ofstream(bad) << "(;SZ[9]AB[aa])(;SZ[9]AB[aa](;B[aa]C[RIGHT]))";
+    app.Start("Library");
+    LibraryShelf& shelf = app.engine().library();
+    shelf.AddPaths({QString::fromStdString(bad.string())});
+    ASSERT_TRUE(app.WaitFor([&] { return !shelf.busy(); }));
+    EXPECT_EQ(shelf.lastSkipped(),
+              QStringList({QString::fromStdString(bad.string() + "\u00a0: problème 1\u00a0: aucun coup à jouer"),
+                           QString::fromStdString(bad.string() +
+                                                  "\u00a0: problème 2\u00a0: B[aa] est illégal\u00a0: le point est "
+                                                  "occupé (ligne 1)")}));
+    const auto errors = app.log().Errors();
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "Problem skipped: " + bad.string() + ": problem 1: no moves to play"),
+        errors.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, ::testing::ValuesIn(Codes().begin(), Codes().end()), [](const auto& info) {

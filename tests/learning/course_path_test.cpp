@@ -4,7 +4,9 @@
 #include "Assets/Script/catalogue/screen_names.h"
 #include "Assets/Script/learning/chapter_end.h"
 #include "Assets/Script/learning/course_path.h"
+#include "Assets/Script/learning/visit_record.h"
 #include "tests/support/chapter_facts.h"
+#include "tests/support/fake_shelf.h"
 #include "tests/support/test_app.h"
 
 namespace seki::testing {
@@ -47,6 +49,29 @@ TEST_F(ContinueTest, OpensTheNextUnsolvedAfterTheLastWorkedOn) {
     app_.Run("ContinueEntry", "Continue");
     app_.Frame();
     EXPECT_EQ(app_.director().CurrentName(), "GAA");
+}
+
+// After a practice or library problem, Continue goes on in its set while the set has an unsolved
+// one; once it has none, or after a problem of no set (its collection removed), on in the course.
+TEST_F(ContinueTest, GoesOnInThePracticeSetWorkedOnLast) {
+    const std::string practice = "sgf:00000000000000aa";
+    const std::string removed = "sgf:00000000000000bb";
+    FakeShelf shelf;
+    shelf.next[practice] = {"sgf:00000000000000cc", "Practice · Capture", 2};
+    app_.learning().shelf = &shelf;
+    app_.DefineScreen("sgf:00000000000000cc", {});
+    Work("AAC", true);
+    VisitRecord(practice, &app_.learning()).Touch(true, true);
+    EXPECT_EQ(Shown(), "Continue: Practice · Capture, problem 2");
+    app_.Run("ContinueEntry", "Continue");
+    app_.Frame();
+    EXPECT_EQ(app_.director().CurrentName(), "sgf:00000000000000cc");
+
+    shelf.next.clear();  // every problem of the set solved
+    EXPECT_EQ(Shown(), "Continue: Capture, problem 4");
+    app_.clock().AdvanceDays(0.01);
+    VisitRecord(removed, &app_.learning()).Touch(false, false);
+    EXPECT_EQ(Shown(), "Continue: Capture, problem 4");
 }
 
 TEST_F(ContinueTest, ComesRoundToTheStartAndGoesWhenAllIsSolved) {

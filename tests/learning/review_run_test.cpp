@@ -3,6 +3,8 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "Assets/Script/catalogue/screen_names.h"
 #include "Assets/Script/learning/review_schedule.h"
+#include "Assets/Script/learning/visit_record.h"
+#include "tests/support/fake_shelf.h"
 #include "tests/support/test_app.h"
 
 namespace seki::testing {
@@ -64,6 +66,32 @@ TEST_F(ReviewRunTest, RunsThroughTheDueOnesLongestDueFirstAndSumsUp) {
     EXPECT_EQ(Entry(), "");
     app_.clock().AdvanceDays(0.3);
     EXPECT_EQ(Entry(), "Review: 1 due");
+}
+
+// Library and practice problems come back as the course's do, after the course's due at the same
+// time; one whose collection was removed is neither counted nor opened, and keeps its box.
+TEST_F(ReviewRunTest, LibraryProblemsComeBackInTheRunAndARemovedOneIsLeftOut) {
+    const std::string practice = "sgf:00000000000000aa";
+    const std::string removed = "sgf:00000000000000bb";
+    FakeShelf shelf;
+    shelf.held = {practice};
+    app_.learning().shelf = &shelf;
+    app_.DefineScreen(LibraryReviewScreenName(practice), {});
+    for (const std::string& id : {practice, removed}) VisitRecord(id, &app_.learning()).Touch(false, false);
+    Miss("AAA");
+    app_.clock().AdvanceDays(1);
+    EXPECT_EQ(Entry(), "Review: 2 due");
+
+    app_.Run("ReviewEntry", "Review");
+    EXPECT_EQ(Next(), "Review AAA");
+    app_.director().LoadScene(kReviewScreen);
+    EXPECT_EQ(Next(), LibraryReviewScreenName(practice));
+    VisitRecord(practice, &app_.learning()).Touch(true, true);  // the library screen's solve
+    app_.director().LoadScene(kReviewScreen);
+    EXPECT_EQ(Next(), kReviewScreen);
+    EXPECT_EQ(app_.Object("ReviewSummary.Summary").text(), "Review done: 1 of 2 right at the first touch");
+    EXPECT_EQ(app_.history().BoxOf(practice)->box, 2);
+    EXPECT_EQ(app_.history().BoxOf(removed)->box, 1);
 }
 
 TEST_F(ReviewRunTest, TurnedOffTheEntryGoesAtOnce) {

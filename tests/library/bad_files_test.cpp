@@ -19,9 +19,9 @@ namespace {
 
 std::string Skipped(const std::string& text) {
     const FileOutcome outcome = ReadProblemText(text, "bad.sgf");
-    if (!outcome.skipped.empty()) return outcome.skipped;
+    if (!outcome.skipped.empty()) return outcome.skipped.English();
     if (outcome.problems.empty() || outcome.problems[0].problem) return "read";
-    return outcome.problems[0].skipped;
+    return outcome.problems[0].skipped.English();
 }
 
 std::string Nodes(int count) {
@@ -56,6 +56,14 @@ TEST(BadFiles, EachIsSkippedWithItsReason) {
     for (const auto& c : cases) EXPECT_EQ(Skipped(c.text), c.reason) << c.text.substr(0, 60);
 }
 
+// A line says what the file wrote, even where that looks like a place of the line's own text.
+TEST(BadFiles, ALineKeepsTheFilesOwnWords) {
+    const FileOutcome outcome = ReadProblemText("(;SZ[%1]AB[aa](;B[ba]C[RIGHT]))", "bad.sgf");
+    ASSERT_EQ(outcome.problems.size(), 1u);
+    EXPECT_EQ((SkipLine{"50%2.sgf", 1, outcome.problems[0].skipped}.English()),
+              "50%2.sgf: problem 1: SZ[%1]: the board size must be 2 to 19");
+}
+
 TEST(BadFiles, TheOtherProblemsOfTheFileStillComeIn) {
     const FileOutcome outcome = ReadProblemText(
         "(;SZ[9]AB[aa](;B[ba]C[RIGHT]))\n(;SZ[9]AB[aa](;B[aa]))\n(;SZ[9]AB[aa](;B[ba]C[RIGHT]]))\n"
@@ -63,8 +71,8 @@ TEST(BadFiles, TheOtherProblemsOfTheFileStillComeIn) {
         "four.sgf");
     ASSERT_EQ(outcome.problems.size(), 4u);
     EXPECT_TRUE(outcome.problems[0].problem);
-    EXPECT_EQ(outcome.problems[1].skipped, "B[aa] is illegal: occupied (line 2)");
-    EXPECT_EQ(outcome.problems[2].skipped, "line 3: unexpected ']'");
+    EXPECT_EQ(outcome.problems[1].skipped.English(), "B[aa] is illegal: occupied (line 2)");
+    EXPECT_EQ(outcome.problems[2].skipped.English(), "line 3: unexpected ']'");
     EXPECT_TRUE(outcome.problems[3].problem);
     EXPECT_EQ(outcome.problems[3].number, 4);
 }

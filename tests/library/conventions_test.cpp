@@ -35,9 +35,9 @@ class Conventions : public testing::TestWithParam<Convention> {};
 TEST_P(Conventions, ReadAndPlayToRightAndToWrong) {
     const Convention& c = GetParam();
     const FileOutcome outcome = ReadProblemFile(Fixture(c.file));
-    ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped;
+    ASSERT_TRUE(outcome.skipped.empty()) << outcome.skipped.English();
     ASSERT_EQ(outcome.problems.size(), 1u);
-    ASSERT_TRUE(outcome.problems[0].problem) << outcome.problems[0].skipped;
+    ASSERT_TRUE(outcome.problems[0].problem) << outcome.problems[0].skipped.English();
     const LibraryProblem& problem = *outcome.problems[0].problem;
     EXPECT_EQ(problem.size, c.size);
     EXPECT_EQ(problem.to_play, c.to_play);

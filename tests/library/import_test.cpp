@@ -46,9 +46,11 @@ TEST_F(Import, CopiesEachFileWithAProblemAndKeepsTheSkippedLines) {
     EXPECT_EQ(collection.problems[0].name, "one");
     EXPECT_EQ(collection.problems[2].name, "two 3");
     const std::string added = (root_ / "added").string();
-    EXPECT_EQ(report.skipped, (std::vector<std::string>{added + "/inner/none.sgf: problem 1: no moves to play",
-                                                        added + "/inner/two.sgf: problem 2: B[aa] is illegal: "
-                                                                "occupied (line 1)"}));
+    std::vector<std::string> skipped;
+    for (const SkipLine& line : report.skipped) skipped.push_back(line.English());
+    EXPECT_EQ(skipped, (std::vector<std::string>{added + "/inner/none.sgf: problem 1: no moves to play",
+                                                 added + "/inner/two.sgf: problem 2: B[aa] is illegal: "
+                                                         "occupied (line 1)"}));
 
     // The originals go; the copies still read, each problem found by its id.
     std::filesystem::remove_all(root_ / "added");

@@ -18,7 +18,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 // Every screen of the app builds from its layout with every field of every
 // behaviour bound, every button running an operation its behaviour has and
 // every navigation button naming a screen that exists: the builder logs each
-// fault as an error, so one error line fails the screen.
+// fault as an error, so one error line fails the screen (a part made after
+// the first frame is checked once it is made).
 // The app as it ships: with the SDKs, so that every behaviour class exists.
 WindowApp::Setup Shipped() {
     StandInOptions stand_ins;
@@ -32,6 +33,8 @@ TEST(Layouts, EveryScreenLoadsWithEveryFieldAndButtonBound) {
     for (const auto& name : app.engine().layouts().Names()) {
         const auto before = app.log().Errors().size();
         app.engine().director().Open(name);
+        // With what the screen makes after its first frame.
+        ASSERT_TRUE(app.WaitFor([&] { return app.engine().current()->Settled(); })) << name;
         const auto errors = app.log().Errors();
         const std::vector<std::string> added(errors.begin() + static_cast<long>(before), errors.end());
         EXPECT_TRUE(added.empty()) << "screen \"" << name << "\":" << Joined(added);

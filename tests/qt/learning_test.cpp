@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Assets/Script/learning/review_schedule.h"
+#include "app/practice_sets.h"
+#include "app/qml_engine.h"
 #include "tests/qt_support/window_app.h"
 
 namespace seki::qt::testing {
@@ -26,6 +30,35 @@ struct Restarts {
         return app;
     }
 };
+
+// A practice problem solved at the first try on its screen counts in its set's bar on the
+// progress screen, as a course problem counts in its chapter's, and Main's Continue goes on to
+// the set's next problem.
+TEST(KeepLearning, APracticeProblemCountsInItsSetsBarAndContinueGoesOnInTheSet) {
+    DataFolder folder;
+    WindowApp app(folder.path());
+    app.user_settings().Write("line_pace_ms", "0");
+    const PracticeSets practice;
+    const library::LibraryProblem& first = practice.Sets().front().problems.front();
+    const library::TreeNode& answer = *std::find_if(first.nodes.begin(), first.nodes.end(),
+                                                    [](const library::TreeNode& node) { return node.leads_right; });
+    app.Start(first.id);
+    app.TouchPoint(answer.move.value());
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Right message"); }));
+    app.Open("Progress");
+    EXPECT_TRUE(app.Visible("Practice Capture bar"));
+    const QVariantMap set =
+        static_cast<QmlEngine&>(app.engine().qml()).progressFacts().summary()["sets"].toList().front().toMap();
+    EXPECT_EQ(set["title"].toString(), "Capture");
+    EXPECT_EQ(set["total"].toInt(), static_cast<int>(practice.Sets().front().problems.size()));
+    EXPECT_EQ(set["solvedNow"].toInt(), 1);
+    EXPECT_EQ(set["solvedFirst"].toInt(), 1);
+
+    app.Open("Main");
+    EXPECT_EQ(app.Text("Continue"), "Continue: Practice · Capture, problem 2");
+    app.Touch("Continue");
+    ASSERT_TRUE(app.WaitFor([&] { return app.ScreenName() == practice.Sets().front().problems[1].id; }));
+}
 
 TEST(KeepLearning, ContinueOpensTheRightProblemAfterARestart) {
     Restarts runs;

@@ -25,6 +25,15 @@ TEST(MainScreen, CountsEachChapterAndAllClearForAFinishedOne) {
     EXPECT_EQ(app.Text("ClearText21.CountSub"), "All clear");        // chapter T, all six solved
 }
 
+// Main's lower part (the library, the settings, the links) is made after the
+// first frame; from the moment it is there it lies below the chapters, so
+// that no touch on the top of Main reaches it.
+TEST(MainScreen, TheLowerPartLiesBelowTheChaptersFromTheMomentItIsMade) {
+    WindowApp app;
+    app.Start("Main");  // returns as soon as the part is made
+    EXPECT_GT(app.Rect("Your problems").top(), app.Rect("Chapter A").bottom());
+}
+
 TEST(ChapterMenu, OpensFromMainResetsOnlyAfterConfirmingAndReturns) {
     WindowApp app(WindowApp::Setup().Storing({{"aaa", 1}, {"aac", 1}, {"baa", 1}}));
     app.Start("Main");

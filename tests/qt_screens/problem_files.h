@@ -12,10 +12,13 @@
 
 namespace seki::qt::testing {
 
-// A problem's screen as data, read from its problem file in the source tree.
-// Every catalogue row has its file: a missing or broken one fails the test.
-inline boards::ProblemBoard LayoutOf(const std::string& name) {
-    const auto path = std::filesystem::path(SEKI_SOURCE_DIR) / "layouts" / "problems" / (name + ".sgf");
+// A problem's screen as data, read from its problem file in the source tree (or in the folder
+// of fixtures that stands in for it). Every catalogue row has its file: a missing or broken one
+// fails the test.
+inline boards::ProblemBoard LayoutOf(const std::string& name,
+                                     const std::filesystem::path& folder = std::filesystem::path(SEKI_SOURCE_DIR) /
+                                                                           "layouts" / "problems") {
+    const auto path = folder / (name + ".sgf");
     std::ifstream in(path);
     if (!in) throw std::runtime_error("no problem file " + path.string());
     std::stringstream text;

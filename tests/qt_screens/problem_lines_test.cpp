@@ -3,6 +3,7 @@
 // counted points of a right count, the points found so far. Fixture files
 // (tests/fixtures/lines) stand in for bundled files with lines.
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <algorithm>
 #include <sstream>
@@ -75,7 +76,10 @@ TEST_P(TouchOnTheBoard, ShowsTheRefutationAndPlaysOutTheAnswer) {
 
     const std::vector<go::Point> rights = [&] {
         std::vector<go::Point> points;
-        const auto layout = LayoutOf(name);
+        // The file the screen shows: the fixture where there is one, else the bundled file.
+        const std::filesystem::path fixtures = FixtureProblems::kFolder;
+        const auto layout =
+            std::filesystem::exists(fixtures / (name + ".sgf")) ? LayoutOf(name, fixtures) : LayoutOf(name);
         layout.shown.ForEach([&](go::Point p) {
             if (points.empty() && layout.OperationAt(p) == boards::kCorrectOperation) points.push_back(p);
         });

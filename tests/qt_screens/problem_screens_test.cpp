@@ -298,8 +298,9 @@ TEST(ProblemScreenLayout, KeepsItsPartsApartFromTheSmallestWindowToALargeOne) {
             app.Frames(1);
             const QRectF right = app.Rect(n + ".Good");
             const QRectF wrong = app.Rect(n + ".Description");
-            EXPECT_LE(board.bottom(), right.top());
-            EXPECT_LE(right.bottom(), wrong.top());
+            EXPECT_LE(board.bottom(), std::min(right.top(), wrong.top()));
+            EXPECT_FALSE(right.intersects(wrong)) << "side by side, or one above the other";
+            EXPECT_LE(right.bottom(), below.top());
             EXPECT_LE(wrong.bottom(), below.top());
             EXPECT_EQ(app.Rect("Board"), board) << "the board does not move when a message shows";
             app.Item(n + ".Good")->setVisible(false);

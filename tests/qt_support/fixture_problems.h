@@ -8,7 +8,8 @@ namespace seki::qt::testing {
 // While it lives, the problem files of tests/fixtures/lines (files with
 // refutations and proving lines) stand in for the bundled ones.
 struct FixtureProblems {
-    FixtureProblems() { ProblemModel::ReadFilesFrom(QStringLiteral(SEKI_SOURCE_DIR "/tests/fixtures/lines")); }
+    static constexpr const char* kFolder = SEKI_SOURCE_DIR "/tests/fixtures/lines";
+    FixtureProblems() { ProblemModel::ReadFilesFrom(QString::fromUtf8(kFolder)); }
     ~FixtureProblems() { ProblemModel::ReadFilesFrom({}); }
     FixtureProblems(const FixtureProblems&) = delete;
     FixtureProblems& operator=(const FixtureProblems&) = delete;

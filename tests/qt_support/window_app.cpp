@@ -92,11 +92,14 @@ void WindowApp::Start(const std::string& screen) {
     if (window_size_) engine_->window()->resize(*window_size_);
     if (!QTest::qWaitForWindowExposed(engine_->window())) throw std::runtime_error("the window is not shown");
     Frames(1);
+    if (!WaitFor([&] { return engine_->current() && engine_->current()->Settled(); }))
+        throw std::runtime_error(screen + " does not settle");
 }
 
 void WindowApp::Open(const std::string& screen) {
     engine_->director().LoadScene(screen);
-    if (!WaitFor([&] { return ScreenName() == screen; })) throw std::runtime_error(screen + " does not open");
+    if (!WaitFor([&] { return ScreenName() == screen && engine_->current()->Settled(); }))
+        throw std::runtime_error(screen + " does not open");
     Frames(1);
 }
 

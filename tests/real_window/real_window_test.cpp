@@ -491,6 +491,15 @@ TEST(RealWindow, TwoMissesBringAHint) {
     EXPECT_FALSE(x.app.Item("Hint"));
 }
 
+// From chapter A's menu to the first problem of its practice set, with real clicks; the tree
+// answers at once, so that the test waits for no pace.
+bool OpenFirstPracticeProblem(OnXWindow& x) {
+    static_cast<SqlitePreferenceStore&>(x.app.store()).Settings().Write("line_pace_ms", "0");
+    x.Start("Menu A");
+    return x.Click("More practice") && x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }) &&
+           x.Click("Problem 1") && x.app.WaitFor([&] { return x.app.ScreenName().rfind("sgf:", 0) == 0; });
+}
+
 // A chapter's menu opens its practice set on the library's screen, and a practice problem is
 // solved there with a real click on the file's answer; the set counts it.
 TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
@@ -499,12 +508,7 @@ TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
     const std::string answer = go::SgfPointText(first.problem->answers[0].points[0]);
     DataFolder folder;
     OnXWindow x(FreshFolder(folder, "not-required"));
-    static_cast<SqlitePreferenceStore&>(x.app.store()).Settings().Write("line_pace_ms", "0");
-    x.Start("Menu A");
-    ASSERT_TRUE(x.Click("More practice"));
-    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }));
-    ASSERT_TRUE(x.Click("Problem 1"));
-    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName().rfind("sgf:", 0) == 0; }));
+    ASSERT_TRUE(OpenFirstPracticeProblem(x));
     ASSERT_TRUE(x.ClickPoint(answer.c_str()));
     ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
     EXPECT_TRUE(x.app.Visible("Solved mark"));
@@ -517,6 +521,32 @@ TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
     QQuickItem* tile = x.app.Item("Collection Capture");
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->property("detail").toString(), QString("1 of %1 solved").arg(set));
+}
+
+// A practice problem missed with a real click comes back a day later in Main's review run, on the
+// library's board, and Next after it ends the run.
+TEST(RealWindow, AMissedPracticeProblemComesBackInTheReviewRun) {
+    const auto first = boards::ReadProblemFile(SEKI_SOURCE_DIR "/layouts/practice/capture/capture-01.sgf");
+    ASSERT_TRUE(first.problem && !first.problem->wrong.empty());
+    const std::string wrong = go::SgfPointText(first.problem->wrong[0].point);
+    DataFolder folder;
+    OnXWindow x(FreshFolder(folder, "not-required"));
+    ASSERT_TRUE(OpenFirstPracticeProblem(x));
+    const std::string id = x.app.ScreenName();
+    ASSERT_TRUE(x.ClickPoint(wrong.c_str()));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Wrong message"); }));
+
+    x.app.clock().AdvanceDays(1);
+    x.app.Open("Main");
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Review"); }));
+    EXPECT_EQ(x.app.Text("Review"), "Review: 1 due");
+    ASSERT_TRUE(x.Click("Review"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName() == "Review " + id; }));
+    EXPECT_TRUE(x.app.Visible("Board"));
+    EXPECT_FALSE(x.app.Visible("Wrong message")) << "a fresh board";
+    ASSERT_TRUE(x.Click("Next"));
+    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Review done"); }));
+    EXPECT_EQ(x.app.Text("Review summary"), "Review done: 0 of 1 right at the first touch");
 }
 
 }  // namespace

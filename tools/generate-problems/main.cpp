@@ -21,12 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace seki;
 
-constexpr const char* kUsage =
-    "usage: generate-problems --theme THEME --count N --seed S [--out ROOT] [--course FOLDER] [--minutes M]\n"
-    "  THEME            capture, double-atari or ladder\n"
-    "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
-    "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
-    "  --minutes M      stop after M minutes with what is kept (default 20)\n";
+std::string Usage() {
+    std::string themes;
+    for (const auto theme : generate::DrawnThemes()) themes += (themes.empty() ? "" : ", ") + std::string(theme);
+    return "usage: generate-problems --theme THEME --count N --seed S [--out ROOT] [--course FOLDER] [--minutes M]\n"
+           "  THEME            " +
+           themes +
+           "\n"
+           "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
+           "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
+           "  --minutes M      stop after M minutes with what is kept (default 20)\n";
+}
 
 struct Options {
     const validate::PracticeTheme* theme = nullptr;
@@ -43,9 +48,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         try {
-            if (arg == "--theme")
-                o.theme = validate::FindTheme(value);
-            else if (arg == "--count")
+            if (arg == "--theme") {
+                const auto drawn = generate::DrawnThemes();
+                if (std::find(drawn.begin(), drawn.end(), value) != drawn.end()) o.theme = validate::FindTheme(value);
+            } else if (arg == "--count")
                 o.count = std::stoi(value);
             else if (arg == "--seed")
                 o.seed = std::stoull(value), o.seeded = true;
@@ -92,7 +98,7 @@ std::string Numbered(const validate::PracticeTheme& theme, std::size_t i) {
 int main(int argc, char** argv) {
     const auto options = Parse(argc, argv);
     if (!options) {
-        std::cerr << kUsage;
+        std::cerr << Usage();
         return 2;
     }
     const Options& o = *options;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "go/board.h"
@@ -20,7 +21,10 @@ struct Sketch {
     bool whole_board = false;        // a ladder runs across the board: no shown area
 };
 
-// A sketch for the theme; none when this draw made no sensible shape.
+// The themes drawn, by folder, in the table's order.
+std::vector<std::string_view> DrawnThemes();
+
+// A sketch for the theme; none when this draw made no sensible shape or the theme has no drawing.
 std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng);
 
 // The sketch without one stone (and its mark).

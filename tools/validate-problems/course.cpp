@@ -32,6 +32,8 @@ std::string PointsCount(int count) {
     return std::to_string(count) + (count == 1 ? " plausible point" : " plausible points");
 }
 
+std::string Moves(int count) { return std::to_string(count) + (count == 1 ? " move" : " moves"); }
+
 }  // namespace
 
 std::optional<int> PlausiblePoints(const Subject& s) {
@@ -60,7 +62,10 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
     struct Entry {
         std::string name;
         int plausible;
+        int line;  // the proving line's moves, the answer included
     };
+    // The order of a chapter: difficulty first, then the shorter proving line.
+    const auto key = [](const Entry& e) { return std::pair(Difficulty(e.plausible), e.line); };
     std::vector<std::vector<Entry>> chapters;
     std::vector<Violation> violations;
     char letter = 0;
@@ -83,17 +88,21 @@ std::vector<Violation> CheckCourseOrder(const std::vector<std::string>& paths) {
                  "only " + std::to_string(open) + " point of the shown area is open to Black: no choice"});
         if (name[0] != letter) chapters.emplace_back();
         letter = name[0];
-        chapters.back().push_back({name, *plausible});
+        const auto& answer = read.problem->answers.front();
+        chapters.back().push_back({name, *plausible, 1 + static_cast<int>(answer.continuation.size())});
     }
     for (const auto& chapter : chapters) {
         int choosing = 0;
         for (std::size_t i = 0; i < chapter.size(); ++i) {
             if (chapter[i].plausible >= 2) ++choosing;
-            if (i > 0 && Difficulty(chapter[i].plausible) < Difficulty(chapter[i - 1].plausible))
-                violations.push_back({chapter[i].name, kOrder,
-                                      "offers " + PointsCount(chapter[i].plausible) + ", fewer than " +
-                                          chapter[i - 1].name + " before it (" +
-                                          std::to_string(chapter[i - 1].plausible) + ")"});
+            if (i == 0 || key(chapter[i]) >= key(chapter[i - 1])) continue;
+            const Entry& before = chapter[i - 1];
+            violations.push_back({chapter[i].name, kOrder,
+                                  Difficulty(chapter[i].plausible) < Difficulty(before.plausible)
+                                      ? "offers " + PointsCount(chapter[i].plausible) + ", fewer than " + before.name +
+                                            " before it (" + std::to_string(before.plausible) + ")"
+                                      : "its proving line of " + Moves(chapter[i].line) + " is shorter than " +
+                                            before.name + "'s before it (" + Moves(before.line) + ")"});
         }
         if (2 * choosing <= static_cast<int>(chapter.size()))
             violations.push_back({chapter.front().name.substr(0, 1), kChoice,

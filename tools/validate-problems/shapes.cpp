@@ -19,11 +19,14 @@ constexpr const char* kShape = "no-shape-twice";
 
 enum Cell : char { kEmpty = '.', kBlack = 'X', kWhite = 'O', kEdge = '#' };
 
-// The points the shape is taken around: the answer points and the marked stones; a problem
-// with neither (territory) is its whole position.
+// The points the shape is taken around: the answer points, where the pupil looks; a problem
+// answered by none (counting) is taken around its marked stones, and one with neither
+// (territory) is its whole position. Marked stones of a problem with an answer stay out: a
+// long marked string would widen the shape until no two problems could be alike.
 std::vector<Point> Anchors(const go::ProblemFile& file) {
-    std::vector<Point> anchors = file.marked;
+    std::vector<Point> anchors;
     for (const auto& answer : file.answers) anchors.insert(anchors.end(), answer.points.begin(), answer.points.end());
+    if (anchors.empty()) anchors = file.marked;
     if (anchors.empty()) {
         anchors = file.black;
         anchors.insert(anchors.end(), file.white.begin(), file.white.end());

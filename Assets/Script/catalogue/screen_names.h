@@ -19,6 +19,8 @@ inline const std::string kReviewScreen = "Review";
 
 // A problem as a review run shows it ("Review AAA"), whose Next goes on with the run.
 inline std::string ReviewScreenName(const Problem& problem) { return kReviewScreen + " " + problem.name; }
+// A library problem in a review run, by its id: "Review sgf:...".
+inline std::string LibraryReviewScreenName(const std::string& id) { return kReviewScreen + " " + id; }
 
 // How the learner is doing.
 inline const std::string kProgressScreen = "Progress";

@@ -23,6 +23,13 @@ const Problem* LastWorkedOn(const HistoryStore& history) {
 
 }  // namespace
 
+const Attempt* LastAttempt(const HistoryStore& history) {
+    const Attempt* last = nullptr;
+    for (const Attempt& attempt : history.Attempts())
+        if (!last || attempt.started_ms >= last->started_ms) last = &attempt;
+    return last;
+}
+
 const Problem* ContinueProblem(const ProgressStore& store, const HistoryStore& history) {
     static const std::vector<const Problem*> order = CourseOrder();
     const Problem* last = LastWorkedOn(history);

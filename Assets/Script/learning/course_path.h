@@ -5,6 +5,9 @@
 
 namespace seki {
 
+// The attempt started last (a course problem's or a library problem's); none when none was.
+const Attempt* LastAttempt(const HistoryStore& history);
+
 // The problem Continue opens: the first unsolved one in course order after
 // the course problem worked on last (from the start when none was), coming
 // round to the start again; none when every problem is solved.

@@ -12,16 +12,27 @@ ContinueEntry::ContinueEntry(const Services& services, Learning& learning)
     DeclareObject("Entry", entry_);
     DeclareLabel("Caption", caption_);
     DeclareOperation("Continue", [this] {
-        if (problem_) navigator_.LoadScene(problem_->name);
+        if (!screen_.empty()) navigator_.LoadScene(screen_);
     });
 }
 
 void ContinueEntry::Start() {
-    problem_ = ContinueProblem(store_, learning_.history);
-    if (!problem_) return entry_->Hide();
-    const Chapter& chapter = *FindChapter(problem_->chapter);
-    caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Continue: %1, problem %2")),
-                                 {texts_.TranslateTitle(chapter.title), std::to_string(NumberInChapter(*problem_))}));
+    const std::string caption = texts_.Translate(SEKI_TEXT("Behaviours", "Continue: %1, problem %2"));
+    const Attempt* last = LastAttempt(learning_.history);
+    const auto in_set = last && !FindProblem(last->problem) && learning_.shelf
+                            ? learning_.shelf->NextUnsolvedAfter(last->problem)
+                            : std::nullopt;
+    if (in_set) {
+        screen_ = in_set->problem;  // a library problem's screen is named by its id
+        caption_->SetText(FilledText(caption, {in_set->set, std::to_string(in_set->number)}));
+        return entry_->Show();
+    }
+    const Problem* problem = ContinueProblem(store_, learning_.history);
+    screen_ = problem ? problem->name : std::string();
+    if (!problem) return entry_->Hide();
+    const Chapter& chapter = *FindChapter(problem->chapter);
+    caption_->SetText(
+        FilledText(caption, {texts_.TranslateTitle(chapter.title), std::to_string(NumberInChapter(*problem))}));
     entry_->Show();
 }
 
@@ -33,14 +44,14 @@ ReviewEntry::ReviewEntry(const Services& services, Learning& learning)
     DeclareObject("Entry", entry_);
     DeclareLabel("Caption", caption_);
     DeclareOperation("Review", [this] {
-        learning_.run.Begin(learning_.history, learning_.clock.NowMs());
+        learning_.run.Begin(learning_.history, learning_.clock.NowMs(), learning_.shelf);
         navigator_.LoadScene(kReviewScreen);
     });
 }
 
 void ReviewEntry::Start() {
     on_ = ReviewOn(settings_);
-    const std::size_t due = on_ ? DueCourseBoxes(learning_.history, learning_.clock.NowMs()).size() : 0;
+    const std::size_t due = on_ ? DueBoxes(learning_.history, learning_.clock.NowMs(), learning_.shelf).size() : 0;
     if (due == 0) return entry_->Hide();
     caption_->SetText(FilledText(texts_.Translate(SEKI_TEXT("Behaviours", "Review: %1 due")), {std::to_string(due)}));
     entry_->Show();

@@ -8,8 +8,9 @@
 
 namespace seki {
 
-// Main's "Continue": the entry names the problem it opens (ContinueProblem)
-// and is hidden when every problem is solved.
+// Main's "Continue": the entry names the problem it opens and is hidden when
+// there is none. After a practice or library problem, the next unsolved one of
+// its set while it has one; else the course's (ContinueProblem).
 class ContinueEntry : public Behaviour {
 public:
     ContinueEntry(const Services& services, Learning& learning);
@@ -22,7 +23,7 @@ private:
     Learning& learning_;
     ScreenObject* entry_ = nullptr;
     Label* caption_ = nullptr;
-    const Problem* problem_ = nullptr;
+    std::string screen_;  // what Continue opens
 };
 
 // Main's "Review": how many problems are due, hidden when none is or review

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Assets/Script/catalogue/catalogue.h"
@@ -27,6 +28,10 @@ struct ProgressSummary {
     // first solve, up to yesterday).
     int streak = 0;
 };
+
+// How many of these problems (course keys or library ids, a set of practice) were solved at
+// their first attempt, without a wrong touch or a hint.
+std::size_t SolvedAtFirstTry(const HistoryStore& history, const std::vector<std::string>& problems);
 
 // `utc_offset_ms`: where the learner's day begins, from UTC.
 ProgressSummary Summarise(const ProgressStore& store, const HistoryStore& history, std::int64_t now_ms,

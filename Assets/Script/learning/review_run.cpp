@@ -6,9 +6,9 @@
 
 namespace seki {
 
-void ReviewRun::Begin(const HistoryStore& history, std::int64_t now_ms) {
+void ReviewRun::Begin(const HistoryStore& history, std::int64_t now_ms, const ProblemShelf* shelf) {
     problems_.clear();
-    for (const ReviewBox& box : DueCourseBoxes(history, now_ms)) problems_.push_back(box.problem);
+    for (const ReviewBox& box : DueBoxes(history, now_ms, shelf)) problems_.push_back(box.problem);
     next_ = 0;
     began_ms_ = now_ms;
 }

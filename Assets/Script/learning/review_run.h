@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "platform/history_store.h"
+#include "platform/problem_shelf.h"
 
 namespace seki {
 
 // One run through the problems due when it started, one after another.
 class ReviewRun {
 public:
-    // Takes the problems due now; any run before ends.
-    void Begin(const HistoryStore& history, std::int64_t now_ms);
-    // The next problem of the run (its course key), none once all were opened.
+    // Takes the problems due now (the course's and the shelf's); any run before ends.
+    void Begin(const HistoryStore& history, std::int64_t now_ms, const ProblemShelf* shelf);
+    // The next problem of the run (a course key or a library id), none once all were opened.
     std::optional<std::string> Advance();
     bool Active() const { return !problems_.empty(); }
     std::size_t Size() const { return problems_.size(); }

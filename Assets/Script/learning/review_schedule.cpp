@@ -16,13 +16,17 @@ ReviewChange AfterFirstTouch(const std::optional<ReviewBox>& box, const std::str
     return {Kind::Put, {problem, next, now_ms + kReviewDays[static_cast<std::size_t>(next - 1)] * kDayMs}};
 }
 
-std::vector<ReviewBox> DueCourseBoxes(const HistoryStore& history, std::int64_t now_ms) {
+std::vector<ReviewBox> DueBoxes(const HistoryStore& history, std::int64_t now_ms, const ProblemShelf* shelf) {
     std::vector<ReviewBox> due;
-    for (const ReviewBox& box : history.Boxes())
-        if (box.due_ms <= now_ms && FindProblem(box.problem)) due.push_back(box);
+    for (const ReviewBox& box : history.Boxes()) {
+        if (box.due_ms > now_ms) continue;
+        if (FindProblem(box.problem) || (shelf && shelf->Holds(box.problem))) due.push_back(box);
+    }
     // Keys sort in course order: chapters by letter, problems by their last letters.
-    std::stable_sort(due.begin(), due.end(),
-                     [](const ReviewBox& a, const ReviewBox& b) { return a.due_ms < b.due_ms; });
+    std::stable_sort(due.begin(), due.end(), [](const ReviewBox& a, const ReviewBox& b) {
+        if (a.due_ms != b.due_ms) return a.due_ms < b.due_ms;
+        return FindProblem(a.problem) && !FindProblem(b.problem);
+    });
     return due;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/history_store.h"
+#include "platform/problem_shelf.h"
 
 namespace seki {
 
@@ -20,8 +21,9 @@ inline constexpr std::int64_t kDayMs = 86'400'000;
 ReviewChange AfterFirstTouch(const std::optional<ReviewBox>& box, const std::string& problem, bool right,
                              std::int64_t now_ms);
 
-// The boxes due at `now_ms` that a review run can open (course problems), the
-// longest due first, then in course order.
-std::vector<ReviewBox> DueCourseBoxes(const HistoryStore& history, std::int64_t now_ms);
+// The boxes due at `now_ms` that a review run can open: the course's problems
+// and those the shelf holds (none: the course's only), the longest due first,
+// then the course's in course order before the others.
+std::vector<ReviewBox> DueBoxes(const HistoryStore& history, std::int64_t now_ms, const ProblemShelf* shelf);
 
 }  // namespace seki

@@ -14,7 +14,8 @@ ReviewSummary::ReviewSummary(const Services& services, Learning& learning)
 void ReviewSummary::Start() {
     ReviewRun& run = learning_.run;
     if (const auto next = run.Advance()) {
-        if (const Problem* problem = FindProblem(*next)) return navigator_.LoadScene(ReviewScreenName(*problem));
+        const Problem* problem = FindProblem(*next);
+        return navigator_.LoadScene(problem ? ReviewScreenName(*problem) : LibraryReviewScreenName(*next));
     }
     summary_->SetText(
         run.Active()

@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+
+#include "tools/generate-problems/motifs/drawing.h"
+
+// One drawing per theme, each in its own file (motifs/<theme>.cpp); none when the draw made no
+// sensible shape. motifs.cpp picks them from its table by the theme's folder.
+namespace seki::generate {
+
+std::optional<Motif> DrawCapture(Rng& rng);
+std::optional<Motif> DrawDoubleAtari(Rng& rng);
+std::optional<Motif> DrawLadder(Rng& rng);
+
+}  // namespace seki::generate
