@@ -6,10 +6,18 @@ const std::vector<PracticeTheme>& PracticeThemes() {
     static const std::vector<PracticeTheme> kThemes = {
         {"capture", 'A', "Black to play. Capture the white stone.", "AAA", "Black to play. Capture the white stones.",
          "AAB"},
+        {"escape", 'B', "Black to play. Save the marked black stone.", "BAD",
+         "Black to play. Save the marked black stones.", "BAA"},
+        {"connect", 'D', "Black to play. Connect the marked black stones.", "DAA",
+         "Black to play. Connect the marked black stones.", "DAA"},
+        {"cut", 'E', "Black to play. Cut the marked white stones apart.", "EAA",
+         "Black to play. Cut the marked white stones apart.", "EAA"},
         {"double-atari", 'F', "Black to play. Put two white groups in atari at once.", "FAA",
          "Black to play. Put two white groups in atari at once.", "FAA"},
-        {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAA",
-         "Black to play. Capture the marked white stones in a ladder.", "GAC"},
+        {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAC",
+         "Black to play. Capture the marked white stones in a ladder.", "GAD"},
+        {"snapback", 'K', "Black to play. Capture the marked white stones with a snapback.", "KAA",
+         "Black to play. Capture the marked white stones with a snapback.", "KAA"},
     };
     return kThemes;
 }

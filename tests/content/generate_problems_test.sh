@@ -1,13 +1,15 @@
 #!/bin/bash
-# generate-problems: one seed gives the same files twice, every file passes the validator with the
-# course's shapes taken, and a set comes easiest first.
+# generate-problems: one seed gives the same files twice, every theme's drawing makes problems that
+# pass the validator with the course's shapes taken, and a set comes easiest first.
 set -euo pipefail
 generate=$1 validate=$2 course=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in first second; do
     "$generate" --theme capture --count 4 --seed 7 --out "$work/$run" --course "$course" >/dev/null
-    "$generate" --theme ladder --count 1 --seed 7 --out "$work/$run" --course "$course" >/dev/null
+    for theme in double-atari ladder escape connect cut snapback; do
+        "$generate" --theme $theme --count 1 --seed 7 --out "$work/$run" --course "$course" >/dev/null
+    done
 done
 diff -r "$work/first" "$work/second" || { echo "one seed gave two sets"; exit 1; }
 [ "$(ls "$work/first/capture" | wc -l)" = 4 ] || { echo "not 4 capture problems"; exit 1; }

@@ -16,11 +16,17 @@ struct Maker {
     std::string_view theme;
     std::optional<Motif> (*draw)(Rng&);
 };
+// clang-format off
 constexpr Maker kMakers[] = {
     {"capture", DrawCapture},
+    {"escape", DrawEscape},
+    {"connect", DrawConnect},
+    {"cut", DrawCut},
     {"double-atari", DrawDoubleAtari},
     {"ladder", DrawLadder},
+    {"snapback", DrawSnapback},
 };
+// clang-format on
 
 // One of the board's eight symmetries.
 Point Turned(Point p, int symmetry) {
@@ -32,6 +38,7 @@ Point Turned(Point p, int symmetry) {
 
 std::vector<Point> Turned(const std::vector<Point>& points, int symmetry) {
     std::vector<Point> out;
+    out.reserve(points.size());
     for (Point p : points) out.push_back(Turned(p, symmetry));
     return out;
 }

@@ -1,9 +1,8 @@
 #include "tools/generate-problems/selection.h"
 
-#include <algorithm>
-
 #include "go/problem_file.h"
 #include "go/sgf.h"
+#include "tools/generate-problems/theme_checks.h"
 #include "tools/validate-problems/reply_checks.h"
 
 namespace seki::generate {
@@ -18,59 +17,7 @@ std::optional<go::ProblemFile> Read(const std::string& text) {
     return std::move(*read.problem);
 }
 
-go::Board Setup(const Sketch& sketch) {
-    go::Board board(sketch.size);
-    for (go::Point p : sketch.black) board.Set(p, go::Colour::Black);
-    for (go::Point p : sketch.white) board.Set(p, go::Colour::White);
-    return board;
-}
-
-// Every empty point of the board.
-std::vector<go::Point> EmptyPoints(const go::Board& board) {
-    std::vector<go::Point> points;
-    for (int x = 0; x < board.Size(); ++x)
-        for (int y = 0; y < board.Size(); ++y)
-            if (board.At({x, y}) == go::Colour::Empty) points.push_back({x, y});
-    return points;
-}
-
 }  // namespace
-
-// The lines meet White's best resistance only as the reading sees it; the rules-decided themes are
-// also held against every White reply, as a strong player would try them: a capture that White
-// takes back at once is a snapback, and a double atari White escapes by capturing a black stone
-// around it, or by an atari of his own, is none.
-bool Selection::HoldsEveryReply(const Sketch& sketch) const {
-    const std::string_view theme = theme_.folder;
-    if (theme != "capture" && theme != "double-atari") return true;
-    go::Board after = Setup(sketch);
-    const go::PointSet targets = [&] {
-        go::PointSet strings(sketch.size);
-        const go::Board setup = Setup(sketch);
-        for (go::Point p : sketch.white)
-            if (setup.Liberties(p).Contains(sketch.answer)) strings |= setup.Chain(p);
-        return strings;
-    }();
-    if (!after.Play(go::Colour::Black, sketch.answer).Legal()) return false;
-    for (go::Point reply : EmptyPoints(after)) {
-        go::Board board = after;
-        const auto result = board.Play(go::Colour::White, reply);
-        if (!result.Legal()) continue;
-        if (theme == "capture") {
-            if (board.At(sketch.answer) != go::Colour::Black) return false;
-            continue;
-        }
-        int most = 0;  // the most stones of the two strings one Black move then takes
-        for (go::Point move : EmptyPoints(board)) {
-            const auto taken = board.Try(go::Colour::Black, move);
-            go::PointSet hit = taken.captured;
-            hit &= targets;
-            if (taken.Legal()) most = std::max(most, hit.Count());
-        }
-        if (most == 0 || most < result.captured.Count()) return false;
-    }
-    return true;
-}
 
 std::optional<Kept> Selection::Drop(const std::string& why) {
     ++dropped_[why];
@@ -89,10 +36,12 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     }
     if (!proven->violations.empty()) return Drop("validator: " + proven->violations.front().check);
     if (proven->plausible < kLeastPlausible) return Drop("fewer than three plausible points");
-    if (!ShowsTheTheme(sketch, *proven)) return Drop("not won the theme's way");
-    if (!HoldsEveryReply(sketch)) return Drop("a White reply the line does not meet");
     const auto file = Read(proven->text);
-    if (!file) return Drop("validator: file-readable");
+    if (!file || file->answers.empty()) return Drop("validator: file-readable");
+    const std::string_view theme = theme_.folder;
+    if (!ShowsTheTheme(theme, sketch, file->answers[0].continuation)) return Drop("not won the theme's way");
+    if (CapturesElsewhere(theme, sketch)) return Drop("another move captures near the marked stones");
+    if (!HoldsEveryReply(theme, sketch)) return Drop("a White reply the line does not meet");
     const std::string shape = validate::ShapeKey(*file);
     if (seen_.contains(shape)) return Drop("shape seen before");
     const auto needless = NeedlessStone(sketch, *proven, error);
@@ -116,30 +65,6 @@ std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Pr
         if (same) return stone;
     }
     return std::nullopt;
-}
-
-// A ladder chases: every Black move of the proving line is an atari on the marked string, and
-// the line runs at least to a second one. The other themes win at once or by the goal's line.
-bool Selection::ShowsTheTheme(const Sketch& sketch, const Proven& proven) const {
-    if (std::string_view(theme_.folder) != "ladder") return true;
-    const auto file = Read(proven.text);
-    if (!file || file->answers.empty() || sketch.marked.empty()) return false;
-    if (proven.line_moves < 3) return false;
-    go::Board board(sketch.size);
-    for (go::Point p : sketch.black) board.Set(p, go::Colour::Black);
-    for (go::Point p : sketch.white) board.Set(p, go::Colour::White);
-    std::vector<go::Point> moves{sketch.answer};
-    const auto& after = file->answers[0].continuation;
-    moves.insert(moves.end(), after.begin(), after.end());
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const go::Colour colour = i % 2 == 0 ? go::Colour::Black : go::Colour::White;
-        const auto result = board.Play(colour, moves[i]);
-        if (!result.Legal()) return false;
-        if (colour == go::Colour::Black && board.At(sketch.marked[0]) == go::Colour::White &&
-            board.LibertyCount(sketch.marked[0]) != 1)
-            return false;
-    }
-    return board.At(sketch.marked[0]) == go::Colour::Empty;
 }
 
 }  // namespace seki::generate

@@ -34,8 +34,6 @@ private:
     std::optional<Kept> Drop(const std::string& why);
     // A stone none of whose removal changes the answer, a refutation, a line or the choice.
     std::optional<go::Point> NeedlessStone(const Sketch& sketch, const Proven& proven, std::string& error);
-    bool ShowsTheTheme(const Sketch& sketch, const Proven& proven) const;
-    bool HoldsEveryReply(const Sketch& sketch) const;
 
     Prover& prover_;
     const validate::PracticeTheme& theme_;

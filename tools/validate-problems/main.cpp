@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> compared;
     if (!practice.empty()) {
         compared = ListFolder(folder).files;
+        violations = CheckThemeQuestions(folder);
         for (auto& file : PracticeFiles(practice)) files.push_back(std::move(file));
     } else if (files.empty()) {
         FolderListing listing = ListFolder(folder);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "boards/problem_file_reading.h"
+
 namespace seki::validate {
 namespace fs = std::filesystem;
 
@@ -27,6 +29,20 @@ Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const g
         for (int i = 0; i < captured; ++i) row.hidden.push_back(i == 0 ? "WS" : "WS" + std::to_string(i));
     }
     return row;
+}
+
+std::vector<Violation> CheckThemeQuestions(const std::string& course_folder) {
+    std::vector<Violation> violations;
+    for (const auto& theme : PracticeThemes())
+        for (const auto& [question, asked_by] :
+             {std::pair{theme.one, theme.one_asked_by}, {theme.many, theme.many_asked_by}}) {
+            const std::string name(asked_by);
+            const auto read = boards::ReadProblemFile((fs::path(course_folder) / (name + ".sgf")).string());
+            if (!read.problem || read.problem->question != question)
+                violations.push_back({std::string(theme.folder), "practice-question-translated",
+                                      name + " does not ask \"" + std::string(question) + "\""});
+        }
+    return violations;
 }
 
 std::vector<std::string> PracticeFiles(const std::string& root) {

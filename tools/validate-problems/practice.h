@@ -6,6 +6,7 @@
 #include "Assets/Script/catalogue/catalogue.h"
 #include "boards/practice_themes.h"
 #include "go/problem_file.h"
+#include "tools/validate-problems/findings.h"
 
 // Practice sets: problems made by tools/generate-problems for a theme of the course, one folder
 // per theme below layouts/practice. A practice problem has no catalogue row; its theme's chapter
@@ -23,6 +24,10 @@ const PracticeTheme* ThemeOfFile(const std::string& path);
 // The row a practice problem is checked by: a single-point problem of the theme's chapter, whose
 // hidden stones are those its answer captures (the library's screen hides no fields).
 Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const go::ProblemFile& file);
+
+// practice-question-translated: each theme's questions are asked, word for word, by the course
+// problems the table names, whose translations the app shows for them.
+std::vector<Violation> CheckThemeQuestions(const std::string& course_folder);
 
 // The practice files below a folder, theme by theme in the table's order, each folder sorted.
 std::vector<std::string> PracticeFiles(const std::string& root);

@@ -67,6 +67,11 @@ bool Drawing::Surround(Point string, int keep, const std::vector<Point>& spare, 
     }
 }
 
+int Drawing::LibertiesAfter(Point p, Colour c) const {
+    go::Board after = board;
+    return after.Play(c, p).Legal() ? after.LibertyCount(p) : 0;
+}
+
 void Drawing::Press(Colour c, Rng& rng) {
     const auto& others = c == Colour::Black ? white : black;
     std::vector<Point> next;

@@ -32,6 +32,8 @@ struct Drawing {
     // Fills the string's liberties with the other colour until `keep` are left, never at the
     // points in spare.
     bool Surround(go::Point string, int keep, const std::vector<go::Point>& spare, Rng& rng);
+    // The liberties of c's string at p once c plays there; 0 where c may not play.
+    int LibertiesAfter(go::Point p, go::Colour c) const;
     // One stone of colour beside a stone of the other colour, pressing on it.
     void Press(go::Colour c, Rng& rng);
 };

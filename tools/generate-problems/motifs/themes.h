@@ -8,7 +8,11 @@
 namespace seki::generate {
 
 std::optional<Motif> DrawCapture(Rng& rng);
+std::optional<Motif> DrawEscape(Rng& rng);
+std::optional<Motif> DrawConnect(Rng& rng);
+std::optional<Motif> DrawCut(Rng& rng);
 std::optional<Motif> DrawDoubleAtari(Rng& rng);
 std::optional<Motif> DrawLadder(Rng& rng);
+std::optional<Motif> DrawSnapback(Rng& rng);
 
 }  // namespace seki::generate
