@@ -1,6 +1,7 @@
 #include "bench/qt/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +54,24 @@ bool ChildProcess::WaitForLine(const std::string& text) {
     }
 }
 
+std::optional<std::string> ChildProcess::NextLine(std::chrono::steady_clock::time_point until) {
+    char buffer[4096];
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd ready{stderr_, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+        const ssize_t got = read(stderr_, buffer, sizeof buffer);
+        if (got <= 0) return std::nullopt;
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 std::string ChildProcess::RestOfOutput() {
     char buffer[4096];
     for (ssize_t got; (got = read(stderr_, buffer, sizeof buffer)) > 0;)
@@ -93,6 +112,31 @@ long long ChildProcess::ResidentKiB() const {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
     return 0;
+}
+
+std::string OutputOf(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; !failed && (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    close(pipe_ends[0]);
+    if (failed) throw std::runtime_error("cannot start " + command[0]);
+    waitpid(pid, nullptr, 0);
+    return output;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
 
     // Reads standard error until a line holds the text; false at its end.
     bool WaitForLine(const std::string& text);
+    // The next line of standard error, or none once `until` has passed (or at its end).
+    std::optional<std::string> NextLine(std::chrono::steady_clock::time_point until);
     // Everything it wrote to standard error until it ended.
     std::string RestOfOutput();
 
@@ -26,6 +29,7 @@ public:
     std::chrono::duration<double> CpuTime() const;
     // Resident memory now, in KiB, from /proc.
     long long ResidentKiB() const;
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
@@ -34,5 +38,7 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+// Runs a program to its end: what it wrote to standard output (its standard error is dropped).
+std::string OutputOf(const std::vector<std::string>& command);
 
 }  // namespace seki::bench

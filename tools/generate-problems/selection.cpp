@@ -20,6 +20,19 @@ std::optional<go::ProblemFile> Read(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> Captions(std::string_view text) {
+    std::vector<std::string> captions;
+    const auto read = go::ReadSgf(text, "");
+    for (std::size_t i = 0; i < read.collection.nodes.size(); ++i) {
+        const auto& roots = read.collection.roots;
+        if (std::find(roots.begin(), roots.end(), static_cast<int>(i)) != roots.end()) continue;  // the question
+        if (const go::SgfProperty* comment = read.collection.nodes[i].Find("C"))
+            for (const auto& value : comment->values)
+                if (auto caption = go::CaptionOf(value.text); !caption.empty()) captions.push_back(std::move(caption));
+    }
+    return captions;
+}
+
 std::optional<Kept> Selection::Drop(const std::string& why) {
     ++dropped_[why];
     return std::nullopt;
@@ -37,6 +50,8 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     }
     if (!proven->violations.empty()) return Drop("validator: " + proven->violations.front().check);
     if (proven->plausible < kLeastPlausible) return Drop("fewer than three plausible points");
+    for (const auto& caption : Captions(proven->text))
+        if (!heard_.contains(caption)) return Drop("a sentence the course's lines never give");
     const auto file = Read(proven->text);
     if (!file || file->answers.empty()) return Drop("validator: file-readable");
     const std::string_view theme = theme_.folder;

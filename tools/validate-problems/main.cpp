@@ -1,4 +1,4 @@
-// validate-problems [--dir FOLDER] [--practice ROOT] [--every-stone] [FILE...]
+// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME]] [--every-stone] [FILE...]
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -21,6 +21,7 @@ constexpr const char* kUsage =
     "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
     "  --practice ROOT  check the practice sets below ROOT (layouts/practice), their shapes against\n"
     "                   FOLDER's and each other's\n"
+    "  --theme THEME    check only THEME's set, its shapes against all the others\n"
     "  --every-stone    also check that every setup stone matters (every-stone-matters)\n";
 
 }  // namespace
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::string folder = "layouts/problems";
     std::string practice;
+    std::string theme;
     bool stones = false;  // every-stone-matters, until the last problems it names are rebuilt
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -39,6 +41,12 @@ int main(int argc, char** argv) {
             practice = argv[++i];
         } else if (arg == "--every-stone") {
             stones = true;
+        } else if (arg == "--theme" && i + 1 < argc) {
+            theme = argv[++i];
+            if (!FindTheme(theme)) {
+                std::cerr << "validate-problems: no practice theme " << theme << "\n" << kUsage;
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -56,7 +64,9 @@ int main(int argc, char** argv) {
     if (!practice.empty()) {
         compared = ListFolder(folder).files;
         violations = CheckThemeQuestions(folder);
-        for (auto& file : PracticeFiles(practice)) files.push_back(std::move(file));
+        // The other themes' sets are compared for their shapes only: each set is read on its own.
+        for (auto& file : PracticeFiles(practice))
+            (theme.empty() || ThemeOfFile(file)->folder == theme ? files : compared).push_back(std::move(file));
     } else if (files.empty()) {
         FolderListing listing = ListFolder(folder);
         files = listing.files;
