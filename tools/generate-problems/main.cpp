@@ -31,7 +31,7 @@ std::string Usage() {
            "\n"
            "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
            "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
-           "  --minutes M      stop after M minutes with what is kept (default 20)\n";
+           "  --minutes M      stop after M minutes with what is kept (default 30)\n";
 }
 
 struct Options {
@@ -41,7 +41,7 @@ struct Options {
     bool seeded = false;
     std::string out = "layouts/practice";
     std::string course = "layouts/problems";
-    int minutes = 20;
+    int minutes = 30;  // the slowest sets (ladder, vital point) took 14 to 21 minutes here
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
