@@ -16,8 +16,15 @@ const std::vector<PracticeTheme>& PracticeThemes() {
          "Black to play. Put two white groups in atari at once.", "FAA"},
         {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAC",
          "Black to play. Capture the marked white stones in a ladder.", "GAD"},
+        {"ko", 'J', "Black to play. Take the ko.", "JAA", "Black to play. Take the ko.", "JAA"},
         {"snapback", 'K', "Black to play. Capture the marked white stones with a snapback.", "KAA",
          "Black to play. Capture the marked white stones with a snapback.", "KAA"},
+        {"make-two-eyes", 'L', "Black to play. Make the marked black group live.", "LAA",
+         "Black to play. Make the marked black group live.", "LAA"},
+        {"vital-point", 'M', "Black to play. Kill the marked white group.", "MAA",
+         "Black to play. Kill the marked white group.", "MAA"},
+        {"false-eyes", 'N', "Black to play. Kill the marked white group: make one of its eyes false.", "NAA",
+         "Black to play. Kill the marked white group: make one of its eyes false.", "NAA"},
     };
     return kThemes;
 }

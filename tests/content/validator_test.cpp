@@ -10,6 +10,7 @@
 #include "tools/validate-problems/course.h"
 #include "tools/validate-problems/referee_checks.h"
 #include "tools/validate-problems/reply_checks.h"
+#include "tools/validate-problems/stone_check.h"
 #include "tools/validate-problems/validator.h"
 
 namespace seki::validate {
@@ -116,6 +117,28 @@ TEST_F(Validator, CatchesEachKindOfFault) {
         std::string all;
         for (const auto& line : lines) all += "\n  " + line;
         EXPECT_TRUE(found) << fault.fixture << " should report: " << fault.line << "\nreported:" << all;
+    }
+}
+
+// A stone away from the ladder is named, though a wrong try stands next to it; the ladder alone
+// has none to name.
+TEST_F(Validator, NamesTheStonesThatChangeNothing) {
+    const struct {
+        const char* fixture;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"idle-stone/GAA.sgf",
+         {"GAA: every-stone-matters: the black stone at hh changes no answer, refutation, line or choice"}},
+        {"lines-valid/GAA.sgf", {}},
+    };
+    for (const auto& c : cases) {
+        Referee referee(*gtp_);
+        std::vector<Violation> found;
+        std::string error;
+        ASSERT_TRUE(CheckEveryStoneMatters(Fixture(c.fixture), referee, *gtp_, found, error)) << error;
+        std::vector<std::string> lines;
+        for (const auto& v : found) lines.push_back(v.Line());
+        EXPECT_EQ(lines, c.lines) << c.fixture;
     }
 }
 

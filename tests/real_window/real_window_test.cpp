@@ -491,36 +491,50 @@ TEST(RealWindow, TwoMissesBringAHint) {
     EXPECT_FALSE(x.app.Item("Hint"));
 }
 
-// From chapter A's menu to the first problem of its practice set, with real clicks; the tree
+// From a chapter's menu to the first problem of its practice set, with real clicks; the tree
 // answers at once, so that the test waits for no pace.
-bool OpenFirstPracticeProblem(OnXWindow& x) {
+bool OpenFirstPracticeProblem(OnXWindow& x, const char* menu = "Menu A") {
     static_cast<SqlitePreferenceStore&>(x.app.store()).Settings().Write("line_pace_ms", "0");
-    x.Start("Menu A");
+    x.Start(menu);
     return x.Click("More practice") && x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }) &&
            x.Click("Problem 1") && x.app.WaitFor([&] { return x.app.ScreenName().rfind("sgf:", 0) == 0; });
 }
 
 // A chapter's menu opens its practice set on the library's screen, and a practice problem is
-// solved there with a real click on the file's answer; the set counts it.
+// solved there with real clicks on the file's answer and the rest of its proving line; the set
+// counts it. A capture, and a kill whose proving line the learner plays to the end.
 TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
-    const auto first = boards::ReadProblemFile(SEKI_SOURCE_DIR "/layouts/practice/capture/capture-01.sgf");
-    ASSERT_TRUE(first.problem && !first.problem->answers.empty());
-    const std::string answer = go::SgfPointText(first.problem->answers[0].points[0]);
-    DataFolder folder;
-    OnXWindow x(FreshFolder(folder, "not-required"));
-    ASSERT_TRUE(OpenFirstPracticeProblem(x));
-    ASSERT_TRUE(x.ClickPoint(answer.c_str()));
-    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
-    EXPECT_TRUE(x.app.Visible("Solved mark"));
-    EXPECT_EQ(x.app.Text("Question"), first.problem->question);
-    ASSERT_TRUE(x.Click("Back to your problems"));
-    ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }));
-    ASSERT_TRUE(x.Click("Back to your problems"));
-    const auto set = std::distance(std::filesystem::directory_iterator(SEKI_SOURCE_DIR "/layouts/practice/capture"),
-                                   std::filesystem::directory_iterator());
-    QQuickItem* tile = x.app.Item("Collection Capture");
-    ASSERT_TRUE(tile);
-    EXPECT_EQ(tile->property("detail").toString(), QString("1 of %1 solved").arg(set));
+    struct Set {
+        const char* menu;
+        const char* folder;
+        const char* tile;
+    };
+    for (const Set& s :
+         {Set{"Menu A", "capture", "Collection Capture"}, Set{"Menu M", "vital-point", "Collection Vital point"}}) {
+        SCOPED_TRACE(s.folder);
+        const std::string folder_path = std::string(SEKI_SOURCE_DIR "/layouts/practice/") + s.folder;
+        const auto first = boards::ReadProblemFile(folder_path + "/" + s.folder + "-01.sgf");
+        ASSERT_TRUE(first.problem && !first.problem->answers.empty());
+        // The answer, then Black's moves of the proving line, each after White's reply.
+        std::vector<std::string> moves{go::SgfPointText(first.problem->answers[0].points[0])};
+        const auto& line = first.problem->answers[0].continuation;
+        for (std::size_t i = 1; i < line.size(); i += 2) moves.push_back(go::SgfPointText(line[i]));
+        DataFolder folder;
+        OnXWindow x(FreshFolder(folder, "not-required"));
+        ASSERT_TRUE(OpenFirstPracticeProblem(x, s.menu));
+        for (const auto& move : moves) ASSERT_TRUE(x.ClickPoint(move.c_str()));
+        ASSERT_TRUE(x.app.WaitFor([&] { return x.app.Visible("Right message"); }));
+        EXPECT_TRUE(x.app.Visible("Solved mark"));
+        EXPECT_EQ(x.app.Text("Question"), first.problem->question);
+        ASSERT_TRUE(x.Click("Back to your problems"));
+        ASSERT_TRUE(x.app.WaitFor([&] { return x.app.ScreenName() == "Library"; }));
+        ASSERT_TRUE(x.Click("Back to your problems"));
+        const auto set =
+            std::distance(std::filesystem::directory_iterator(folder_path), std::filesystem::directory_iterator());
+        QQuickItem* tile = x.app.Item(s.tile);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->property("detail").toString(), QString("1 of %1 solved").arg(set));
+    }
 }
 
 // A practice problem missed with a real click comes back a day later in Main's review run, on the

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "boards/problem_file_reading.h"
@@ -71,9 +72,14 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
-// The shapes already taken: the course's and the other themes' sets.
+// The shapes already taken: the course's and the other themes' sets; and the course's sentences.
 void SeeTaken(const Options& o, generate::Selection& selection) {
     std::vector<std::string> files = validate::ListFolder(o.course).files;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& caption : generate::Captions(text)) selection.Hear(caption);
+    }
     for (auto& file : validate::PracticeFiles(o.out))
         if (fs::path(file).parent_path().filename() != o.theme->folder) files.push_back(std::move(file));
     for (const auto& file : files)

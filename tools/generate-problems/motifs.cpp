@@ -24,7 +24,11 @@ constexpr Maker kMakers[] = {
     {"cut", DrawCut},
     {"double-atari", DrawDoubleAtari},
     {"ladder", DrawLadder},
+    {"ko", DrawKo},
     {"snapback", DrawSnapback},
+    {"make-two-eyes", DrawMakeTwoEyes},
+    {"vital-point", DrawVitalPoint},
+    {"false-eyes", DrawFalseEyes},
 };
 // clang-format on
 

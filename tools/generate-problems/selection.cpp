@@ -3,6 +3,7 @@
 #include "go/problem_file.h"
 #include "go/sgf.h"
 #include "tools/generate-problems/theme_checks.h"
+#include "tools/validate-problems/every_stone.h"
 #include "tools/validate-problems/reply_checks.h"
 
 namespace seki::generate {
@@ -18,6 +19,19 @@ std::optional<go::ProblemFile> Read(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::string> Captions(std::string_view text) {
+    std::vector<std::string> captions;
+    const auto read = go::ReadSgf(text, "");
+    for (std::size_t i = 0; i < read.collection.nodes.size(); ++i) {
+        const auto& roots = read.collection.roots;
+        if (std::find(roots.begin(), roots.end(), static_cast<int>(i)) != roots.end()) continue;  // the question
+        if (const go::SgfProperty* comment = read.collection.nodes[i].Find("C"))
+            for (const auto& value : comment->values)
+                if (auto caption = go::CaptionOf(value.text); !caption.empty()) captions.push_back(std::move(caption));
+    }
+    return captions;
+}
 
 std::optional<Kept> Selection::Drop(const std::string& why) {
     ++dropped_[why];
@@ -36,6 +50,8 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     }
     if (!proven->violations.empty()) return Drop("validator: " + proven->violations.front().check);
     if (proven->plausible < kLeastPlausible) return Drop("fewer than three plausible points");
+    for (const auto& caption : Captions(proven->text))
+        if (!heard_.contains(caption)) return Drop("a sentence the course's lines never give");
     const auto file = Read(proven->text);
     if (!file || file->answers.empty()) return Drop("validator: file-readable");
     const std::string_view theme = theme_.folder;
@@ -54,17 +70,18 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
 std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Proven& proven, std::string& error) {
     std::vector<go::Point> stones = sketch.black;
     stones.insert(stones.end(), sketch.white.begin(), sketch.white.end());
-    for (go::Point stone : stones) {
-        Sketch without = Without(sketch, stone);
+    const validate::Outcome with{true, proven.plausible, proven.lines};
+    const auto without = [&](go::Point stone) -> std::optional<validate::Outcome> {
+        Sketch other = Without(sketch, stone);
         // The same shown area: a stone matters to the reading, not to the frame.
-        without.whole_board = sketch.whole_board;
-        const auto other = prover_.Prove(theme_, without, kCandidate, error);
-        if (!other) return std::nullopt;
-        const bool same =
-            other->violations.empty() && other->plausible == proven.plausible && other->lines == proven.lines;
-        if (same) return stone;
-    }
-    return std::nullopt;
+        other.whole_board = sketch.whole_board;
+        const auto proof = prover_.Prove(theme_, other, kCandidate, error);
+        if (!proof) return std::nullopt;
+        return validate::Outcome{proof->violations.empty(), proof->plausible, proof->lines};
+    };
+    const auto needless = validate::NeedlessStones(stones, with, without, 1);
+    if (!needless || needless->empty()) return std::nullopt;
+    return needless->front();
 }
 
 }  // namespace seki::generate

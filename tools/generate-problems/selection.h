@@ -3,6 +3,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/generate-problems/proof.h"
 
@@ -17,12 +19,18 @@ struct Kept {
     Proven proven;
 };
 
+// The sentences a file's lines give (go::CaptionOf of every comment below the root), in order.
+std::vector<std::string> Captions(std::string_view text);
+
 class Selection {
 public:
     Selection(Prover& prover, const validate::PracticeTheme& theme) : prover_(prover), theme_(theme) {}
 
     // A shape already taken (the course's, another set's).
     void See(const std::string& shape) { seen_.insert(shape); }
+    // A sentence the course's lines give: a practice problem's lines say nothing else, so that
+    // every catalogue has their words.
+    void Hear(const std::string& caption) { heard_.insert(caption); }
 
     // The candidate kept, or none with the reason counted in Dropped. Empty error: GNU Go held.
     std::optional<Kept> Judge(const Sketch& sketch, std::string& error);
@@ -38,6 +46,7 @@ private:
     Prover& prover_;
     const validate::PracticeTheme& theme_;
     std::set<std::string> seen_;
+    std::set<std::string> heard_;
     std::map<std::string, int> dropped_;
 };
 

@@ -1,4 +1,4 @@
-// validate-problems [--dir FOLDER] [--practice ROOT] [FILE...]
+// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME]] [--every-stone] [FILE...]
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "tools/validate-problems/course.h"
 #include "tools/validate-problems/practice.h"
 #include "tools/validate-problems/reply_checks.h"
+#include "tools/validate-problems/stone_check.h"
 #include "tools/validate-problems/validator.h"
 
 namespace {
@@ -19,7 +20,9 @@ constexpr const char* kUsage =
     "  FILE...          check these problem files (named <NAME>.sgf)\n"
     "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
     "  --practice ROOT  check the practice sets below ROOT (layouts/practice), their shapes against\n"
-    "                   FOLDER's and each other's\n";
+    "                   FOLDER's and each other's\n"
+    "  --theme THEME    check only THEME's set, its shapes against all the others\n"
+    "  --every-stone    also check that every setup stone matters (every-stone-matters)\n";
 
 }  // namespace
 
@@ -28,12 +31,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::string folder = "layouts/problems";
     std::string practice;
+    std::string theme;
+    bool stones = false;  // every-stone-matters, until the last problems it names are rebuilt
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
             folder = argv[++i];
         } else if (arg == "--practice" && i + 1 < argc) {
             practice = argv[++i];
+        } else if (arg == "--every-stone") {
+            stones = true;
+        } else if (arg == "--theme" && i + 1 < argc) {
+            theme = argv[++i];
+            if (!FindTheme(theme)) {
+                std::cerr << "validate-problems: no practice theme " << theme << "\n" << kUsage;
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -51,7 +64,9 @@ int main(int argc, char** argv) {
     if (!practice.empty()) {
         compared = ListFolder(folder).files;
         violations = CheckThemeQuestions(folder);
-        for (auto& file : PracticeFiles(practice)) files.push_back(std::move(file));
+        // The other themes' sets are compared for their shapes only: each set is read on its own.
+        for (auto& file : PracticeFiles(practice))
+            (theme.empty() || ThemeOfFile(file)->folder == theme ? files : compared).push_back(std::move(file));
     } else if (files.empty()) {
         FolderListing listing = ListFolder(folder);
         files = listing.files;
@@ -69,7 +84,12 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (const auto& v : violations) std::cout << v.Line() << "\n";
     for (const auto& file : files) {
-        const auto found = CheckFile(file, referee);
+        auto found = CheckFile(file, referee);
+        // A stone is judged only in a problem that holds without it being taken away.
+        if (stones && found.empty() && !CheckEveryStoneMatters(file, referee, *gtp, found, error)) {
+            std::cerr << "validate-problems: " << error << "\n";
+            return 2;
+        }
         for (const auto& v : found) std::cout << v.Line() << "\n";
         std::cout.flush();
         violations.insert(violations.end(), found.begin(), found.end());

@@ -43,8 +43,12 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
         findings.Add("practice-question", "the question is not the " + std::string(theme->folder) + " theme's");
 
     const Problem row = in_course ? *course_row : PracticeRow(*theme, name, file);
-    const Subject subject{file, row, SetupBoard(file)};
-    if (!CheckSetup(subject, findings)) return findings.Take();
+    CheckProblem({file, row, SetupBoard(file)}, referee, findings);
+    return findings.Take();
+}
+
+void CheckProblem(const Subject& subject, Referee& referee, Findings& findings) {
+    if (!CheckSetup(subject, findings)) return;
     const bool shown_ok = CheckShownPosition(subject, findings);
     if (shown_ok) {
         CheckPoints(subject, findings);
@@ -61,7 +65,6 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
             CheckRaceClosed(subject, findings);
     }
     CheckAgreement(subject, referee, findings);
-    return findings.Take();
 }
 
 FolderListing ListFolder(const std::string& folder) {

@@ -13,6 +13,9 @@ go::Board SetupBoard(const go::ProblemFile& file);
 
 // Every check for one file, named <NAME>.sgf after its catalogue row.
 std::vector<Violation> CheckFile(const std::string& path, Referee& referee);
+// The checks of one problem after its file was read: the same for a file and for a position
+// changed in memory.
+void CheckProblem(const Subject& subject, Referee& referee, Findings& findings);
 
 // A problem folder measured against the catalogue (row-has-file, has-catalogue-row).
 struct FolderListing {

@@ -13,6 +13,10 @@ std::optional<Motif> DrawConnect(Rng& rng);
 std::optional<Motif> DrawCut(Rng& rng);
 std::optional<Motif> DrawDoubleAtari(Rng& rng);
 std::optional<Motif> DrawLadder(Rng& rng);
+std::optional<Motif> DrawKo(Rng& rng);
 std::optional<Motif> DrawSnapback(Rng& rng);
+std::optional<Motif> DrawMakeTwoEyes(Rng& rng);
+std::optional<Motif> DrawVitalPoint(Rng& rng);
+std::optional<Motif> DrawFalseEyes(Rng& rng);
 
 }  // namespace seki::generate
