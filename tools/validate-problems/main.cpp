@@ -1,4 +1,4 @@
-// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME]] [--every-stone] [FILE...]
+// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME]] [FILE...]
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -21,8 +21,7 @@ constexpr const char* kUsage =
     "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
     "  --practice ROOT  check the practice sets below ROOT (layouts/practice), their shapes against\n"
     "                   FOLDER's and each other's\n"
-    "  --theme THEME    check only THEME's set, its shapes against all the others\n"
-    "  --every-stone    also check that every setup stone matters (every-stone-matters)\n";
+    "  --theme THEME    check only THEME's set, its shapes against all the others\n";
 
 }  // namespace
 
@@ -32,15 +31,12 @@ int main(int argc, char** argv) {
     std::string folder = "layouts/problems";
     std::string practice;
     std::string theme;
-    bool stones = false;  // every-stone-matters, until the last problems it names are rebuilt
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
             folder = argv[++i];
         } else if (arg == "--practice" && i + 1 < argc) {
             practice = argv[++i];
-        } else if (arg == "--every-stone") {
-            stones = true;
         } else if (arg == "--theme" && i + 1 < argc) {
             theme = argv[++i];
             if (!FindTheme(theme)) {
@@ -86,7 +82,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) {
         auto found = CheckFile(file, referee);
         // A stone is judged only in a problem that holds without it being taken away.
-        if (stones && found.empty() && !CheckEveryStoneMatters(file, referee, *gtp, found, error)) {
+        if (found.empty() && !CheckEveryStoneMatters(file, referee, *gtp, found, error)) {
             std::cerr << "validate-problems: " << error << "\n";
             return 2;
         }
