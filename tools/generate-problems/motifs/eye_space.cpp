@@ -84,7 +84,8 @@ bool WallHolds(EyeGroup& g) {
 std::optional<EyeShape> SettledByOneMove(Rng& rng, EyeSizes sizes, int from) {
     const int first = sizes == EyeSizes::Small ? 0 : kSmall;
     const int count = sizes == EyeSizes::Small ? kSmall : static_cast<int>(kSettled.size()) - kSmall;
-    const auto& rows = kSettled[static_cast<std::size_t>(first + rng.Below(count))];
+    const int drawn = first + rng.Below(count);
+    const auto& rows = kSettled[static_cast<std::size_t>(drawn)];
     std::vector<Point> cells;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
