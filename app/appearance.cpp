@@ -19,8 +19,8 @@ bool IsChoice(const QString& text) { return text == kSystem || text == kLight ||
 Appearance::Appearance() : choice_(kSystem) {
     connect(&desktop_, &DesktopColorScheme::changed, this, [this] {
         const bool dark = desktop_.prefersDark().value_or(false);
-        if (settings_ && std::exchange(desktop_was_dark_, dark) != dark)
-            settings_->Write(setting::kDesktopLook, dark ? "dark" : "light");
+        const bool was_dark = std::exchange(desktop_was_dark_, dark);
+        if (settings_ && was_dark != dark) settings_->Write(setting::kDesktopLook, dark ? "dark" : "light");
         if (choice_ == kSystem) emit changed();
     });
 }
@@ -44,7 +44,7 @@ void Appearance::setChoice(const QString& choice) {
 }
 
 bool Appearance::dark() const {
-    if (choice_ == kSystem) return desktop_.answered() ? desktop_.prefersDark().value_or(false) : desktop_was_dark_;
+    if (choice_ == kSystem) return desktop_was_dark_;
     return choice_ == kDark;
 }
 

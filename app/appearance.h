@@ -37,7 +37,7 @@ private:
     QString choice_;
     DesktopColorScheme desktop_;
     bool desktop_read_ = false;
-    bool desktop_was_dark_ = false;  // until the desktop answers: what it last said
+    bool desktop_was_dark_ = false;  // what the desktop said last, at this start or an earlier one
 };
 
 // The QML singleton `Appearance`: the engine's own.

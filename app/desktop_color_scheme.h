@@ -17,8 +17,6 @@ public:
     void Read();
     // True: dark is preferred; false: light; none: no preference known.
     std::optional<bool> prefersDark() const { return prefers_dark_; }
-    // Whether the portal has answered yet.
-    bool answered() const { return answered_; }
 
 signals:
     void changed();
@@ -30,7 +28,7 @@ private:
     void Take(const QVariant& value);
 
     std::optional<bool> prefers_dark_;
-    bool answered_ = false;
+    bool answered_ = false;  // its first answer is told even when it states no preference
 };
 
 }  // namespace seki::qt
