@@ -53,11 +53,12 @@ const validate::PracticeTheme& Theme(const char* folder) {
 }
 
 TEST(EyeMotifs, TheGroupIsShutInByAWallThatHolds) {
-    for (const char* folder : {"make-two-eyes", "vital-point", "false-eyes"}) {
+    for (const auto& [folder, side] :
+         {std::pair{"make-two-eyes", 0}, {"vital-point", 0}, {"false-eyes", 0}, {"false-eyes", 1}}) {
         Rng rng(1);
         int drawn = 0;
         for (int i = 0; i < kDraws; ++i) {
-            const auto sketch = Draw(Theme(folder), rng);
+            const auto sketch = Draw(Theme(folder), side, rng);
             if (!sketch) continue;
             ++drawn;
             const go::Board board = BoardOf(*sketch);
@@ -112,7 +113,7 @@ TEST(EyeMotifs, TheLivingAndTheKillingSetsShareNoShape) {
         std::set<std::string> keys;
         Rng rng(1);
         for (int i = 0; i < kDraws; ++i) {
-            const auto sketch = Draw(Theme(folder), rng);
+            const auto sketch = Draw(Theme(folder), 0, rng);
             if (!sketch) continue;
             const std::string text = RootText(Theme(folder), *sketch, "shape") + "\n(;B[" +
                                      go::SgfPointText(sketch->answer) + "]C[RIGHT])\n)\n";
