@@ -64,7 +64,7 @@ std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     if (!error.empty()) return std::nullopt;
     if (needless) return Drop("a stone that changes nothing");
     seen_.insert(shape);
-    return Kept{sketch, std::move(*proven), shape};
+    return Kept{sketch, std::move(*proven)};
 }
 
 std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Proven& proven, std::string& error) {

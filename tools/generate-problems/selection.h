@@ -17,7 +17,6 @@ constexpr int kLeastPlausible = 3;
 struct Kept {
     Sketch sketch;
     Proven proven;
-    std::string shape;  // validate::ShapeKey of its file
 };
 
 // The sentences a file's lines give (go::CaptionOf of every comment below the root), in order.

@@ -106,4 +106,19 @@ std::optional<bool> Referee::Succeeds(std::string_view command, go::Point a, go:
     return !answer->starts_with("0");
 }
 
+std::optional<long> Referee::TakeNodeCount() {
+    long nodes = 0;
+    for (const char* search : {"reading", "owl", "connection", "life"}) {
+        const auto answer = Ask(std::string("get_") + search + "_node_counter");
+        if (!answer || !Ask(std::string("reset_") + search + "_node_counter")) return std::nullopt;
+        try {
+            nodes += std::stol(*answer);
+        } catch (const std::exception&) {
+            error_ = std::string("GNU Go answered get_") + search + "_node_counter with '" + *answer + "'";
+            return std::nullopt;
+        }
+    }
+    return nodes;
+}
+
 }  // namespace seki::validate
