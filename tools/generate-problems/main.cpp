@@ -33,6 +33,7 @@ std::string Usage() {
            "  THEME            " +
            themes +
            "\n"
+           "  --count N        write N problems; a theme that asks two questions (false-eyes) half of each\n"
            "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
            "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
            "  --minutes M      stop after M minutes with what is kept (default 30)\n"

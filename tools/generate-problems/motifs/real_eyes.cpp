@@ -73,6 +73,9 @@ std::optional<Motif> DrawRealEyes(Rng& rng) {
     Motif m = Walled(*group, Colour::Black, cut, std::nullopt);
     for (Point s : string) std::erase(m.marked, s);
     if (!OneString(m)) return std::nullopt;
+    // White's stone on the cut must be able to stand there and leave the string one liberty.
+    go::Board cut_off = m.drawing.board;
+    if (!cut_off.Play(Colour::White, cut).Legal() || cut_off.LibertyCount(string.front()) != 1) return std::nullopt;
     return m;
 }
 
