@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -19,13 +20,15 @@ namespace {
 constexpr int kMostFonts = 12;
 constexpr int kMostLetters = 128;
 
+// Every text's font, hidden ones too (a text made is laid out, shown or not);
+// the letters of those shown on the window.
 void CollectTexts(const QQuickItem& item, const QRectF& window, QMap<QString, QString>& letters) {
-    if (!item.isVisible() || item.opacity() <= 0) return;
-    if (item.inherits("QQuickText") && item.mapRectToScene(item.boundingRect()).intersects(window)) {
+    if (item.inherits("QQuickText")) {
         QString& seen = letters[item.property("font").value<QFont>().toString()];
-        for (const QChar letter : item.property("text").toString())
-            if (letter.isPrint() && !letter.isSpace() && !seen.contains(letter) && seen.size() < kMostLetters)
-                seen += letter;
+        if (item.isVisible() && item.opacity() > 0 && item.mapRectToScene(item.boundingRect()).intersects(window))
+            for (const QChar letter : item.property("text").toString())
+                if (letter.isPrint() && !letter.isSpace() && !seen.contains(letter) && seen.size() < kMostLetters)
+                    seen += letter;
     }
     for (const QQuickItem* child : item.childItems()) CollectTexts(*child, window, letters);
 }
@@ -37,11 +40,8 @@ QString FontsShown(const QQuickWindow& window) {
     CollectTexts(*window.contentItem(), QRectF(QPointF(), window.size()), letters);
     QString text;
     int fonts = 0;
-    for (auto font = letters.cbegin(); font != letters.cend() && fonts < kMostFonts; ++font) {
-        if (font.value().isEmpty()) continue;
+    for (auto font = letters.cbegin(); font != letters.cend() && fonts < kMostFonts; ++font, ++fonts)
         text += font.key() + QLatin1Char('\t') + font.value() + QLatin1Char('\n');
-        ++fonts;
-    }
     return text;
 }
 
@@ -53,6 +53,7 @@ void WarmFonts(const QString& shown) {
         QFont font;
         if (tab <= 0 || !font.fromString(line.left(tab))) continue;
         if (++fonts > kMostFonts) break;
+        QFontMetricsF(font).height();  // the face at its size, for a text laid out but not shown
         {
             QPainter painter(&canvas);
             painter.setFont(font);
