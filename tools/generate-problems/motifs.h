@@ -19,6 +19,7 @@ struct Sketch {
     go::Point answer;                // the move the motif is built for
     std::optional<go::Point> other;  // the other side's move, tried where the first fails
     bool whole_board = false;        // a ladder runs across the board: no shown area
+    bool read_answer = false;        // the answer is the reading's move that takes the marked stones
 };
 
 // The themes drawn, by folder, in the table's order.

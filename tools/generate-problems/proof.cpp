@@ -109,4 +109,15 @@ std::optional<Proven> Prover::Prove(const validate::PracticeTheme& theme, const 
     return proven;
 }
 
+std::optional<std::optional<Point>> Prover::CatchingMove(const Sketch& sketch, std::string& error) {
+    go::ProblemFile setup;
+    setup.size = sketch.size;
+    setup.black = sketch.black;
+    setup.white = sketch.white;
+    auto move = referee_.Setup(setup) ? referee_.MoveThatSucceeds("attack", sketch.marked.front())
+                                      : std::optional<std::optional<Point>>();
+    if (!move) error = referee_.Error();
+    return move;
+}
+
 }  // namespace seki::generate

@@ -30,6 +30,9 @@ public:
     // Empty with error set when GNU Go failed.
     std::optional<Proven> Prove(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name,
                                 std::string& error);
+    // GNU Go's move that takes the sketch's first marked string whatever White does; no point
+    // when it sees none. Empty with error set when GNU Go failed.
+    std::optional<std::optional<go::Point>> CatchingMove(const Sketch& sketch, std::string& error);
 
 private:
     validate::GtpClient& gtp_;

@@ -40,6 +40,13 @@ std::optional<Kept> Selection::Drop(const std::string& why) {
 
 std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     Sketch sketch = drawn;
+    if (sketch.read_answer) {
+        const auto move = prover_.CatchingMove(sketch, error);
+        if (!move) return std::nullopt;
+        if (!*move) return Drop("White saves the marked stones");
+        sketch.answer = **move;
+        if (!IsNet(sketch)) return Drop("caught by an atari, not a net");
+    }
     auto proven = prover_.Prove(theme_, sketch, kCandidate, error);
     if (!proven) return std::nullopt;
     // The motif may be right from its other side: one more proof rather than a new draw.
