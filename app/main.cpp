@@ -25,6 +25,7 @@
 #include "app/screen_dump.h"
 #include "app/sdk_screens.h"
 #include "app/single_instance.h"
+#include "app/start_fonts.h"
 #include "app/window_place.h"
 #include "platform/standins/local_ads_sdk.h"
 #include "platform/standins/local_consent_sdk.h"
@@ -196,8 +197,12 @@ int main(int argc, char** argv) {
     // A picture of the first frame is taken at the window's own size, wherever it was last.
     std::optional<seki::qt::WindowPlace> place;
     const auto place_window = [&](QQuickWindow& window) {
-        if (!snapshot) place.emplace(window, parts->user_settings());
+        if (snapshot) return;
+        place.emplace(window, parts->user_settings());
+        new seki::qt::StartFontsKeeper(window, parts->user_settings());  // the window's own
     };
+    // While the QML loader still makes the window: the fonts the last start showed first.
+    seki::qt::WarmFonts(QString::fromStdString(parts->user_settings().Read(seki::setting::kStartFonts).value_or("")));
     if (!engine.Start(first, services, place_window)) return 1;
     if (adding) engine.library().AddPaths(options.paths);
     return app.exec();

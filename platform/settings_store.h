@@ -26,6 +26,9 @@ inline const std::string kTheme = "theme";  // "system", "light" or "dark"
 // What the desktop last preferred ("light" or "dark"), for the first frame of
 // the next start, drawn before the desktop answers again.
 inline const std::string kDesktopLook = "desktop_look";
+// The fonts the last start's first frame showed, loaded ahead by the next
+// start (app/start_fonts.h says how they read).
+inline const std::string kStartFonts = "start_fonts";
 }  // namespace setting
 
 }  // namespace seki

@@ -1,4 +1,5 @@
 // generate-problems --theme THEME --count N --seed S [--out ROOT] [--course FOLDER] [--minutes M]
+// generate-problems --theme THEME --regrade [--out ROOT]
 // Makes practice problems for a theme of the course: shapes drawn from the seed near a corner or
 // an edge, each proven by the validator with its lines, every stone needed, no shape seen before;
 // graded and written easiest first as ROOT/THEME/THEME-NN.sgf (layouts/practice/README.md).
@@ -13,7 +14,9 @@
 #include <string>
 
 #include "boards/problem_file_reading.h"
+#include "tools/generate-problems/grade.h"
 #include "tools/generate-problems/selection.h"
+#include "tools/generate-problems/set_order.h"
 #include "tools/validate-problems/reply_checks.h"
 #include "tools/validate-problems/validator.h"
 
@@ -26,12 +29,14 @@ std::string Usage() {
     std::string themes;
     for (const auto theme : generate::DrawnThemes()) themes += (themes.empty() ? "" : ", ") + std::string(theme);
     return "usage: generate-problems --theme THEME --count N --seed S [--out ROOT] [--course FOLDER] [--minutes M]\n"
+           "       generate-problems --theme THEME --regrade [--out ROOT]\n"
            "  THEME            " +
            themes +
            "\n"
            "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
            "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
-           "  --minutes M      stop after M minutes with what is kept (default 30)\n";
+           "  --minutes M      stop after M minutes with what is kept (default 30)\n"
+           "  --regrade        put ROOT/THEME's files in the grade's order, changing nothing else\n";
 }
 
 struct Options {
@@ -42,12 +47,20 @@ struct Options {
     std::string out = "layouts/practice";
     std::string course = "layouts/problems";
     int minutes = 30;  // the slowest sets (ladder, vital point) took 14 to 21 minutes here
+    bool regrade = false;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string arg = argv[i], value = argv[i + 1];
+    for (int i = 1; i < argc; i += 2) {
+        const std::string arg = argv[i];
+        if (arg == "--regrade") {
+            o.regrade = true;
+            --i;
+            continue;
+        }
+        if (i + 1 == argc) return std::nullopt;
+        const std::string value = argv[i + 1];
         try {
             if (arg == "--theme") {
                 const auto drawn = generate::DrawnThemes();
@@ -68,7 +81,9 @@ std::optional<Options> Parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0 || !o.theme || o.count < 1 || o.count > 999 || !o.seeded || o.minutes < 1) return std::nullopt;
+    if (!o.theme) return std::nullopt;
+    if (o.regrade) return o.count == 0 && !o.seeded ? std::optional(o) : std::nullopt;
+    if (o.count < 1 || o.count > 999 || !o.seeded || o.minutes < 1) return std::nullopt;
     return o;
 }
 
@@ -87,17 +102,10 @@ void SeeTaken(const Options& o, generate::Selection& selection) {
             selection.See(validate::ShapeKey(*read.problem));
 }
 
-// Easiest first: fewer points to weigh, then a shorter proving line, then fewer stones.
-auto Grade(const generate::Kept& k) {
-    return std::make_tuple(std::min(k.proven.plausible, 4), k.proven.line_moves,
-                           k.sketch.black.size() + k.sketch.white.size());
-}
-
-std::string Numbered(const validate::PracticeTheme& theme, std::size_t i) {
-    std::string number = std::to_string(i + 1);
-    if (number.size() < 2) number.insert(0, "0");
-    return std::string(theme.folder) + "-" + number;
-}
+struct Graded {
+    generate::Kept kept;
+    generate::Grade grade;
+};
 
 }  // namespace
 
@@ -114,13 +122,15 @@ int main(int argc, char** argv) {
         std::cerr << "generate-problems: " << error << "\n";
         return 2;
     }
+    if (o.regrade) return generate::Regrade(*o.theme, o.out, *gtp);
     const fs::path work = fs::temp_directory_path() / ("seki-generate-" + std::to_string(::getpid()));
     generate::Prover prover(*gtp, work.string());
     generate::Selection selection(prover, *o.theme);
     SeeTaken(o, selection);
 
     generate::Rng rng(o.seed);
-    std::vector<generate::Kept> kept;
+    validate::Referee grader(*gtp);
+    std::vector<Graded> kept;
     int candidates = 0, no_shape = 0;
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::minutes(o.minutes);
@@ -137,17 +147,25 @@ int main(int argc, char** argv) {
             fs::remove_all(work);
             return 2;
         }
-        if (judged) kept.push_back(std::move(*judged));
+        if (!judged) continue;
+        auto grade = generate::GradeOf(*o.theme, judged->proven.text, grader, error);
+        if (!grade) {
+            std::cerr << "generate-problems: " << error << "\n";
+            fs::remove_all(work);
+            return 2;
+        }
+        kept.push_back({std::move(*judged), std::move(*grade)});
     }
     // The kept problems written anew under their numbers, easiest first.
-    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return Grade(a) < Grade(b); });
+    std::sort(kept.begin(), kept.end(),
+              [](const auto& a, const auto& b) { return generate::Easier(a.grade, b.grade); });
     const fs::path folder = fs::path(o.out) / o.theme->folder;
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".sgf") fs::remove(entry.path());
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const std::string name = Numbered(*o.theme, i);
-        const auto proven = prover.Prove(*o.theme, kept[i].sketch, name, error);
+        const std::string name = generate::Numbered(*o.theme, i);
+        const auto proven = prover.Prove(*o.theme, kept[i].kept.sketch, name, error);
         if (!proven || !proven->violations.empty()) {
             std::cerr << "generate-problems: " << name
                       << " no longer proves: " << (proven ? proven->violations.front().Line() : error) << "\n";

@@ -102,8 +102,6 @@ std::optional<Proven> Prover::Prove(const validate::PracticeTheme& theme, const 
     proven.text =
         make_lines::FileText(root, lines->right, make_lines::ProofCaption(subject, *goal, lines->right), lines->wrong);
     proven.lines = proven.text.substr(root.size());
-    proven.line_moves = static_cast<int>(lines->right.size());
-    proven.wrong_lines = static_cast<int>(lines->wrong.size());
     std::ofstream(path, std::ios::binary) << proven.text;
     proven.violations = validate::CheckFile(path, referee_);
     return proven;

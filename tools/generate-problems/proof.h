@@ -14,11 +14,9 @@
 namespace seki::generate {
 
 struct Proven {
-    std::string text;     // the whole file
-    std::string lines;    // the file after its root node: what the lines say
-    int plausible = 0;    // the points the pupil weighs
-    int line_moves = 0;   // the proving line's moves
-    int wrong_lines = 0;  // the refuted wrong points
+    std::string text;   // the whole file
+    std::string lines;  // the file after its root node: what the lines say
+    int plausible = 0;  // the points the pupil weighs
     std::vector<validate::Violation> violations;
 };
 

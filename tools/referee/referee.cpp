@@ -115,4 +115,19 @@ std::optional<std::optional<go::Point>> Referee::MoveThatSucceeds(std::string_vi
     return ParseGtpVertex(std::string_view(*answer).substr(space + 1), size_);
 }
 
+std::optional<long> Referee::TakeNodeCount() {
+    long nodes = 0;
+    for (const char* search : {"reading", "owl", "connection", "life"}) {
+        const auto answer = Ask(std::string("get_") + search + "_node_counter");
+        if (!answer || !Ask(std::string("reset_") + search + "_node_counter")) return std::nullopt;
+        try {
+            nodes += std::stol(*answer);
+        } catch (const std::exception&) {
+            error_ = std::string("GNU Go answered get_") + search + "_node_counter with '" + *answer + "'";
+            return std::nullopt;
+        }
+    }
+    return nodes;
+}
+
 }  // namespace seki::validate
