@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Sketch {
     std::optional<go::Point> other;  // the other side's move, tried where the first fails
     bool whole_board = false;        // a ladder runs across the board: no shown area
     bool read_answer = false;        // the answer is the reading's move that takes the marked stones
+    std::optional<std::string> shown;  // the shown area ("VW[aa:ff]") held fixed; none: round the stones
 };
 
 // The themes drawn, by folder, in the table's order.

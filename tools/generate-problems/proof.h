@@ -38,6 +38,10 @@ private:
     std::string work_;
 };
 
+// The sketch's shown area: its own, or the rectangle round the stones and the answer with two
+// lines to spare; empty for a ladder's whole board.
+std::string ShownArea(const Sketch& sketch);
+
 // The root node of the sketch's file: the theme's question, the stones, the marks, the shown area.
 std::string RootText(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name);
 
