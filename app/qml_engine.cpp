@@ -1,5 +1,7 @@
 #include "app/qml_engine.h"
 
+#include "app/stone_images.h"
+
 // Generated with the module: the registration of its C++ types, which the
 // linker would drop from the static library if nothing referred to it.
 void qml_register_types_Seki();
@@ -14,6 +16,8 @@ QmlEngine::QmlEngine(SdkScreens& sdk_screens) : sdk_screens_(sdk_screens) {
     volatile auto registration = &qml_register_types_Seki;
     (void)registration;
     addImportPath(QStringLiteral("qrc:/"));  // where the module's qmldir is bundled
+    // The board's stone pictures; the engine owns the provider.
+    addImageProvider(QStringLiteral("stones"), new StoneImages);
 }
 
 SdkScreens* SdkScreensSingleton::create(QQmlEngine* qml, QJSEngine*) {

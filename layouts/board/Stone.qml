@@ -13,13 +13,14 @@ BoardPoint {
     width: look.stoneSize
     height: width
 
-    Rectangle {
+    // One picture per colour for every stone of every board: four vertices
+    // a stone, drawn in one batch with the others of its colour.
+    Image {
         visible: stone.disc
         anchors.fill: parent
-        radius: width / 2
-        gradient: stone.black ? stone.look.blackShade : stone.look.whiteShade
-        border.width: stone.black ? 0 : Math.max(1, width * 0.03)
-        border.color: "#8c8578"
+        source: stone.black ? "image://stones/black" : "image://stones/white"
+        smooth: true
+        mipmap: true
     }
     Rectangle {
         visible: stone.ring && stone.disc && stone.number === 0

@@ -97,6 +97,10 @@ const Fault kFaults[] = {
      "BAA: marks-match-goal: GNU Go: White to play cannot capture the marked black string: it is "
      "in no danger"},
     {"second-ko/JAA.sgf", "JAA: unique-answer: other moves also take a ko: B[di]"},
+    {"cut-by-capture/cut/cut-01.sgf",
+     "cut-01: cut-not-capture: the answer B[dh] captures the marked white string at di: a capture, with nothing left "
+     "to "
+     "cut"},
     {"reply-refutes/EAC.sgf",
      "EAC: one-reply-deeper: after B[db] and W[da], Black to play cannot cut the marked "
      "strings (disconnect fails)"},

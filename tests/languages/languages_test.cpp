@@ -439,9 +439,14 @@ TEST(Languages, APracticeProblemSpeaksTheCoursesGerman) {
     app.user_settings().Write("line_pace_ms", "0");
     const PracticeSets practice;
     const library::LibraryProblem& capture = practice.Sets().front().problems.front();
+    // The set's order is its grade's: the wrong move is looked up, not written down.
+    const auto wrong = std::ranges::find_if(capture.nodes, [](const library::TreeNode& node) {
+        return node.move && node.comment == "WRONG: White captures a stone.";
+    });
+    ASSERT_NE(wrong, capture.nodes.end()) << capture.name;
     app.Start(capture.id);
     EXPECT_EQ(app.Text("Question"), "Schwarz ist am Zug. Schlage den weißen Stein.");
-    app.TouchPoint({3, 5});  // df: "WRONG: White captures a stone."
+    app.TouchPoint(*wrong->move);
     ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Wrong message"); }));
     EXPECT_EQ(app.Text("Comment"), "Weiß schlägt einen Stein.");
 }

@@ -54,5 +54,8 @@ bool CheckSetup(const Subject& subject, Findings& findings);          // setup-l
 bool CheckShownPosition(const Subject& subject, Findings& findings);  // the answers and the shown area
 void CheckPoints(const Subject& subject, Findings& findings);         // the points of multi-point problems
 void CheckCounts(const Subject& subject, Findings& findings);         // counts-match-expected
+// cut-not-capture: a cut's answer takes none of the marked white strings at once, which would make
+// it a capture problem with nothing left to cut.
+void CheckCutNotCapture(const Subject& subject, Findings& findings);
 
 }  // namespace seki::validate

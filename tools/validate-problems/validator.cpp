@@ -53,6 +53,7 @@ void CheckProblem(const Subject& subject, Referee& referee, Findings& findings) 
     if (shown_ok) {
         CheckPoints(subject, findings);
         CheckCounts(subject, findings);
+        CheckCutNotCapture(subject, findings);
         if (subject.row.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
         CheckOneAnswer(subject, referee, findings);
         if (subject.row.goal == Goal::TouchRaceWinner)
