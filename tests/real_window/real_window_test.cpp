@@ -168,16 +168,21 @@ public:
         window_ = QString::number(app.engine().window()->winId());
         XDo({"windowfocus", "--sync", window_});
     }
-    // Scrolls with the mouse wheel until the item is on the window, as a user would, and clicks it.
-    bool Click(const std::string& name) {
+    // Scrolls with the mouse wheel until the item is on the window, as a user would: a list makes
+    // its rows only as they come near.
+    void ScrollTo(const std::string& name) {
         QQuickWindow& window = *app.engine().window();
         const QRectF screen = app.Rect("screenArea");
-        const auto inside = [&] { return app.Rect(name).bottom() <= screen.bottom(); };
+        const auto inside = [&] { return app.Item(name) && app.Rect(name).bottom() <= screen.bottom(); };
         for (int turn = 0; turn < 40 && !inside() && !IsCover(name); ++turn) {
             XDo({"mousemove", "--window", window_, QString::number(window.width() / 2),
                  QString::number(window.height() / 2), "click", "5"});
             app.Frames(2);
         }
+    }
+    // Scrolls to the item and clicks it.
+    bool Click(const std::string& name) {
+        ScrollTo(name);
         const QPointF centre = app.Rect(name).center();
         const bool done = XDo({"mousemove", "--window", window_, QString::number(qRound(centre.x())),
                                QString::number(qRound(centre.y())), "click", "1"});
@@ -533,6 +538,7 @@ TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
         ASSERT_TRUE(x.Click("Back to your problems"));
         const auto set =
             std::distance(std::filesystem::directory_iterator(folder_path), std::filesystem::directory_iterator());
+        x.ScrollTo(s.tile);
         QQuickItem* tile = x.app.Item(s.tile);
         ASSERT_TRUE(tile);
         EXPECT_EQ(tile->property("detail").toString(), QString("1 of %1 solved").arg(set));
