@@ -16,6 +16,8 @@ const std::vector<PracticeTheme>& PracticeThemes() {
          "Black to play. Put two white groups in atari at once.", "FAA"},
         {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAC",
          "Black to play. Capture the marked white stones in a ladder.", "GAD"},
+        {"net", 'H', "Black to play. Catch the marked white stone in a net.", "HAA",
+         "Black to play. Catch the marked white stones in a net.", "HAC"},
         {"ko", 'J', "Black to play. Take the ko.", "JAA", "Black to play. Take the ko.", "JAA"},
         {"snapback", 'K', "Black to play. Capture the marked white stones with a snapback.", "KAA",
          "Black to play. Capture the marked white stones with a snapback.", "KAA"},

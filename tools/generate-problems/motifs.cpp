@@ -24,6 +24,7 @@ constexpr Maker kMakers[] = {
     {"cut", DrawCut},
     {"double-atari", DrawDoubleAtari},
     {"ladder", DrawLadder},
+    {"net", DrawNet},
     {"ko", DrawKo},
     {"snapback", DrawSnapback},
     {"make-two-eyes", DrawMakeTwoEyes},
@@ -70,6 +71,7 @@ std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng) {
     sketch.answer = Turned(motif->answer, symmetry);
     if (motif->other) sketch.other = Turned(*motif->other, symmetry);
     sketch.whole_board = motif->whole_board;
+    sketch.read_answer = motif->read_answer;
     return sketch;
 }
 
