@@ -27,8 +27,12 @@ struct Sketch {
 // The themes drawn, by folder, in the table's order.
 std::vector<std::string_view> DrawnThemes();
 
-// A sketch for the theme; none when this draw made no sensible shape or the theme has no drawing.
-std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng);
+// How many ways the theme is drawn: one for each question it asks (none: no drawing).
+int Sides(const validate::PracticeTheme& theme);
+
+// A sketch for the theme's drawing `side` (0 up to Sides); none when this draw made no sensible
+// shape or the theme has no such drawing.
+std::optional<Sketch> Draw(const validate::PracticeTheme& theme, int side, Rng& rng);
 
 // The sketch without one stone (and its mark).
 Sketch Without(const Sketch& sketch, go::Point stone);

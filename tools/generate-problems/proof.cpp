@@ -53,9 +53,12 @@ std::string ShownArea(const Sketch& s) { return s.shown ? *s.shown : s.whole_boa
 
 std::string RootText(const validate::PracticeTheme& theme, const Sketch& s, const std::string& name) {
     const bool many = s.marked.empty() ? WhiteStonesTaken(s) > 1 : s.marked.size() > 1;
+    // A theme that asks both sides asks for life where the marked group is Black's.
+    const bool live = !theme.live.empty() && !s.marked.empty() &&
+                      std::find(s.black.begin(), s.black.end(), s.marked.front()) != s.black.end();
+    const std::string_view question = live ? theme.live : many ? theme.many : theme.one;
     std::string text = "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(s.size) + "]GN[" + name + "]PL[B]\n  C[" +
-                       std::string(many ? theme.many : theme.one) + "]\n  AB" + Points(s.black) + "AW" +
-                       Points(s.white);
+                       std::string(question) + "]\n  AB" + Points(s.black) + "AW" + Points(s.white);
     if (!s.marked.empty()) text += "TR" + Points(s.marked);
     text += ShownArea(s);
     return text;

@@ -19,5 +19,6 @@ std::optional<Motif> DrawSnapback(Rng& rng);
 std::optional<Motif> DrawMakeTwoEyes(Rng& rng);
 std::optional<Motif> DrawVitalPoint(Rng& rng);
 std::optional<Motif> DrawFalseEyes(Rng& rng);
+std::optional<Motif> DrawRealEyes(Rng& rng);
 
 }  // namespace seki::generate
