@@ -507,17 +507,17 @@ bool OpenFirstPracticeProblem(OnXWindow& x, const char* menu = "Menu A") {
 
 // A chapter's menu opens its practice set on the library's screen, and a practice problem is
 // solved there with real clicks on the file's answer and the rest of its proving line; the set
-// counts it. A capture, a kill whose proving line the learner plays to the end, and the first of
-// the set that asks both of chapter N's questions.
+// counts it. A capture, a net, a kill whose proving line the learner plays to the end, and the
+// first of the set that asks both of chapter N's questions.
 TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
     struct Set {
         const char* menu;
         const char* folder;
         const char* tile;
     };
-    for (const Set& s :
-         {Set{"Menu A", "capture", "Collection Capture"}, Set{"Menu M", "vital-point", "Collection Vital point"},
-          Set{"Menu N", "false-eyes", "Collection Real and false eyes"}}) {
+    for (const Set& s : {Set{"Menu A", "capture", "Collection Capture"}, Set{"Menu H", "net", "Collection Net"},
+                         Set{"Menu M", "vital-point", "Collection Vital point"},
+                         Set{"Menu N", "false-eyes", "Collection Real and false eyes"}}) {
         SCOPED_TRACE(s.folder);
         const std::string folder_path = std::string(SEKI_SOURCE_DIR "/layouts/practice/") + s.folder;
         const auto first = boards::ReadProblemFile(folder_path + "/" + s.folder + "-01.sgf");

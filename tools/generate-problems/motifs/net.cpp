@@ -12,10 +12,11 @@ Point Plus(Point p, Point step, int times = 1) { return {p.x + step.x * times, p
 }  // namespace
 
 // A white stone (or two in a row) near the edge whose way out faces two steps, a and b: Black's
-// stones on its other sides, and the net on the diagonal a + b beyond its liberties, with
-// stones that stop each way out once the net is down. The drawing moves a stone of the net or
-// leaves it out, so that the capture also needs the edge or a farther stone, and maybe puts a
-// white stone on a way out (a ladder breaker, a stone to run to) or against a black stone.
+// stones on its other sides, the point a + b beyond its liberties left open for a net, and
+// stones that stop each way out once a net is down. The drawing moves such a stone or leaves it
+// out, so that the capture also needs the edge or a farther stone, and maybe puts a white stone
+// on a way out (a ladder breaker, a stone to run to) or against a black stone. The drawing only
+// sets the scene: GNU Go's reading names the answer, and the selection keeps only a net.
 std::optional<Motif> DrawNet(Rng& rng) {
     Motif m;
     Drawing& d = m.drawing;
@@ -25,8 +26,6 @@ std::optional<Motif> DrawNet(Rng& rng) {
     const Point target{2 + rng.Below(3), 1 + rng.Below(3)};
     std::vector<Point> string{target};
     if (rng.Chance(1, 3)) string.push_back(Plus(target, a, -1));
-    for (Point s : string)
-        if (!d.Empty(s)) return std::nullopt;
     for (Point s : string) d.Put(s, Colour::White);
     const Point net = Plus(Plus(target, a), b);
     // Black on the sides away from the way out; one of them may stay open (a loose net).
