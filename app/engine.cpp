@@ -1,6 +1,7 @@
 #include "app/engine.h"
 
 #include <QQmlComponent>
+#include <algorithm>
 
 #include "Assets/Script/learning/learning.h"
 #include "Assets/Script/registry.h"
@@ -52,6 +53,10 @@ void Engine::Preload(const std::string& screen) {
     if (const LayoutEntry* entry = layouts_.Find(screen)) files << entry->file;
     for (const QString& file : files)
         preloads_.push_back(std::make_unique<QQmlComponent>(&qml_, ModuleUrl(file), QQmlComponent::Asynchronous));
+}
+
+bool Engine::Preloaded() const {
+    return std::ranges::none_of(preloads_, [](const auto& component) { return component->isLoading(); });
 }
 
 bool Engine::Start(const std::string& screen, const Services& services,

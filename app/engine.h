@@ -40,6 +40,8 @@ public:
     // QML loader thread, so that Start finds them loaded, or nearly; the
     // caller does other work meanwhile. Start works without it too.
     void Preload(const std::string& screen);
+    // Whether what Preload started has loaded (or failed), so that Start would not wait for it.
+    bool Preloaded() const;
     // Builds the window, opens the named screen and shows the window; false
     // when the window's own layout does not load. The behaviours are lent
     // `services` (with the engine's navigator and platform); what they refer

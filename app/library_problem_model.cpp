@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QQmlEngine>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/library_shelf.h"
@@ -99,6 +100,13 @@ void LibraryProblemModel::Take(std::optional<library::LibraryProblem> problem, c
     reset();
 }
 
+bool LibraryProblemModel::Marked(go::Point p, go::Colour colour) const {
+    const auto& marked = problem_->marked;
+    const auto& setup = colour == go::Colour::Black ? problem_->black : problem_->white;
+    return std::find(marked.begin(), marked.end(), p) != marked.end() &&
+           std::find(setup.begin(), setup.end(), p) != setup.end();
+}
+
 void LibraryProblemModel::Show(const go::Board& board, std::optional<go::Point> last) {
     stones_.clear();
     if (problem_) {
@@ -110,6 +118,7 @@ void LibraryProblemModel::Show(const go::Board& board, std::optional<go::Point> 
                 QVariantMap stone = PointEntry({x, y});
                 stone["black"] = colour == go::Colour::Black;
                 stone["last"] = last && *last == go::Point{x, y};
+                stone["marked"] = Marked({x, y}, colour);
                 stones_.push_back(stone);
             }
     }

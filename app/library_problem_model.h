@@ -40,7 +40,8 @@ class LibraryProblemModel : public QObject {
     Q_PROPERTY(int columns READ columns NOTIFY loaded)
     Q_PROPERTY(int rows READ rows NOTIFY loaded)
     Q_PROPERTY(QVariantList starPoints READ starPoints NOTIFY loaded)
-    // [{x, y, black, last}]: the stones of the shown area now; `last` marks the last move.
+    // [{x, y, black, last, marked}]: the stones of the shown area now; `last` marks the last move,
+    // `marked` a setup stone the question talks about, still on its point.
     Q_PROPERTY(QVariantList stones READ stones NOTIFY positionChanged)
     Q_PROPERTY(State state READ state NOTIFY positionChanged)
     // The comment of the last move shown, as the file writes it.
@@ -101,6 +102,8 @@ private:
     // The problem read (or why not): the board, the progress and the visit start from it.
     void Take(std::optional<library::LibraryProblem> problem, const std::string& why);
     void Show(const go::Board& board, std::optional<go::Point> last);
+    // Whether the file marks the point and set a stone of this colour there.
+    bool Marked(go::Point p, go::Colour colour) const;
     void StepLater(std::vector<library::SolveStep> steps, library::End end, bool counts);
     void NextStep();
 

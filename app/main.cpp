@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
         new seki::qt::StartFontsKeeper(window, parts->user_settings());  // the window's own
     };
     // While the QML loader still makes the window: the fonts the last start showed first.
-    seki::qt::WarmFonts(QString::fromStdString(parts->user_settings().Read(seki::setting::kStartFonts).value_or("")));
+    seki::qt::WarmFonts(QString::fromStdString(parts->user_settings().Read(seki::setting::kStartFonts).value_or("")),
+                        [&engine] { return engine.Preloaded(); });
     if (!engine.Start(first, services, place_window)) return 1;
     if (adding) engine.library().AddPaths(options.paths);
     return app.exec();

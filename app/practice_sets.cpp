@@ -58,9 +58,7 @@ QString PracticeSets::Name(const PracticeSet& set) {
 
 std::optional<QString> PracticeSets::Question(const library::LibraryProblem& problem) {
     for (const auto& theme : boards::PracticeThemes()) {
-        const std::string asked_by = std::string(problem.question == theme.one    ? theme.one_asked_by
-                                                 : problem.question == theme.many ? theme.many_asked_by
-                                                                                  : std::string_view());
+        const std::string asked_by(theme.AskedBy(problem.question));
         if (!asked_by.empty())
             return QCoreApplication::translate("Questions", problem.question.c_str(), asked_by.c_str());
     }

@@ -45,14 +45,14 @@ QString FontsShown(const QQuickWindow& window) {
     return text;
 }
 
-void WarmFonts(const QString& shown) {
+void WarmFonts(const QString& shown, const std::function<bool()>& done) {
     QImage canvas(8, 8, QImage::Format_ARGB32_Premultiplied);
     int fonts = 0;
     for (const QString& line : shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         QFont font;
         if (tab <= 0 || !font.fromString(line.left(tab))) continue;
-        if (++fonts > kMostFonts) break;
+        if (++fonts > kMostFonts || done()) break;
         QFontMetricsF(font).height();  // the face at its size, for a text laid out but not shown
         {
             QPainter painter(&canvas);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QQuickWindow;
 
@@ -21,9 +22,10 @@ QString FontsShown(const QQuickWindow& window);
 
 // Loads the fonts such a text names and draws their letters off screen, on
 // this thread; the QML loader's calls to this thread are answered between
-// fonts, so that loading the window goes on meanwhile. Lines it cannot read
-// are passed over.
-void WarmFonts(const QString& shown);
+// fonts, so that loading the window goes on meanwhile, and it stops once
+// `done` says the window could be made (what is left loads as it is shown).
+// Lines it cannot read are passed over.
+void WarmFonts(const QString& shown, const std::function<bool()>& done);
 
 // Writes FontsShown to the settings once the window shows its first frame
 // (and only where it changed).

@@ -16,6 +16,8 @@ const std::vector<PracticeTheme>& PracticeThemes() {
          "Black to play. Put two white groups in atari at once.", "FAA"},
         {"ladder", 'G', "Black to play. Capture the marked white stone in a ladder.", "GAC",
          "Black to play. Capture the marked white stones in a ladder.", "GAD"},
+        {"net", 'H', "Black to play. Catch the marked white stone in a net.", "HAA",
+         "Black to play. Catch the marked white stones in a net.", "HAC"},
         {"ko", 'J', "Black to play. Take the ko.", "JAA", "Black to play. Take the ko.", "JAA"},
         {"snapback", 'K', "Black to play. Capture the marked white stones with a snapback.", "KAA",
          "Black to play. Capture the marked white stones with a snapback.", "KAA"},
@@ -24,9 +26,22 @@ const std::vector<PracticeTheme>& PracticeThemes() {
         {"vital-point", 'M', "Black to play. Kill the marked white group.", "MAA",
          "Black to play. Kill the marked white group.", "MAA"},
         {"false-eyes", 'N', "Black to play. Kill the marked white group: make one of its eyes false.", "NAA",
-         "Black to play. Kill the marked white group: make one of its eyes false.", "NAA"},
+         "Black to play. Kill the marked white group: make one of its eyes false.", "NAA",
+         "Black to play. Make the marked black group live: make sure both eyes are real.", "NAC"},
     };
     return kThemes;
+}
+
+std::vector<PracticeTheme::Question> PracticeTheme::Questions() const {
+    std::vector<Question> questions{{one, one_asked_by}, {many, many_asked_by}};
+    if (!live.empty()) questions.push_back({live, live_asked_by});
+    return questions;
+}
+
+std::string_view PracticeTheme::AskedBy(std::string_view question) const {
+    for (const auto& asked : Questions())
+        if (asked.text == question) return asked.asked_by;
+    return {};
 }
 
 const PracticeTheme* FindTheme(std::string_view folder) {

@@ -15,6 +15,20 @@ struct PracticeTheme {
     std::string_view one_asked_by;
     std::string_view many;
     std::string_view many_asked_by;
+    // The chapter's question for a marked black group to live, where the theme asks it beside
+    // its own (real and false eyes: kill the white group, or make the black one live); empty
+    // where it does not.
+    std::string_view live = {};
+    std::string_view live_asked_by = {};
+
+    struct Question {
+        std::string_view text;
+        std::string_view asked_by;
+    };
+    // Every question the theme asks, with the course problem that asks it.
+    std::vector<Question> Questions() const;
+    // The course problem that asks `question` for this theme; empty when the theme does not ask it.
+    std::string_view AskedBy(std::string_view question) const;
 };
 
 const std::vector<PracticeTheme>& PracticeThemes();

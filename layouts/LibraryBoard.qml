@@ -48,7 +48,10 @@ Item {
             if (!frame.model || columns === 0) return ""
             let what = qsTranslate("Board", "empty")
             for (const stone of frame.model.stones)
-                if (stone.x === x && stone.y === y) what = stone.black ? qsTranslate("Board", "black stone") : qsTranslate("Board", "white stone")
+                if (stone.x === x && stone.y === y) {
+                    what = stone.black ? qsTranslate("Board", "black stone") : qsTranslate("Board", "white stone")
+                    if (stone.marked) what = qsTranslate("Board", "%1, marked").arg(what)
+                }
             return qsTranslate("Board", "%1, %2").arg("ABCDEFGHJKLMNOPQRST".charAt(x) + (size - y)).arg(what)
         }
 
@@ -78,6 +81,16 @@ Item {
                 row: modelData.y
                 black: modelData.black
                 ring: modelData.last
+                // The stones the question talks about carry a triangle, as on the course's boards.
+                Text {
+                    objectName: "Mark " + parent.modelData.x + "," + parent.modelData.y
+                    visible: parent.modelData.marked
+                    anchors.centerIn: parent
+                    text: "\u25B2"
+                    font.pixelSize: board.cell * 0.36
+                    color: parent.modelData.black ? "white" : Theme.woodInk
+                    Accessible.ignored: true
+                }
             }
         }
 

@@ -35,6 +35,7 @@ struct LibraryProblem {
     go::Colour to_play = go::Colour::Black;  // the learner's colour
     std::vector<go::Point> black;
     std::vector<go::Point> white;
+    std::vector<go::Point> marked;  // the first node's triangles: the stones the question talks about
     boards::BoardArea area;
     std::string question;  // the first node's comment
     int first_move = -1;   // the root's first child in `nodes`; the root itself is not stored

@@ -81,6 +81,9 @@ Reason ReadRoot(const go::SgfCollection& sgf, int root, int inherited_size, Libr
     std::vector<go::Point> view;
     for (auto [id, out] : {std::pair{"AB", &problem.black}, {"AW", &problem.white}, {"AE", &empty}, {"VW", &view}})
         if (why = Points(node, id, problem.size, *out); !why.empty()) return why;
+    // Triangles only mark: a list the board cannot take leaves the problem without them.
+    if (const go::SgfProperty* triangles = node.Find("TR"))
+        if (go::ReadPointList(*triangles, problem.size, "", problem.marked)) problem.marked.clear();
     Remove(problem.black, empty);
     Remove(problem.white, empty);
     Remove(problem.black, problem.white);  // a point set twice holds the later colour

@@ -38,14 +38,23 @@ double SecondsToFirstFrame(const std::vector<std::string>& command) {
     return Seconds(Clock::now() - start).count();
 }
 
+// A start left running for a second, as a user's: what a start keeps for
+// the next one (the fonts its first frame showed) is written by then.
+void RunForASecond(const std::vector<std::string>& command) {
+    ChildProcess child(command, kFrameLog);
+    if (!child.WaitForLine(kRendered)) throw std::runtime_error(command[0] + " rendered no frame");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    child.Stop();
+}
+
 // Each iteration starts both programs, one after the other, each up to its
 // first frame: the figures stand side by side. Main's first frame already
 // shows what the behaviours' start steps set (the 21 counts). The data folder
-// is the user's usual one, made by an untimed first run (a first run ever
-// also creates the database, once in the app's life).
+// is the user's usual one, made by an untimed first run left running as a
+// user's (a first run ever also creates the database, once in the app's life).
 void BM_ColdStartMainAgainstMinimalWindow(benchmark::State& state) {
     const std::string data_dir = FreshDataDir();
-    SecondsToFirstFrame({SEKI_APP, "--data-dir", data_dir});
+    RunForASecond({SEKI_APP, "--data-dir", data_dir});
     double app = 0, minimal = 0;
     for (auto _ : state) {
         minimal += SecondsToFirstFrame({SEKI_MINIMAL_WINDOW});

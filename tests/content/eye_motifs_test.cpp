@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "go/problem_file.h"
 #include "go/sgf.h"
 #include "tools/generate-problems/motifs.h"
+#include "tools/generate-problems/motifs/drawing.h"
 #include "tools/generate-problems/proof.h"
 #include "tools/validate-problems/reply_checks.h"
 
@@ -53,11 +55,12 @@ const validate::PracticeTheme& Theme(const char* folder) {
 }
 
 TEST(EyeMotifs, TheGroupIsShutInByAWallThatHolds) {
-    for (const char* folder : {"make-two-eyes", "vital-point", "false-eyes"}) {
+    for (const auto& [folder, side] :
+         {std::pair{"make-two-eyes", 0}, {"vital-point", 0}, {"false-eyes", 0}, {"false-eyes", 1}}) {
         Rng rng(1);
         int drawn = 0;
         for (int i = 0; i < kDraws; ++i) {
-            const auto sketch = Draw(Theme(folder), rng);
+            const auto sketch = Draw(Theme(folder), side, rng);
             if (!sketch) continue;
             ++drawn;
             const go::Board board = BoardOf(*sketch);
@@ -106,13 +109,52 @@ TEST(EyeMotifs, TheGroupIsShutInByAWallThatHolds) {
     }
 }
 
+// The living side of real and false eyes: White's stone on the answer would put Black's string
+// of two or more beside it in atari, its last liberty the eye beside the marked group; Black's
+// joins that string to the group.
+TEST(EyeMotifs, TheLivingSideJoinsTheStringThatWouldLeaveAnEyeFalse) {
+    Rng rng(1);
+    int drawn = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const auto sketch = Draw(Theme("false-eyes"), 1, rng);
+        if (!sketch) continue;
+        ++drawn;
+        const go::Board board = BoardOf(*sketch);
+        const std::string position = RootText(Theme("false-eyes"), *sketch, "real");
+        ASSERT_EQ(board.At(sketch->marked.front()), Colour::Black) << position;
+        const go::PointSet group = board.Chain(sketch->marked.front());
+        EXPECT_EQ(group.Count(), static_cast<int>(sketch->marked.size())) << position << ": the group is one string";
+        go::Board cut = board, joined = board;
+        ASSERT_TRUE(cut.Play(Colour::White, sketch->answer).Legal()) << position;
+        ASSERT_TRUE(joined.Play(Colour::Black, sketch->answer).Legal()) << position;
+        go::PointSet strings(board.Size());
+        int count = 0;
+        for (Point n : Neighbours(sketch->answer)) {
+            if (board.At(n) != Colour::Black || group.Contains(n) || strings.Contains(n)) continue;
+            strings |= board.Chain(n);
+            ++count;
+            EXPECT_GE(board.Chain(n).Count(), 2) << position << ": a lone stone is the killing side's shape";
+            ASSERT_EQ(cut.LibertyCount(n), 1) << position << ": White's stone there is no atari";
+            cut.Liberties(n).ForEach([&](Point eye) {
+                const auto beside = Neighbours(eye);
+                EXPECT_TRUE(std::any_of(beside.begin(), beside.end(), [&](Point p) { return group.Contains(p); }))
+                    << position << ": the string's last liberty is no eye of the group";
+            });
+            EXPECT_TRUE(joined.Chain(sketch->answer).Contains(sketch->marked.front())) << position;
+            EXPECT_TRUE(joined.Chain(sketch->answer).Contains(n)) << position;
+        }
+        EXPECT_EQ(count, 1) << position << ": one string hangs on the answer";
+    }
+    EXPECT_GT(drawn, kDraws / 4);
+}
+
 // Killing a shape is living in it with colours swapped, which the shape check counts as the same.
 TEST(EyeMotifs, TheLivingAndTheKillingSetsShareNoShape) {
-    const auto shapes = [](const char* folder) {
+    const auto shapes = [](const char* folder, int side) {
         std::set<std::string> keys;
         Rng rng(1);
         for (int i = 0; i < kDraws; ++i) {
-            const auto sketch = Draw(Theme(folder), rng);
+            const auto sketch = Draw(Theme(folder), side, rng);
             if (!sketch) continue;
             const std::string text = RootText(Theme(folder), *sketch, "shape") + "\n(;B[" +
                                      go::SgfPointText(sketch->answer) + "]C[RIGHT])\n)\n";
@@ -122,10 +164,12 @@ TEST(EyeMotifs, TheLivingAndTheKillingSetsShareNoShape) {
         }
         return keys;
     };
-    const auto live = shapes("make-two-eyes"), kill = shapes("vital-point");
-    EXPECT_GT(live.size(), 40u);
-    EXPECT_GT(kill.size(), 40u);
-    for (const auto& key : live) EXPECT_FALSE(kill.contains(key));
+    for (const auto& [live, kill] : {std::pair{shapes("make-two-eyes", 0), shapes("vital-point", 0)},
+                                     {shapes("false-eyes", 1), shapes("false-eyes", 0)}}) {
+        EXPECT_GT(live.size(), 40u);
+        EXPECT_GT(kill.size(), 40u);
+        for (const auto& key : live) EXPECT_FALSE(kill.contains(key));
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ for run in first second; do
     "$generate" --theme capture --count 4 --seed 7 --out "$work/$run" --course "$course" >/dev/null
     # The life-and-death themes take GNU Go's owl reading half a minute a problem: their drawing
     # is tested by itself (eye_motifs_test.cpp), their shipped sets by practice_files_<theme>.
-    for theme in double-atari ladder escape connect cut snapback ko; do
+    for theme in double-atari ladder net escape connect cut snapback ko; do
         "$generate" --theme $theme --count 1 --seed 7 --out "$work/$run" --course "$course" >/dev/null
     done
 done

@@ -76,5 +76,32 @@ TEST(ThemeChecks, TheProvingLineMustWinTheThemesWay) {
     EXPECT_TRUE(ShowsTheTheme("cut", snapback, {}));
 }
 
+TEST(ThemeChecks, ANetHoldsWhenTheRulesReadEveryWayOut) {
+    struct Case {
+        Sketch sketch;
+        bool holds;
+    };
+    const Case cases[] = {
+        // The tight net, and the same without the stone that stops White's run to the left.
+        {Position("eg fg ge gf", "ff", "ee", "ff"), true},
+        {Position("fg ge gf", "ff", "ee", "ff"), false},
+        // Two stones netted; White's de is no help to them.
+        {Position("be bf bg bh ci dh", "cg ch de", "df", "cg ch"), true},
+        // A net in the corner where White's runs end on the first line.
+        {Position("cb cc da", "cd db", "ec", "db"), true},
+        {Position("ac ad bc bf cg df dg", "ce cf", "dd", "ce cf"), true},
+        // White's atari on Black's stones at the edge is met by saving them, and the net holds.
+        {Position("fg gg ie if", "gf", "fe", "gf"), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoldsEveryReply("net", c.sketch), c.holds) << "answered at " << go::SgfPointText(c.sketch.answer);
+}
+
+TEST(ThemeChecks, ANetTouchesNoneOfTheStonesItCatches) {
+    EXPECT_TRUE(IsNet(Position("eg fg ge gf", "ff", "ee", "ff")));
+    EXPECT_FALSE(IsNet(Position("eg fg ge gf", "ff", "ef", "ff")));
+    EXPECT_FALSE(IsNet(Position("be bf bg bh ci dh", "cg ch de", "dg", "cg ch")));
+}
+
 }  // namespace
 }  // namespace seki::generate

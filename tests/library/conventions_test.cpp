@@ -117,6 +117,19 @@ TEST(Conventions, TheSameProblemInAnotherFileOrEncodingHasTheSameId) {
     EXPECT_EQ(id("words.sgf").size(), 4u + 16u);
 }
 
+// A set renumbered into a new order keeps what the learner solved: the id is the position's and
+// the lines', not the name's.
+TEST(Conventions, AProblemRenamedKeepsItsIdAndAnotherLineGivesAnother) {
+    const auto read = [](const std::string& name, const char* answer) {
+        const std::string text = "(;GM[1]SZ[9]GN[" + name + "]PL[B]AB[ab][ba]AW[aa][ca](;B[" + answer + "]C[RIGHT]))";
+        return ReadProblemText(text, name + ".sgf").problems.at(0).problem.value();
+    };
+    const LibraryProblem third = read("ladder-03", "bb"), seventh = read("ladder-07", "bb");
+    EXPECT_NE(third.name, seventh.name);
+    EXPECT_EQ(third.id, seventh.id);
+    EXPECT_NE(third.id, read("ladder-03", "cb").id);
+}
+
 TEST(Conventions, AWrapperNodeRoundACollectionGivesEachChildAsAProblem) {
     const FileOutcome outcome = ReadProblemText(
         "(;GM[1]SZ[9]GN[Set](;AB[aa]AW[ba](;B[ca]C[RIGHT]))(;AW[aa]AB[ba]PL[W](;W[ca]C[RIGHT])))", "set.sgf");

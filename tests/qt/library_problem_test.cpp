@@ -76,5 +76,35 @@ TEST(LibraryProblem, OneOfALargeFileIsReadOffTheUiThread) {
     EXPECT_TRUE(app.Visible("Solved mark"));
 }
 
+// The stones the question talks about carry the file's triangle, and a marked stone taken off
+// takes its triangle along; a triangle list the board cannot take costs only the triangles.
+TEST(LibraryProblem, TheMarkedStonesCarryATriangle) {
+    DataFolder folder;
+    const auto file = folder.path() / "marked.sgf";
+    // Two white stones in atari, both marked; Black's right move takes them.
+    std::ofstream(file) << "(;SZ[9]C[Capture the marked stones.]AB[ba][ab][db][bc][cc]AW[bb][cb]TR[bb][cb]"
+                           "(;B[ca]C[RIGHT])(;B[ee]C[WRONG]))"
+                           "(;SZ[9]AB[ab]AW[bb]TR[zz](;B[ba]C[RIGHT]))";
+    const auto read = library::ReadProblemText(
+        std::string((std::istreambuf_iterator<char>(std::ifstream(file).rdbuf())), {}), "marked.sgf");
+    ASSERT_EQ(read.problems.size(), 2u);
+    ASSERT_TRUE(read.problems[1].problem);
+    EXPECT_TRUE(read.problems[1].problem->marked.empty());
+
+    WindowApp app(folder.path());
+    app.Start("Main");
+    LibraryShelf& shelf = app.engine().library();
+    shelf.AddPaths({QString::fromStdString(file.string())});
+    ASSERT_TRUE(app.WaitFor([&] { return !shelf.busy(); }));
+    app.Open(read.problems[0].problem->id);
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Board"); }));
+    EXPECT_TRUE(app.Visible("Mark 1,1"));
+    EXPECT_TRUE(app.Visible("Mark 2,1"));
+    EXPECT_FALSE(app.Visible("Mark 1,0")) << "an unmarked stone";
+    app.TouchPoint({2, 0});
+    ASSERT_TRUE(app.WaitFor([&] { return app.Visible("Right message"); }));
+    EXPECT_FALSE(app.Item("Mark 1,1")) << "the taken stone's triangle went with it";
+}
+
 }  // namespace
 }  // namespace seki::qt::testing

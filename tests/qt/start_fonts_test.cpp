@@ -42,8 +42,9 @@ TEST(StartFonts, AStartKeepsTheFontsAndLettersItsWindowShows) {
     EXPECT_FALSE(serif_bold.contains('U')) << "the last chapter's disc lies below the window";
     EXPECT_TRUE(LettersIn(shown, QStringLiteral("DejaVu Sans"), QFont::Normal).contains('/'));  // the counts
 
-    WarmFonts(shown);                                                              // what the next start does with it
-    WarmFonts(QStringLiteral("not a font\tabc\n\tno font\nDejaVu Sans,-1,12\n"));  // passed over
+    const auto never_done = [] { return false; };
+    WarmFonts(shown, never_done);  // what the next start does with it
+    WarmFonts(QStringLiteral("not a font\tabc\n\tno font\nDejaVu Sans,-1,12\n"), never_done);  // passed over
 }
 
 }  // namespace

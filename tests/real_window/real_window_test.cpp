@@ -168,16 +168,21 @@ public:
         window_ = QString::number(app.engine().window()->winId());
         XDo({"windowfocus", "--sync", window_});
     }
-    // Scrolls with the mouse wheel until the item is on the window, as a user would, and clicks it.
-    bool Click(const std::string& name) {
+    // Scrolls with the mouse wheel until the item is on the window, as a user would: a list makes
+    // its rows only as they come near.
+    void ScrollTo(const std::string& name) {
         QQuickWindow& window = *app.engine().window();
         const QRectF screen = app.Rect("screenArea");
-        const auto inside = [&] { return app.Rect(name).bottom() <= screen.bottom(); };
+        const auto inside = [&] { return app.Item(name) && app.Rect(name).bottom() <= screen.bottom(); };
         for (int turn = 0; turn < 40 && !inside() && !IsCover(name); ++turn) {
             XDo({"mousemove", "--window", window_, QString::number(window.width() / 2),
                  QString::number(window.height() / 2), "click", "5"});
             app.Frames(2);
         }
+    }
+    // Scrolls to the item and clicks it.
+    bool Click(const std::string& name) {
+        ScrollTo(name);
         const QPointF centre = app.Rect(name).center();
         const bool done = XDo({"mousemove", "--window", window_, QString::number(qRound(centre.x())),
                                QString::number(qRound(centre.y())), "click", "1"});
@@ -502,15 +507,17 @@ bool OpenFirstPracticeProblem(OnXWindow& x, const char* menu = "Menu A") {
 
 // A chapter's menu opens its practice set on the library's screen, and a practice problem is
 // solved there with real clicks on the file's answer and the rest of its proving line; the set
-// counts it. A capture, and a kill whose proving line the learner plays to the end.
+// counts it. A capture, a net, a kill whose proving line the learner plays to the end, and the
+// first of the set that asks both of chapter N's questions.
 TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
     struct Set {
         const char* menu;
         const char* folder;
         const char* tile;
     };
-    for (const Set& s :
-         {Set{"Menu A", "capture", "Collection Capture"}, Set{"Menu M", "vital-point", "Collection Vital point"}}) {
+    for (const Set& s : {Set{"Menu A", "capture", "Collection Capture"}, Set{"Menu H", "net", "Collection Net"},
+                         Set{"Menu M", "vital-point", "Collection Vital point"},
+                         Set{"Menu N", "false-eyes", "Collection Real and false eyes"}}) {
         SCOPED_TRACE(s.folder);
         const std::string folder_path = std::string(SEKI_SOURCE_DIR "/layouts/practice/") + s.folder;
         const auto first = boards::ReadProblemFile(folder_path + "/" + s.folder + "-01.sgf");
@@ -531,6 +538,7 @@ TEST(RealWindow, AChapterOpensItsPracticeSetAndAPracticeProblemIsSolved) {
         ASSERT_TRUE(x.Click("Back to your problems"));
         const auto set =
             std::distance(std::filesystem::directory_iterator(folder_path), std::filesystem::directory_iterator());
+        x.ScrollTo(s.tile);
         QQuickItem* tile = x.app.Item(s.tile);
         ASSERT_TRUE(tile);
         EXPECT_EQ(tile->property("detail").toString(), QString("1 of %1 solved").arg(set));

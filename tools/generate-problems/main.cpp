@@ -33,6 +33,7 @@ std::string Usage() {
            "  THEME            " +
            themes +
            "\n"
+           "  --count N        write N problems; a theme that asks two questions (false-eyes) half of each\n"
            "  --out ROOT       write ROOT/THEME/THEME-NN.sgf (default layouts/practice); the theme's old files go\n"
            "  --course FOLDER  the course's problem files, whose shapes are taken (default layouts/problems)\n"
            "  --minutes M      stop after M minutes with what is kept (default 30)\n"
@@ -125,23 +126,40 @@ int main(int argc, char** argv) {
     if (o.regrade) return generate::Regrade(*o.theme, o.out, *gtp);
     const fs::path work = fs::temp_directory_path() / ("seki-generate-" + std::to_string(::getpid()));
     generate::Prover prover(*gtp, work.string());
-    generate::Selection selection(prover, *o.theme);
-    SeeTaken(o, selection);
-
-    generate::Rng rng(o.seed);
+    // A theme that asks two questions draws each its own way, by turns, each from its own seed
+    // (the first from the seed itself), until each has its share of the count.
+    const int sides = generate::Sides(*o.theme);
+    struct Side {
+        generate::Rng rng;
+        generate::Selection selection;
+        int quota = 0, candidates = 0, no_shape = 0;
+        std::vector<Graded> kept;
+    };
+    std::vector<Side> side;
+    for (int s = 0; s < sides; ++s) {
+        side.push_back({generate::Rng(o.seed + static_cast<std::uint64_t>(s)),
+                        generate::Selection(prover, *o.theme),
+                        o.count / sides + (s < o.count % sides ? 1 : 0),
+                        0,
+                        0,
+                        {}});
+        SeeTaken(o, side.back().selection);
+    }
+    const auto short_of = [](const Side& s) { return static_cast<int>(s.kept.size()) < s.quota; };
     validate::Referee grader(*gtp);
-    std::vector<Graded> kept;
-    int candidates = 0, no_shape = 0;
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::minutes(o.minutes);
-    while (static_cast<int>(kept.size()) < o.count && std::chrono::steady_clock::now() < deadline) {
-        const auto sketch = generate::Draw(*o.theme, rng);
+    for (int turn = 0; std::any_of(side.begin(), side.end(), short_of) && std::chrono::steady_clock::now() < deadline;
+         ++turn) {
+        Side& s = side[static_cast<std::size_t>(turn % sides)];
+        if (!short_of(s)) continue;
+        const auto sketch = generate::Draw(*o.theme, turn % sides, s.rng);
         if (!sketch) {
-            ++no_shape;
+            ++s.no_shape;
             continue;
         }
-        ++candidates;
-        auto judged = selection.Judge(*sketch, error);
+        ++s.candidates;
+        auto judged = s.selection.Judge(*sketch, error);
         if (!error.empty()) {
             std::cerr << "generate-problems: " << error << "\n";
             fs::remove_all(work);
@@ -154,8 +172,11 @@ int main(int argc, char** argv) {
             fs::remove_all(work);
             return 2;
         }
-        kept.push_back({std::move(*judged), std::move(*grade)});
+        for (Side& any : side) any.selection.See(grade->shape);
+        s.kept.push_back({std::move(*judged), std::move(*grade)});
     }
+    std::vector<Graded> kept;
+    for (const Side& s : side) kept.insert(kept.end(), s.kept.begin(), s.kept.end());
     // The kept problems written anew under their numbers, easiest first.
     std::sort(kept.begin(), kept.end(),
               [](const auto& a, const auto& b) { return generate::Easier(a.grade, b.grade); });
@@ -176,10 +197,16 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(work);
     const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
-    std::cout << o.theme->folder << ": " << candidates << " candidates, " << kept.size() << " kept, in "
-              << std::lround(minutes * 60) << " s (" << std::lround(static_cast<double>(kept.size()) / minutes)
-              << " per minute); " << no_shape << " draws made no shape\n";
-    for (const auto& [why, n] : selection.Dropped()) std::cout << "  dropped " << n << ": " << why << "\n";
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        const Side& s = side[i];
+        std::cout << o.theme->folder;
+        if (sides > 1) std::cout << " (drawing " << i + 1 << " of " << sides << ")";
+        std::cout << ": " << s.candidates << " candidates, " << s.kept.size() << " kept; " << s.no_shape
+                  << " draws made no shape\n";
+        for (const auto& [why, n] : s.selection.Dropped()) std::cout << "  dropped " << n << ": " << why << "\n";
+    }
+    std::cout << o.theme->folder << ": " << kept.size() << " kept in " << std::lround(minutes * 60) << " s ("
+              << std::lround(static_cast<double>(kept.size()) / minutes) << " per minute)\n";
     if (static_cast<int>(kept.size()) < o.count) {
         std::cerr << "generate-problems: only " << kept.size() << " of " << o.count << " within " << o.minutes
                   << " minutes\n";

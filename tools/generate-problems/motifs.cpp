@@ -11,7 +11,8 @@ namespace {
 
 using go::Point;
 
-// Each theme's drawing by the theme's folder.
+// Each theme's drawing by the theme's folder; a theme that asks two questions has a row for each,
+// in the order of its sides.
 struct Maker {
     std::string_view theme;
     std::optional<Motif> (*draw)(Rng&);
@@ -24,11 +25,13 @@ constexpr Maker kMakers[] = {
     {"cut", DrawCut},
     {"double-atari", DrawDoubleAtari},
     {"ladder", DrawLadder},
+    {"net", DrawNet},
     {"ko", DrawKo},
     {"snapback", DrawSnapback},
     {"make-two-eyes", DrawMakeTwoEyes},
     {"vital-point", DrawVitalPoint},
     {"false-eyes", DrawFalseEyes},
+    {"false-eyes", DrawRealEyes},
 };
 // clang-format on
 
@@ -51,15 +54,21 @@ std::vector<Point> Turned(const std::vector<Point>& points, int symmetry) {
 
 std::vector<std::string_view> DrawnThemes() {
     std::vector<std::string_view> themes;
-    for (const Maker& m : kMakers) themes.push_back(m.theme);
+    for (const Maker& m : kMakers)
+        if (themes.empty() || themes.back() != m.theme) themes.push_back(m.theme);
     return themes;
 }
 
-std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng) {
+int Sides(const validate::PracticeTheme& theme) {
+    return static_cast<int>(
+        std::count_if(std::begin(kMakers), std::end(kMakers), [&](const Maker& m) { return m.theme == theme.folder; }));
+}
+
+std::optional<Sketch> Draw(const validate::PracticeTheme& theme, int side, Rng& rng) {
     const auto maker =
         std::find_if(std::begin(kMakers), std::end(kMakers), [&](const Maker& m) { return m.theme == theme.folder; });
-    if (maker == std::end(kMakers)) return std::nullopt;
-    const auto motif = maker->draw(rng);
+    if (side < 0 || side >= Sides(theme)) return std::nullopt;
+    const auto motif = maker[side].draw(rng);
     if (!motif) return std::nullopt;
     const int symmetry = rng.Below(8);
     Sketch sketch;
@@ -70,6 +79,7 @@ std::optional<Sketch> Draw(const validate::PracticeTheme& theme, Rng& rng) {
     sketch.answer = Turned(motif->answer, symmetry);
     if (motif->other) sketch.other = Turned(*motif->other, symmetry);
     sketch.whole_board = motif->whole_board;
+    sketch.read_answer = motif->read_answer;
     return sketch;
 }
 

@@ -27,7 +27,7 @@ std::string Points(std::vector<Point> points) {
 
 // The rectangle round the stones and the answer with two lines to spare, reaching the edge
 // where fewer would be left to it.
-std::string ShownArea(const Sketch& s) {
+std::string AreaRound(const Sketch& s) {
     std::vector<Point> all = s.black;
     all.insert(all.end(), s.white.begin(), s.white.end());
     all.push_back(s.answer);
@@ -49,13 +49,18 @@ int WhiteStonesTaken(const Sketch& s) {
 
 }  // namespace
 
+std::string ShownArea(const Sketch& s) { return s.shown ? *s.shown : s.whole_board ? "" : AreaRound(s); }
+
 std::string RootText(const validate::PracticeTheme& theme, const Sketch& s, const std::string& name) {
     const bool many = s.marked.empty() ? WhiteStonesTaken(s) > 1 : s.marked.size() > 1;
+    // A theme that asks both sides asks for life where the marked group is Black's.
+    const bool live = !theme.live.empty() && !s.marked.empty() &&
+                      std::find(s.black.begin(), s.black.end(), s.marked.front()) != s.black.end();
+    const std::string_view question = live ? theme.live : many ? theme.many : theme.one;
     std::string text = "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(s.size) + "]GN[" + name + "]PL[B]\n  C[" +
-                       std::string(many ? theme.many : theme.one) + "]\n  AB" + Points(s.black) + "AW" +
-                       Points(s.white);
+                       std::string(question) + "]\n  AB" + Points(s.black) + "AW" + Points(s.white);
     if (!s.marked.empty()) text += "TR" + Points(s.marked);
-    if (!s.whole_board) text += ShownArea(s);
+    text += ShownArea(s);
     return text;
 }
 
@@ -105,6 +110,17 @@ std::optional<Proven> Prover::Prove(const validate::PracticeTheme& theme, const 
     std::ofstream(path, std::ios::binary) << proven.text;
     proven.violations = validate::CheckFile(path, referee_);
     return proven;
+}
+
+std::optional<std::optional<Point>> Prover::CatchingMove(const Sketch& sketch, std::string& error) {
+    go::ProblemFile setup;
+    setup.size = sketch.size;
+    setup.black = sketch.black;
+    setup.white = sketch.white;
+    auto move = referee_.Setup(setup) ? referee_.MoveThatSucceeds("attack", sketch.marked.front())
+                                      : std::optional<std::optional<Point>>();
+    if (!move) error = referee_.Error();
+    return move;
 }
 
 }  // namespace seki::generate

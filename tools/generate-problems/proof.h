@@ -28,12 +28,19 @@ public:
     // Empty with error set when GNU Go failed.
     std::optional<Proven> Prove(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name,
                                 std::string& error);
+    // GNU Go's move that takes the sketch's first marked string whatever White does; no point
+    // when it sees none. Empty with error set when GNU Go failed.
+    std::optional<std::optional<go::Point>> CatchingMove(const Sketch& sketch, std::string& error);
 
 private:
     validate::GtpClient& gtp_;
     validate::Referee referee_;
     std::string work_;
 };
+
+// The sketch's shown area: its own, or the rectangle round the stones and the answer with two
+// lines to spare; empty for a ladder's whole board.
+std::string ShownArea(const Sketch& sketch);
 
 // The root node of the sketch's file: the theme's question, the stones, the marks, the shown area.
 std::string RootText(const validate::PracticeTheme& theme, const Sketch& sketch, const std::string& name);

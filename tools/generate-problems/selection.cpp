@@ -18,6 +18,14 @@ std::optional<go::ProblemFile> Read(const std::string& text) {
     return std::move(*read.problem);
 }
 
+// The lines without the wrong line at p, one line of the text as the line maker writes them:
+// that the point of a stone taken away is open now is no part the stone played.
+std::string WithoutWrongLineAt(const std::string& lines, go::Point p) {
+    const std::size_t at = lines.find("\n(;B[" + go::SgfPointText(p) + "]C[WRONG");
+    if (at == std::string::npos) return lines;
+    return lines.substr(0, at) + lines.substr(lines.find('\n', at + 1));
+}
+
 }  // namespace
 
 std::vector<std::string> Captions(std::string_view text) {
@@ -40,6 +48,13 @@ std::optional<Kept> Selection::Drop(const std::string& why) {
 
 std::optional<Kept> Selection::Judge(const Sketch& drawn, std::string& error) {
     Sketch sketch = drawn;
+    if (sketch.read_answer) {
+        const auto move = prover_.CatchingMove(sketch, error);
+        if (!move) return std::nullopt;
+        if (!*move) return Drop("White saves the marked stones");
+        sketch.answer = **move;
+        if (!IsNet(sketch)) return Drop("caught by an atari, not a net");
+    }
     auto proven = prover_.Prove(theme_, sketch, kCandidate, error);
     if (!proven) return std::nullopt;
     // The motif may be right from its other side: one more proof rather than a new draw.
@@ -74,10 +89,10 @@ std::optional<go::Point> Selection::NeedlessStone(const Sketch& sketch, const Pr
     const auto without = [&](go::Point stone) -> std::optional<validate::Outcome> {
         Sketch other = Without(sketch, stone);
         // The same shown area: a stone matters to the reading, not to the frame.
-        other.whole_board = sketch.whole_board;
+        other.shown = ShownArea(sketch);
         const auto proof = prover_.Prove(theme_, other, kCandidate, error);
         if (!proof) return std::nullopt;
-        return validate::Outcome{proof->violations.empty(), proof->plausible, proof->lines};
+        return validate::Outcome{proof->violations.empty(), proof->plausible, WithoutWrongLineAt(proof->lines, stone)};
     };
     const auto needless = validate::NeedlessStones(stones, with, without, 1);
     if (!needless || needless->empty()) return std::nullopt;

@@ -1,8 +1,10 @@
 #include "tools/generate-problems/theme_checks.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tools/generate-problems/motifs/drawing.h"
+#include "tools/generate-problems/net_reading.h"
 
 namespace seki::generate {
 namespace {
@@ -68,6 +70,11 @@ bool IsSnapback(const Sketch& sketch, const std::vector<Point>& after) {
 
 bool HoldsEveryReply(std::string_view theme, const Sketch& sketch) {
     if (theme == "snapback") return StillTaken(sketch);
+    if (theme == "net") {
+        go::Board after = Setup(sketch);
+        return !sketch.marked.empty() && after.Play(Colour::Black, sketch.answer).Legal() &&
+               CaughtWhiteToPlay(after, sketch.marked.front());
+    }
     if (theme != "capture" && theme != "double-atari") return true;
     go::Board after = Setup(sketch);
     const go::PointSet targets = [&] {
@@ -123,6 +130,12 @@ bool ShowsTheTheme(std::string_view theme, const Sketch& sketch, const std::vect
     if (theme == "ladder") return IsLadder(sketch, after);
     if (theme == "snapback") return IsSnapback(sketch, after);
     return true;
+}
+
+bool IsNet(const Sketch& sketch) {
+    return std::none_of(sketch.marked.begin(), sketch.marked.end(), [&](Point m) {
+        return std::abs(m.x - sketch.answer.x) + std::abs(m.y - sketch.answer.y) == 1;
+    });
 }
 
 }  // namespace seki::generate

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "tools/make-lines/captions.h"
@@ -301,8 +302,31 @@ private:
         }
     }
 
+    // A White move that only fills a liberty of White's own: it captures nothing, gives no
+    // liberty, joins no two white strings, and presses no black string (each black string beside
+    // it keeps three liberties). It is what Black would like White to play, never resistance.
+    bool FillsOwnLiberty(Point c) const {
+        Board next = board_;
+        const go::MoveResult result = next.Play(Colour::White, c);
+        if (!result.Legal() || !result.captured.Empty()) return false;
+        const Point around[] = {{c.x - 1, c.y}, {c.x + 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}};
+        PointSet white(board_.Size());
+        int white_strings = 0;
+        for (Point n : around) {
+            if (!board_.OnBoard(n)) continue;
+            if (board_.At(n) == Colour::Empty || (board_.At(n) == Colour::Black && next.LibertyCount(n) < 3))
+                return false;
+            if (board_.At(n) == Colour::White && !white.Contains(n)) {
+                white |= board_.Chain(n);
+                ++white_strings;
+            }
+        }
+        return white_strings <= 1;
+    }
+
     // White's resistance after Black's move: where Black wants to play next, else the liberties
-    // of the strings in the fight.
+    // of the strings in the fight; in life and death, a move that only fills White's own liberty
+    // comes last.
     std::vector<Point> Resistance() {
         std::vector<Point> candidates;
         const auto wish = Ask(BlackQueries(g_));
@@ -334,6 +358,10 @@ private:
                 break;
             }
         }
+        // Around a group's eye space such a move is one White would never play; in a chase or a
+        // cut, a move beside White's own stones may still threaten.
+        if (row_.strings == validate::Strings::Group)
+            std::stable_partition(candidates.begin(), candidates.end(), [&](Point c) { return !FillsOwnLiberty(c); });
         return candidates;
     }
 

@@ -106,6 +106,15 @@ std::optional<bool> Referee::Succeeds(std::string_view command, go::Point a, go:
     return !answer->starts_with("0");
 }
 
+std::optional<std::optional<go::Point>> Referee::MoveThatSucceeds(std::string_view command, go::Point a) {
+    const auto answer = Ask(std::string(command) + " " + Vertex(a));
+    if (!answer) return std::nullopt;
+    // "0", or the result code and the move: "1 D4".
+    const auto space = answer->find(' ');
+    if (answer->starts_with("0") || space == std::string::npos) return std::optional<go::Point>();
+    return ParseGtpVertex(std::string_view(*answer).substr(space + 1), size_);
+}
+
 std::optional<long> Referee::TakeNodeCount() {
     long nodes = 0;
     for (const char* search : {"reading", "owl", "connection", "life"}) {

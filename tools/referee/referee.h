@@ -31,6 +31,9 @@ public:
     // or on two ("connect", "disconnect"): whether it succeeds (result code not 0).
     std::optional<bool> Succeeds(std::string_view command, go::Point a);
     std::optional<bool> Succeeds(std::string_view command, go::Point a, go::Point b);
+    // The move with which such a command on one string succeeds ("attack": the move that takes
+    // it); no point when the command fails or needs no move.
+    std::optional<std::optional<go::Point>> MoveThatSucceeds(std::string_view command, go::Point a);
     // The positions GNU Go's searches (tactical, owl, connection, life) visited since the counters
     // were last taken, and the counters set to zero again.
     std::optional<long> TakeNodeCount();

@@ -34,8 +34,7 @@ Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const g
 std::vector<Violation> CheckThemeQuestions(const std::string& course_folder) {
     std::vector<Violation> violations;
     for (const auto& theme : PracticeThemes())
-        for (const auto& [question, asked_by] :
-             {std::pair{theme.one, theme.one_asked_by}, {theme.many, theme.many_asked_by}}) {
+        for (const auto& [question, asked_by] : theme.Questions()) {
             const std::string name(asked_by);
             const auto read = boards::ReadProblemFile((fs::path(course_folder) / (name + ".sgf")).string());
             if (!read.problem || read.problem->question != question)

@@ -39,7 +39,7 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     if (file.name != name)
         findings.Add("name-matches-file", "GN[" + file.name + "] names another problem than the file");
     // A practice problem asks its theme's question, in the course's words the catalogues translate.
-    if (theme && file.question != theme->one && file.question != theme->many)
+    if (theme && theme->AskedBy(file.question).empty())
         findings.Add("practice-question", "the question is not the " + std::string(theme->folder) + " theme's");
 
     const Problem row = in_course ? *course_row : PracticeRow(*theme, name, file);
@@ -54,6 +54,7 @@ void CheckProblem(const Subject& subject, Referee& referee, Findings& findings) 
         CheckPoints(subject, findings);
         CheckCounts(subject, findings);
         CheckCutNotCapture(subject, findings);
+        CheckCaptureNotKo(subject, findings);
         if (subject.row.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
         CheckOneAnswer(subject, referee, findings);
         if (subject.row.goal == Goal::TouchRaceWinner)

@@ -45,6 +45,7 @@ struct Motif {
     std::optional<go::Point> other;  // the other side's move, tried where the first fails
     std::vector<go::Point> marked;   // the stones the question talks about
     bool whole_board = false;        // the fight runs across the board: no shown area
+    bool read_answer = false;        // the reading finds the answer (answer and other unset)
 };
 
 }  // namespace seki::generate

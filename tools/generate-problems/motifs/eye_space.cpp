@@ -112,13 +112,16 @@ std::optional<EyeShape> SettledByOneMove(Rng& rng, EyeSizes sizes, int from) {
     return shape;
 }
 
-std::optional<EyeGroup> Enclose(const std::vector<Point>& eyes, const std::vector<Point>& open) {
+std::optional<EyeGroup> Enclose(const std::vector<Point>& eyes, const std::vector<Point>& open,
+                                const std::vector<Point>& more) {
     EyeGroup g;
     g.eyes = eyes;
     g.gaps = open;
     for (Point e : eyes)
         for (Point n : Around(e, true))
             if (!Has(eyes, n) && !Has(open, n) && !Has(g.group, n)) g.group.push_back(n);
+    for (Point p : more)
+        if (!Has(g.group, p)) g.group.push_back(p);
     AddWall(g, g.group);
     AddWall(g, open);
     for (Point w : g.wall)
@@ -138,6 +141,30 @@ bool OpenGap(EyeGroup& g, Rng& rng) {
     AddWall(g, {gap});
     return std::all_of(g.wall.begin(), g.wall.end(), [](Point w) { return w.x + 1 < kSize && w.y + 1 < kSize; }) &&
            WallHolds(g);
+}
+
+bool JoinWall(EyeGroup& g) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        go::Board board(kSize);
+        for (Point p : g.wall) board.Set(p, Colour::White);
+        for (int x = 0; x < kSize && !joined; ++x)
+            for (int y = 0; y < kSize && !joined; ++y) {
+                const Point p{x, y};
+                if (Has(g.eyes, p) || Has(g.group, p) || Has(g.gaps, p) || Has(g.wall, p)) continue;
+                std::vector<Point> strings;  // one stone of each wall string beside p
+                for (Point n : Around(p, false))
+                    if (board.At(n) == Colour::White && std::none_of(strings.begin(), strings.end(), [&](Point s) {
+                            return board.Chain(s).Contains(n);
+                        }))
+                        strings.push_back(n);
+                if (strings.size() < 2) continue;
+                if (p.x + 1 >= kSize || p.y + 1 >= kSize) return false;
+                g.wall.push_back(p);
+                joined = true;
+            }
+    }
+    return true;
 }
 
 bool OneString(const Motif& m) {

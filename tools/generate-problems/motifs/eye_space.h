@@ -31,12 +31,19 @@ struct EyeGroup {
     std::vector<go::Point> wall;   // the other colour's stones round the group
 };
 
-// The group on every point beside or diagonal to the eye spaces but `open`, the wall on every
-// point beside the group or the open points; none when it leaves the corner's area.
-std::optional<EyeGroup> Enclose(const std::vector<go::Point>& eyes, const std::vector<go::Point>& open);
+// The group on every point beside or diagonal to the eye spaces but `open`, and on the points
+// `more`; the wall on every point beside the group or the open points; none when it leaves the
+// corner's area.
+std::optional<EyeGroup> Enclose(const std::vector<go::Point>& eyes, const std::vector<go::Point>& open,
+                                const std::vector<go::Point>& more = {});
 
 // One point of the wall left empty, the wall drawn round it: a liberty outside the eye space.
 bool OpenGap(EyeGroup& group, Rng& rng);
+
+// The wall's strings joined where one point outside touches two of them, until it is one string
+// or no such point is left: the group could live by capturing a loose end. None when the wall
+// would leave the corner's area.
+bool JoinWall(EyeGroup& group);
 
 // Whether the group is one string: no stone of it hangs on the eye space alone.
 bool OneString(const Motif& motif);
