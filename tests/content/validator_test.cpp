@@ -136,6 +136,9 @@ TEST_F(Validator, NamesTheStonesThatChangeNothing) {
         {"idle-stone/GAA.sgf",
          {"GAA: every-stone-matters: the black stone at hh changes no answer, refutation, line or choice"}},
         {"lines-valid/GAA.sgf", {}},
+        // A practice file is judged by its theme's chapter, every stone of it.
+        {"practice-idle-stone/ko/ko-01.sgf",
+         {"ko-01: every-stone-matters: the white stone at gi changes no answer, refutation, line or choice"}},
     };
     for (const auto& c : cases) {
         Referee referee(*gtp_);

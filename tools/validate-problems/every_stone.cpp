@@ -58,4 +58,10 @@ std::vector<Point> StonesAwayFromPlay(const go::ProblemFile& file, const go::Boa
     return away;
 }
 
+std::vector<Point> SetupStones(const go::ProblemFile& file) {
+    std::vector<Point> stones = file.black;
+    stones.insert(stones.end(), file.white.begin(), file.white.end());
+    return stones;
+}
+
 }  // namespace seki::validate

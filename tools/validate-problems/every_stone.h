@@ -34,4 +34,7 @@ std::optional<std::vector<go::Point>> NeedlessStones(const std::vector<go::Point
 // wrong tries are left out, as they stand at every point round the fight.
 std::vector<go::Point> StonesAwayFromPlay(const go::ProblemFile& file, const go::Board& setup);
 
+// Every setup stone, Black's then White's.
+std::vector<go::Point> SetupStones(const go::ProblemFile& file);
+
 }  // namespace seki::validate

@@ -9,6 +9,7 @@
 #include "tools/make-lines/proof_captions.h"
 #include "tools/validate-problems/course.h"
 #include "tools/validate-problems/every_stone.h"
+#include "tools/validate-problems/practice.h"
 #include "tools/validate-problems/validator.h"
 
 namespace seki::validate {
@@ -56,11 +57,12 @@ go::ProblemFile Without(const go::ProblemFile& file, Point stone) {
 
 }  // namespace
 
-bool CheckEveryStoneMatters(const Subject& subject, Referee& referee, GtpClient& gtp, Findings& findings,
+bool CheckEveryStoneMatters(const Subject& subject, Judged judged, Referee& referee, GtpClient& gtp, Findings& findings,
                             std::string& error) {
     // Touch and counting problems are no reading: their stones are what is counted or told apart.
     if (subject.file.answers.empty() || subject.file.answers[0].kind == go::AnswerKind::Touch) return true;
-    const std::vector<Point> candidates = StonesAwayFromPlay(subject.file, subject.setup);
+    const std::vector<Point> candidates =
+        judged == Judged::AwayFromPlay ? StonesAwayFromPlay(subject.file, subject.setup) : SetupStones(subject.file);
     if (candidates.empty()) return true;
     const bool lines = HasLines(subject.row.goal);
     Outcome with{true, PlausiblePoints(subject).value_or(0), ""};
@@ -100,12 +102,20 @@ bool CheckEveryStoneMatters(const Subject& subject, Referee& referee, GtpClient&
 bool CheckEveryStoneMatters(const std::string& path, Referee& referee, GtpClient& gtp,
                             std::vector<Violation>& violations, std::string& error) {
     const std::string name = std::filesystem::path(path).stem().string();
-    const Problem* row = FindProblem(name);
-    if (!row || row->name != name) return true;
+    const Problem* course_row = FindProblem(name);
+    const bool in_course = course_row && course_row->name == name;
+    const PracticeTheme* theme = in_course ? nullptr : ThemeOfFile(path);
+    if (!in_course && !theme) return true;
     const auto read = boards::ReadProblemFile(path);
     if (!read.problem) return true;
+    const Problem row = in_course ? *course_row : PracticeRow(*theme, name, *read.problem);
+    // Owl reading makes a life-and-death set's every stone cost seconds; the generator judged them.
+    if (theme && row.goal == Goal::LiveOrKill) return true;
+    // The generator judged every stone of a practice problem; the course's near the play are
+    // too many for a reading each.
+    const Judged judged = theme ? Judged::Every : Judged::AwayFromPlay;
     Findings findings(name);
-    if (!CheckEveryStoneMatters({*read.problem, *row, SetupBoard(*read.problem)}, referee, gtp, findings, error))
+    if (!CheckEveryStoneMatters({*read.problem, row, SetupBoard(*read.problem)}, judged, referee, gtp, findings, error))
         return false;
     for (auto& v : findings.Take()) violations.push_back(std::move(v));
     return true;

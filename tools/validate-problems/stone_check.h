@@ -12,11 +12,18 @@
 // choice, is reported.
 namespace seki::validate {
 
+// Which stones are taken away one by one.
+enum class Judged {
+    AwayFromPlay,  // StonesAwayFromPlay: those near the play change it too often to be worth a reading each
+    Every,         // every setup stone, as the practice generator judges them
+};
+
 // False when GNU Go failed (error says why).
-bool CheckEveryStoneMatters(const Subject& subject, Referee& referee, GtpClient& gtp, Findings& findings,
+bool CheckEveryStoneMatters(const Subject& subject, Judged judged, Referee& referee, GtpClient& gtp, Findings& findings,
                             std::string& error);
 
-// The same for the course's file at path (a practice file's stones are the generator's to judge).
+// The same for the file at path: a course file's stones away from the play, every stone of a
+// practice file but in the life-and-death sets, whose owl reading makes each stone cost seconds.
 bool CheckEveryStoneMatters(const std::string& path, Referee& referee, GtpClient& gtp,
                             std::vector<Violation>& violations, std::string& error);
 
