@@ -564,26 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Weiß verlängert und hat fünf Freiheiten.</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>Schwarz schlägt, und die weißen Steine bleiben auseinandergeschnitten.</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>Weiß gibt erneut Atari und die Steine können nicht entkommen.</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>Weiß blockiert und die Steine können nicht entkommen.</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Weiß schlägt sechs Steine.</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>Weiß jagt die Steine und schlägt sie.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

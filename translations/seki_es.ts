@@ -564,26 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Blanco se extiende y tiene cinco libertades.</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>Negro captura, y las piedras blancas siguen cortadas.</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>Blanco vuelve a dar atari y las piedras no pueden escapar.</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>Blanco bloquea y las piedras no pueden escapar.</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Blanco captura seis piedras.</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>Blanco persigue las piedras y las captura.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

@@ -564,26 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Blanc s’allonge et a cinq libertés.</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>Noir capture, et les pierres blanches restent coupées.</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>Blanc remet en atari et les pierres ne peuvent pas s’échapper.</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>Blanc bloque et les pierres ne peuvent pas s’échapper.</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Blanc capture six pierres.</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>Blanc poursuit les pierres et les capture.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

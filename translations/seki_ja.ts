@@ -564,26 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>白が伸びて、ダメが5つになります。</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>黒が取り、白石は切り離されたままです。</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>白がもう一度アタリをかけ、黒石は逃げられません。</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>白が止めて、黒石は逃げられません。</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>白が石を6つ取ります。</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>白が石を追いかけて取ります。</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

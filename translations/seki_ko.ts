@@ -564,26 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>백이 뻗어서 활로가 다섯이 됩니다.</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>흑이 따내고, 백돌은 끊어진 채로 남습니다.</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>백이 다시 단수를 쳐서 돌들이 달아날 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>백이 막아서 돌들이 달아날 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>백이 돌 여섯 개를 따냅니다.</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>백이 돌들을 몰아서 따냅니다.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

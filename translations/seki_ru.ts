@@ -564,26 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Белые вытягиваются, и у них пять дамэ.</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>Чёрные захватывают, и белые камни остаются разрезанными.</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>Белые снова ставят атари, и камни не могут убежать.</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>Белые блокируют, и камни не могут убежать.</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Белые захватывают шесть камней.</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>Белые преследуют камни и захватывают их.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

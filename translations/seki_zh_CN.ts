@@ -562,26 +562,6 @@
         <source>White extends and has five liberties.</source>
         <translation>白棋长出，有了五口气。</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>黑棋吃子，白子仍被切断。</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>白棋再次叫吃，这些子逃不掉了。</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>白棋挡住，这些子逃不掉了。</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>白棋吃掉六颗子。</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>白棋追着这些子把它们吃掉。</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

@@ -562,26 +562,6 @@
         <source>White extends and has five liberties.</source>
         <translation>白棋長出，有了五口氣。</translation>
     </message>
-    <message>
-        <source>Black captures, and the white stones stay cut apart.</source>
-        <translation>黑棋吃子，白子仍被切斷。</translation>
-    </message>
-    <message>
-        <source>White ataris again and the stones cannot escape.</source>
-        <translation>白棋再次叫吃，這些子逃不掉了。</translation>
-    </message>
-    <message>
-        <source>White blocks and the stones cannot escape.</source>
-        <translation>白棋擋住，這些子逃不掉了。</translation>
-    </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>白棋吃掉六顆子。</translation>
-    </message>
-    <message>
-        <source>White chases the stones and captures them.</source>
-        <translation>白棋追著這些子把它們吃掉。</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

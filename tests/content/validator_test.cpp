@@ -97,6 +97,8 @@ const Fault kFaults[] = {
      "BAA: marks-match-goal: GNU Go: White to play cannot capture the marked black string: it is "
      "in no danger"},
     {"second-ko/JAA.sgf", "JAA: unique-answer: other moves also take a ko: B[di]"},
+    {"capture-ko/capture/capture-01.sgf",
+     "capture-01: capture-not-ko: the answer B[ea] takes a ko: White may take back at da after a threat"},
     {"cut-by-capture/cut/cut-01.sgf",
      "cut-01: cut-not-capture: the answer B[dh] captures the marked white string at di: a capture, with nothing left "
      "to "

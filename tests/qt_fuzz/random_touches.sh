@@ -32,7 +32,9 @@ export DISPLAY=":$(cat "$work/display")"
 
 # Qt Quick's software renderer: no GL driver, whose leaks at exit are not ours.
 export QT_QUICK_BACKEND=software
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$work/sanitizer"
+# Whole allocation stacks (Qt is built without frame pointers), so that a
+# suppression names the Qt function that keeps the memory, not its allocator.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0:log_path=$work/sanitizer"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$work/sanitizer"
 

@@ -57,5 +57,8 @@ void CheckCounts(const Subject& subject, Findings& findings);         // counts-
 // cut-not-capture: a cut's answer takes none of the marked white strings at once, which would make
 // it a capture problem with nothing left to cut.
 void CheckCutNotCapture(const Subject& subject, Findings& findings);
+// capture-not-ko: a capture's answer leaves no ko that White may take back after a threat: that
+// is the ko chapter's lesson, not a capture.
+void CheckCaptureNotKo(const Subject& subject, Findings& findings);
 
 }  // namespace seki::validate

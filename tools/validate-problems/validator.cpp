@@ -54,6 +54,7 @@ void CheckProblem(const Subject& subject, Referee& referee, Findings& findings) 
         CheckPoints(subject, findings);
         CheckCounts(subject, findings);
         CheckCutNotCapture(subject, findings);
+        CheckCaptureNotKo(subject, findings);
         if (subject.row.goal == Goal::Territory) CheckNoDeadStones(subject, referee, findings);
         CheckOneAnswer(subject, referee, findings);
         if (subject.row.goal == Goal::TouchRaceWinner)
