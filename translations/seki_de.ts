@@ -564,10 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Weiß verlängert und hat fünf Freiheiten.</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Weiß schlägt sechs Steine.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

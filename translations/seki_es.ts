@@ -564,10 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Blanco se extiende y tiene cinco libertades.</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Blanco captura seis piedras.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

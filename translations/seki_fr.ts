@@ -564,10 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Blanc s’allonge et a cinq libertés.</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Blanc capture six pierres.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

@@ -564,10 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>白が伸びて、ダメが5つになります。</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>白が石を6つ取ります。</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

@@ -564,10 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>백이 뻗어서 활로가 다섯이 됩니다.</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>백이 돌 여섯 개를 따냅니다.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

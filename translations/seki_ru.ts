@@ -564,10 +564,6 @@
         <source>White extends and has five liberties.</source>
         <translation>Белые вытягиваются, и у них пять дамэ.</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>Белые захватывают шесть камней.</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

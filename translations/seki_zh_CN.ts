@@ -562,10 +562,6 @@
         <source>White extends and has five liberties.</source>
         <translation>白棋长出，有了五口气。</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>白棋吃掉六颗子。</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

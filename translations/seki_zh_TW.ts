@@ -562,10 +562,6 @@
         <source>White extends and has five liberties.</source>
         <translation>白棋長出，有了五口氣。</translation>
     </message>
-    <message>
-        <source>White captures six stones.</source>
-        <translation>白棋吃掉六顆子。</translation>
-    </message>
 </context>
 <context>
     <name>ChapterMenu</name>

@@ -66,6 +66,11 @@ TEST(EyeMotifs, TheGroupIsShutInByAWallThatHolds) {
             const go::Board board = BoardOf(*sketch);
             const std::string position = RootText(Theme(folder), *sketch, folder);
             const Colour group = board.At(sketch->marked.front());
+            // A theme that asks both sides asks for life about a black group, else its own question.
+            const auto& theme = Theme(folder);
+            EXPECT_NE(position.find(group == Colour::Black && !theme.live.empty() ? theme.live : theme.many),
+                      std::string::npos)
+                << position;
             go::PointSet marked(board.Size());
             for (Point p : sketch->marked) {
                 ASSERT_EQ(board.At(p), group) << folder << " draw " << i;
