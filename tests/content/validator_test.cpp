@@ -144,7 +144,7 @@ TEST_F(Validator, NamesTheStonesThatChangeNothing) {
         Referee referee(*gtp_);
         std::vector<Violation> found;
         std::string error;
-        ASSERT_TRUE(CheckEveryStoneMatters(Fixture(c.fixture), referee, *gtp_, found, error)) << error;
+        ASSERT_TRUE(CheckEveryStoneMatters(Fixture(c.fixture), true, referee, *gtp_, found, error)) << error;
         std::vector<std::string> lines;
         for (const auto& v : found) lines.push_back(v.Line());
         EXPECT_EQ(lines, c.lines) << c.fixture;

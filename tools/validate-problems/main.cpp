@@ -1,4 +1,4 @@
-// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME]] [FILE...]
+// validate-problems [--dir FOLDER] [--practice ROOT [--theme THEME] [--every-stone]] [FILE...]
 // Checks problem files against the catalogue and the checks of layouts/problems/README.md; prints one
 // line per violation and exits 1 when there is any.
 #include <chrono>
@@ -21,7 +21,9 @@ constexpr const char* kUsage =
     "  no FILE          check every catalogue row against FOLDER (default layouts/problems)\n"
     "  --practice ROOT  check the practice sets below ROOT (layouts/practice), their shapes against\n"
     "                   FOLDER's and each other's\n"
-    "  --theme THEME    check only THEME's set, its shapes against all the others\n";
+    "  --theme THEME    check only THEME's set, its shapes against all the others\n"
+    "  --every-stone    take every stone of a practice file away in turn (every-stone-matters; slow\n"
+    "                   where GNU Go's owl reads, the life-and-death sets)\n";
 
 }  // namespace
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     std::string folder = "layouts/problems";
     std::string practice;
     std::string theme;
+    bool every_stone = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
                 std::cerr << "validate-problems: no practice theme " << theme << "\n" << kUsage;
                 return 2;
             }
+        } else if (arg == "--every-stone") {
+            every_stone = true;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) {
         auto found = CheckFile(file, referee);
         // A stone is judged only in a problem that holds without it being taken away.
-        if (found.empty() && !CheckEveryStoneMatters(file, referee, *gtp, found, error)) {
+        if (found.empty() && !CheckEveryStoneMatters(file, every_stone, referee, *gtp, found, error)) {
             std::cerr << "validate-problems: " << error << "\n";
             return 2;
         }

@@ -99,20 +99,16 @@ bool CheckEveryStoneMatters(const Subject& subject, Judged judged, Referee& refe
     return true;
 }
 
-bool CheckEveryStoneMatters(const std::string& path, Referee& referee, GtpClient& gtp,
+bool CheckEveryStoneMatters(const std::string& path, bool practice, Referee& referee, GtpClient& gtp,
                             std::vector<Violation>& violations, std::string& error) {
     const std::string name = std::filesystem::path(path).stem().string();
     const Problem* course_row = FindProblem(name);
     const bool in_course = course_row && course_row->name == name;
-    const PracticeTheme* theme = in_course ? nullptr : ThemeOfFile(path);
+    const PracticeTheme* theme = in_course || !practice ? nullptr : ThemeOfFile(path);
     if (!in_course && !theme) return true;
     const auto read = boards::ReadProblemFile(path);
     if (!read.problem) return true;
     const Problem row = in_course ? *course_row : PracticeRow(*theme, name, *read.problem);
-    // Owl reading makes a life-and-death set's every stone cost seconds; the generator judged them.
-    if (theme && row.goal == Goal::LiveOrKill) return true;
-    // The generator judged every stone of a practice problem; the course's near the play are
-    // too many for a reading each.
     const Judged judged = theme ? Judged::Every : Judged::AwayFromPlay;
     Findings findings(name);
     if (!CheckEveryStoneMatters({*read.problem, row, SetupBoard(*read.problem)}, judged, referee, gtp, findings, error))

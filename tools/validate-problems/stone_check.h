@@ -22,9 +22,9 @@ enum class Judged {
 bool CheckEveryStoneMatters(const Subject& subject, Judged judged, Referee& referee, GtpClient& gtp, Findings& findings,
                             std::string& error);
 
-// The same for the file at path: a course file's stones away from the play, every stone of a
-// practice file but in the life-and-death sets, whose owl reading makes each stone cost seconds.
-bool CheckEveryStoneMatters(const std::string& path, Referee& referee, GtpClient& gtp,
+// The same for the file at path: a course file's stones away from the play; with practice, every
+// stone of a practice file, as the generator judges them (none without).
+bool CheckEveryStoneMatters(const std::string& path, bool practice, Referee& referee, GtpClient& gtp,
                             std::vector<Violation>& violations, std::string& error);
 
 }  // namespace seki::validate
