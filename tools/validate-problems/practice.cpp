@@ -12,6 +12,13 @@ const PracticeTheme* ThemeOfFile(const std::string& path) {
     return FindTheme(fs::path(path).parent_path().filename().string());
 }
 
+RowSource RowSourceOf(const std::string& path) {
+    const std::string name = fs::path(path).stem().string();
+    const Problem* course = FindProblem(name);
+    if (course && course->name == name) return {course, nullptr};
+    return {nullptr, ThemeOfFile(path)};
+}
+
 Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const go::ProblemFile& file) {
     const Chapter* chapter = FindChapter(theme.chapter);
     Problem row;

@@ -25,6 +25,19 @@ const PracticeTheme* ThemeOfFile(const std::string& path);
 // hidden stones are those its answer captures (the library's screen hides no fields).
 Problem PracticeRow(const PracticeTheme& theme, const std::string& name, const go::ProblemFile& file);
 
+// Where a file's row comes from: the course's row of its name, else the theme of its practice
+// folder; neither for a file with no row.
+struct RowSource {
+    const Problem* course = nullptr;
+    const PracticeTheme* theme = nullptr;
+    bool Found() const { return course || theme; }
+    // The row itself, once the file is read (Found() only).
+    Problem RowFor(const std::string& name, const go::ProblemFile& file) const {
+        return course ? *course : PracticeRow(*theme, name, file);
+    }
+};
+RowSource RowSourceOf(const std::string& path);
+
 // practice-question-translated: each theme's questions are asked, word for word, by the course
 // problems the table names, whose translations the app shows for them.
 std::vector<Violation> CheckThemeQuestions(const std::string& course_folder);

@@ -102,14 +102,12 @@ bool CheckEveryStoneMatters(const Subject& subject, Judged judged, Referee& refe
 bool CheckEveryStoneMatters(const std::string& path, bool practice, Referee& referee, GtpClient& gtp,
                             std::vector<Violation>& violations, std::string& error) {
     const std::string name = std::filesystem::path(path).stem().string();
-    const Problem* course_row = FindProblem(name);
-    const bool in_course = course_row && course_row->name == name;
-    const PracticeTheme* theme = in_course || !practice ? nullptr : ThemeOfFile(path);
-    if (!in_course && !theme) return true;
+    const RowSource source = RowSourceOf(path);
+    if (!source.course && !(practice && source.theme)) return true;
     const auto read = boards::ReadProblemFile(path);
     if (!read.problem) return true;
-    const Problem row = in_course ? *course_row : PracticeRow(*theme, name, *read.problem);
-    const Judged judged = theme ? Judged::Every : Judged::AwayFromPlay;
+    const Problem row = source.RowFor(name, *read.problem);
+    const Judged judged = source.course ? Judged::AwayFromPlay : Judged::Every;
     Findings findings(name);
     if (!CheckEveryStoneMatters({*read.problem, row, SetupBoard(*read.problem)}, judged, referee, gtp, findings, error))
         return false;

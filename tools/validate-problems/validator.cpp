@@ -23,10 +23,9 @@ go::Board SetupBoard(const go::ProblemFile& file) {
 std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     const std::string name = fs::path(path).stem().string();
     Findings findings(name);
-    const Problem* course_row = FindProblem(name);
-    const bool in_course = course_row && course_row->name == name;
-    const PracticeTheme* theme = in_course ? nullptr : ThemeOfFile(path);
-    if (!in_course && !theme) {
+    const RowSource source = RowSourceOf(path);
+    const PracticeTheme* theme = source.theme;
+    if (!source.Found()) {
         findings.Add("has-catalogue-row", "the file " + fs::path(path).filename().string() + " has no catalogue row");
         return findings.Take();
     }
@@ -42,8 +41,7 @@ std::vector<Violation> CheckFile(const std::string& path, Referee& referee) {
     if (theme && theme->AskedBy(file.question).empty())
         findings.Add("practice-question", "the question is not the " + std::string(theme->folder) + " theme's");
 
-    const Problem row = in_course ? *course_row : PracticeRow(*theme, name, file);
-    CheckProblem({file, row, SetupBoard(file)}, referee, findings);
+    CheckProblem({file, source.RowFor(name, file), SetupBoard(file)}, referee, findings);
     return findings.Take();
 }
 
